@@ -1,0 +1,7 @@
+#include "engine/install.h"
+
+namespace brimbo {
+
+void InstallEngine() {}
+
+}  // namespace brimbo
