@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/action.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/controls/text_editor.h"
+#include "engine/ui/text/text_block.h"
+
+namespace brimbo {
+
+/// One line that the player types. It draws its own text, hint and caret; a Panel before it on the object is its frame.
+/// Enter runs its action and Tab moves to the window's next field.
+class InputField : public Control {
+public:
+    static void Describe(Schema& schema);
+    /// The field that has the keyboard, if any.
+    static InputField* Focused();
+    static void DropFocus();
+
+    std::string Text() const;
+    void Text(std::string_view text);
+    void Focus();
+
+    /// Takes this frame's typing.
+    void ReadKeyboard();
+    void Draw(Painter& painter, const Box& box) const override;
+    void OnPress(const Touch& touch) override;
+
+protected:
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void FocusNext();
+    /// What is on show: masked, and with the input method's unfinished text at the caret.
+    TextBlock Shown() const;
+    TextStyle Style() const;
+    void DrawCaret(Painter& painter, const Box& line, const TextBlock& shown) const;
+
+    TextEditor _editor;
+    std::u32string _composition;
+    BoundAction _action;
+    std::string _hint;
+    Color _color{0, 0, 0};
+    Color _accent{0, 0.5f, 1};
+    Insets _padding{18, 0, 18, 0};
+    float _size = 30;
+    bool _masked = false;
+    bool _focusOnShow = false;
+    double _typedAt = 0;
+    /// Units of a long text that lie off the left edge, to keep the caret in sight.
+    mutable float _scroll = 0;
+};
+
+}  // namespace brimbo

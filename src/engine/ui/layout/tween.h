@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace brimbo {
+
+class DataNode;
+
+/// A small motion that starts when its object is shown. It is a function of time, worked out only when drawn.
+class Tween : public Widget {
+public:
+    /// The first three play once; the others loop.
+    enum class KIND { POP, FADE, SLIDE, PULSE, SPIN, BOB, WOBBLE, BLINK };
+
+    static void Describe(Schema& schema);
+
+    /// From the start again, as when a score changes.
+    void Replay();
+
+    void Animate(Placement& placement) const override;
+
+protected:
+    void OnShow() override { Replay(); }
+
+private:
+    void ReadKind(DataNode node);
+    void Enter(Placement& placement, float progress) const;
+    void Loop(Placement& placement, float cycles) const;
+
+    KIND _kind = KIND::POP;
+    /// The length of the motion or of one cycle; each kind has a usual one.
+    std::optional<float> _seconds;
+    /// A share of the size for POP and PULSE, units for BOB, degrees for SPIN and WOBBLE, alpha for BLINK.
+    std::optional<float> _amount;
+    float _delay = 0;
+    /// Where a SLIDE comes from, in units.
+    Vec2 _from{0, -80};
+    double _startedAt = 0;
+};
+
+}  // namespace brimbo

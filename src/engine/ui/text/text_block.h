@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/box.h"
+#include "engine/ui/text/line_breaks.h"
+
+namespace brimbo {
+
+class Painter;
+
+struct TextStyle {
+    /// The height of an em, in units.
+    float size = 28;
+    /// How far the text may shrink to fit, as a share of `size`; 1 forbids it.
+    float shrink = 0.4f;
+    /// The distance between lines, in ems.
+    float spacing = 1.15f;
+    /// The outline's width and how much further down it reaches, in ems, so that they shrink with the text.
+    float outline = 0;
+    float shadow = 0;
+    Color outlineColor{0, 0, 0};
+    Anchor align;
+    bool wrap = true;
+};
+
+/// Measured letters, and the lines that they were last broken into.
+class TextBlock {
+public:
+    explicit TextBlock(std::vector<Letter> letters);
+
+    /// At full size, wrapped at `maxWidth`.
+    Vec2 NaturalSize(const TextStyle& style, float maxWidth) const;
+    /// The largest size at which it fits `room`. One line is never too high.
+    float Fit(const TextStyle& style, Vec2 room);
+    void Draw(Painter& painter, const Box& box, const TextStyle& style, Color color);
+
+    // Along a single line, in ems.
+    float OffsetOf(size_t index) const;
+    /// The gap between letters that is nearest to `offset`.
+    size_t IndexAt(float offset) const;
+
+private:
+    BrokenText Break(const TextStyle& style, float size, float width) const;
+    template <class Visit>
+    void ForEachLetter(const Box& box, const TextStyle& style, const Box& visible, Visit&& visit) const;
+
+    std::vector<Letter> _letters;
+    std::vector<float> _advances;
+    BrokenText _broken;
+    Vec2 _room{-1, -1};
+    float _size = 0;
+};
+
+}  // namespace brimbo
