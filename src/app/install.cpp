@@ -1,11 +1,13 @@
 #include "app/install.h"
 
 #include "engine/install.h"
+#include "online/rooms/install.h"
 
 namespace brimbo {
 
 void InstallGame() {
     InstallEngine();
+    InstallRooms();
 }
 
 }  // namespace brimbo

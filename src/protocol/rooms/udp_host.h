@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "protocol/rooms/room_link.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace brimbo {
+
+struct UdpAddress {
+    uint32_t ip = 0;  // in network byte order; 0 stands for every interface
+    uint16_t port = 0;
+
+    /// Asks the name server unless `host` is a dotted address, and so may block.
+    static std::optional<UdpAddress> Resolve(const std::string& host, uint16_t port);
+};
+
+/// One UDP socket and its connections, for the server and the client alike. Use it from one thread at a time.
+class UdpHost {
+public:
+    using Peer = uint32_t;  // a slot, used again once its connection has ended
+
+    class Listener {
+    public:
+        virtual void OnConnected(Peer peer) = 0;
+        virtual void OnPacket(Peer peer, PacketView packet) = 0;
+        virtual void OnDisconnected(Peer peer) = 0;
+
+    protected:
+        ~Listener() = default;
+    };
+
+    static constexpr size_t MAX_PEERS = 4000;
+
+    /// Takes connections if it has an address to listen on. Throws std::runtime_error if it gets no socket.
+    UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes);
+    ~UdpHost();  // tells the peers that are still connected
+    UdpHost(const UdpHost&) = delete;
+    UdpHost& operator=(const UdpHost&) = delete;
+
+    Peer Connect(UdpAddress address);
+    /// Sends what is queued, waits up to `waitMilliseconds` for news and reports all of it.
+    void Service(int waitMilliseconds, Listener& listener);
+    void Send(Peer peer, PacketView packet, Delivery delivery);
+    void Flush();
+    void CloseWhenSent(Peer peer);  // OnDisconnected follows
+    void Drop(Peer peer);           // at once, and without OnDisconnected
+
+    void Patience(Peer peer, const LinkPatience& patience);
+    int RoundTripMilliseconds(Peer peer) const;
+    uint16_t Port() const;
+
+private:
+    _ENetPeer* Slot(Peer peer) const;
+
+    _ENetHost* _host = nullptr;
+};
+
+}  // namespace brimbo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace brimbo::server {
+
+/// The room service on a UDP port, run by a thread of its own for as long as this object lives.
+class RoomServer {
+public:
+    struct Settings {
+        std::string host = {};  // the interface to listen on; empty for all of them
+        uint16_t port = 0;      // 0 picks a free one
+        size_t maxClients = 4000;
+    };
+
+    /// Throws std::runtime_error if it cannot listen there.
+    explicit RoomServer(const Settings& settings);
+    ~RoomServer();
+
+    uint16_t Port() const { return _port; }
+
+private:
+    class Relay;
+
+    std::unique_ptr<Relay> _relay;
+    uint16_t _port;
+    std::jthread _thread;  // last, so that it stops first
+};
+
+}  // namespace brimbo::server
