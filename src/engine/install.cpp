@@ -1,7 +1,13 @@
 #include "engine/install.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+
 namespace brimbo {
 
-void InstallEngine() {}
+void InstallEngine() {
+    InstallInput();
+    InstallAudio();
+}
 
 }  // namespace brimbo

@@ -1,0 +1,38 @@
+#include "app/game.h"
+
+#include "engine/audio/speaker.h"
+#include "engine/os/frame_pacer.h"
+#include "engine/os/screen.h"
+#include "engine/os/window.h"
+#include "engine/scene/world.h"
+
+namespace brimbo {
+
+Game::Game(const GameOptions& options) {
+    Screen::Resize(options.width, options.height);
+    if (options.display != Display::NONE) {
+        const bool offscreen = options.display == Display::OFFSCREEN;
+        _window = std::make_unique<Window>(WindowOptions{"Brimbo", options.width, options.height, offscreen});
+    }
+    if (options.display == Display::WINDOW) _speaker = std::make_unique<Speaker>();
+
+    DeviceInfo device = options.settings.device;
+    device.folder = options.home / "player";
+    Device::Configure(std::move(device));
+    std::filesystem::create_directories(Device::PersistentDataPath());
+}
+
+Game::~Game() {
+    World::Clear();
+}
+
+void Game::Run() {
+    for (FramePacer pacer; !World::IsQuitting();) {
+        const float delta = pacer.Wait();
+        if (_window) _window->PumpEvents();
+        World::Step(delta);
+        if (_window) _window->Present();
+    }
+}
+
+}  // namespace brimbo

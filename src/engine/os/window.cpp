@@ -1,0 +1,107 @@
+#include "engine/os/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+#include "engine/input/desktop_input.h"
+#include "engine/os/device.h"
+#include "engine/os/screen.h"
+#include "engine/scene/world.h"
+
+namespace brimbo {
+namespace {
+
+constexpr int MIN_WIDTH = 640;
+constexpr int MIN_HEIGHT = 360;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) Fail("cannot open a window with OpenGL ES 3");
+    return window;
+}
+
+void OpenOnDesktop(const std::string& url) {
+    // The desktop's opener would take a leading dash for an option.
+    if (url.starts_with('-') || SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}", url);
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Fingers and the mouse are both handled as pointers; neither should also pose as the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+    // With no display SDL falls back on drawing to nowhere, which helps only those who asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    }
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const WindowOptions& options)
+    : _video(options.offscreen),
+      _window(Open(options), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+    if (!_context) Fail("this machine has no OpenGL ES 3");
+    if (!options.offscreen) {
+        SDL_SetWindowMinimumSize(_window.get(), MIN_WIDTH, MIN_HEIGHT);
+        SDL_GL_SetSwapInterval(1);
+        _input = std::make_unique<DesktopInput>(*_window);
+        _urls = Device::UrlOpened().Connect(OpenOnDesktop);
+    }
+    MeasurePicture();
+    Screen::_canDraw = true;
+}
+
+Window::~Window() {
+    Screen::Closing().Raise();
+    Screen::_canDraw = false;
+}
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (_input) _input->Update();
+    Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    MeasurePicture();
+}
+
+void Window::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) World::Quit();
+    if (event.type == SDL_WINDOWEVENT) {
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::Paused().Raise(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::Paused().Raise(false);
+    }
+    if (_input) _input->Handle(event);
+}
+
+void Window::MeasurePicture() {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    Screen::Resize(width, height);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(_window.get());
+}
+
+}  // namespace brimbo

@@ -1,0 +1,27 @@
+# Sourced by the scripts that need a build. Defines install_packages and build.
+
+# install_packages LIST: installs what is missing from a list of Debian packages.
+install_packages() {
+    local wanted missing=() sudo=()
+    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$1")
+    if ! command -v apt-get >/dev/null; then
+        [ -d build ] || printf 'Brimbo needs the equivalents of these Debian 12 packages:\n  %s\n' "${wanted[*]}"
+        return
+    fi
+    for package in "${wanted[@]}"; do
+        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+    echo "Installing missing packages: ${missing[*]}"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    cmake --build "build/$preset" --target "${@:-all}"
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "scenario/sandbox.h"
+
+namespace brimbo {
+
+/// Where a set of pictures goes, and the screen and language to take them in.
+struct Gallery {
+    std::filesystem::path PathFor(std::string_view name) const;
+
+    std::filesystem::path folder;
+    /// For the Sandbox that each room of the gallery starts.
+    SandboxOptions sandbox{.display = Display::OFFSCREEN};
+};
+
+/// One set of pictures. Each is taken in a process of its own.
+struct GalleryRoom {
+    std::string_view name;
+    void (*take)(const Gallery&);
+};
+
+std::vector<GalleryRoom> GalleryRooms();
+
+}  // namespace brimbo
