@@ -2,10 +2,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 namespace brimbo {
 
 void InstallEngine() {
+    InstallPhysics();
     InstallInput();
     InstallAudio();
 }
