@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/server_session.h"
 #include "engine/audio/speaker.h"
 #include "engine/os/frame_pacer.h"
 #include "engine/os/screen.h"
@@ -8,7 +9,7 @@
 
 namespace brimbo {
 
-Game::Game(const GameOptions& options) {
+Game::Game(const GameOptions& options) : _server(std::make_unique<ServerSession>(options)) {
     Screen::Resize(options.width, options.height);
     if (options.display != Display::NONE) {
         const bool offscreen = options.display == Display::OFFSCREEN;
@@ -17,7 +18,7 @@ Game::Game(const GameOptions& options) {
     if (options.display == Display::WINDOW) _speaker = std::make_unique<Speaker>();
 
     DeviceInfo device = options.settings.device;
-    device.folder = options.home / "player";
+    device.folder = options.home / _server->PlayerFolder();
     Device::Configure(std::move(device));
     std::filesystem::create_directories(Device::PersistentDataPath());
 }

@@ -7,6 +7,7 @@
 
 namespace brimbo {
 
+class ServerSession;
 class Speaker;
 class Window;
 
@@ -19,6 +20,8 @@ struct GameOptions {
     Display display = Display::WINDOW;
     int width = 1280;
     int height = 720;
+    /// Whether a server is started in this process when the settings name none.
+    bool localServer = true;
 };
 
 /// Everything around the scenes: the device, the window, the speaker and the way to the server. One for the process,
@@ -32,6 +35,7 @@ public:
     void Run();
 
 private:
+    std::unique_ptr<ServerSession> _server;
     std::unique_ptr<Window> _window;
     std::unique_ptr<Speaker> _speaker;
 };

@@ -1,6 +1,7 @@
 #include "app/install.h"
 
 #include "engine/install.h"
+#include "online/backend/install.h"
 #include "online/rooms/install.h"
 
 namespace brimbo {
@@ -8,6 +9,7 @@ namespace brimbo {
 void InstallGame() {
     InstallEngine();
     InstallRooms();
+    InstallBackend();
 }
 
 }  // namespace brimbo

@@ -8,7 +8,7 @@
 
 namespace brimbo {
 
-void Read(DataNode node, ServerSettings& server) {
+void Read(DataNode node, ServerAccess& server) {
     node.AllowOnly({"backend_url", "maker_url", "rooms", "certificate", "pass_phrase"});
     Read(node["backend_url"], server.backendUrl);
     Read(node["maker_url"], server.makerUrl);

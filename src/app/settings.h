@@ -5,19 +5,9 @@
 #include <string>
 
 #include "engine/os/device.h"
+#include "protocol/backend/server_access.h"
 
 namespace brimbo {
-
-/// How to reach a server, as `brimbo-server serve` writes it to client-settings.json.
-struct ServerSettings {
-    std::string backendUrl;
-    std::string makerUrl;
-    /// "host:port"
-    std::string rooms;
-    /// PEM text.
-    std::string certificate;
-    std::string passPhrase;
-};
 
 /// The player's optional settings.json: what a phone or a vendor's console would supply.
 struct Settings {
@@ -26,7 +16,7 @@ struct Settings {
 
     DeviceInfo device;
     /// With none, the game runs a server of its own.
-    std::optional<ServerSettings> server;
+    std::optional<ServerAccess> server;
 };
 
 /// $BRIMBO_HOME, or else "brimbo" in the XDG data folder.

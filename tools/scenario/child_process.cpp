@@ -33,6 +33,10 @@ bool ChildProcess::IsRunning() {
     return !_exitCode;
 }
 
+void ChildProcess::Signal(int number) {
+    if (IsRunning()) kill(_id, number);
+}
+
 void ChildProcess::Kill() {
     if (IsRunning()) kill(_id, SIGKILL);
     Wait();

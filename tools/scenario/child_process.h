@@ -21,6 +21,8 @@ public:
     bool IsRunning();
     /// At once, as a power cut would.
     void Kill();
+    /// Sends SIGTERM or the like, and does not wait.
+    void Signal(int number);
 
 private:
     void Reap(int flags);

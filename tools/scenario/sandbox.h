@@ -13,6 +13,8 @@ struct SandboxOptions {
     Settings settings;
     /// Empty for a new temporary one.
     std::filesystem::path home;
+    /// With this off and no server in the settings (see TestServer), every backend call fails.
+    bool localServer = false;
 };
 
 /// The real game with a home of its own and a seeded generator, to be stepped by hand (see frames.h).

@@ -1,0 +1,44 @@
+#include "app/server_session.h"
+
+#include "app/game.h"
+#include "online/backend/server_link.h"
+#include "online/rooms/room_client.h"
+#include "online/rooms/udp_link.h"
+#include "protocol/cipher/secrets.h"
+#include "server/game_server.h"
+
+namespace brimbo {
+namespace {
+
+constexpr size_t FOLDER_DIGITS = 24;
+
+void Connect(const ServerAccess& server) {
+    RoomClient::Connector(UdpConnector(server.rooms));
+    ServerLink::Connect(server);
+}
+
+}  // namespace
+
+ServerSession::ServerSession(const GameOptions& options) {
+    if (options.settings.server) {
+        Connect(*options.settings.server);
+    } else if (options.localServer) {
+        _local = std::make_unique<server::GameServer>(server::ServerOptions{.home = options.home / "server"});
+        Connect(_local->Access());
+    }
+}
+
+// The connection closes first, or the local server would wait for it.
+ServerSession::~ServerSession() {
+    ServerLink::Disconnect();
+}
+
+std::filesystem::path ServerSession::PlayerFolder() const {
+    const ServerAccess& server = ServerLink::Access();
+    // Line ends may change while the settings are passed around.
+    std::string identity = server.certificate.empty() ? server.backendUrl : server.certificate;
+    std::erase_if(identity, [](unsigned char character) { return character <= ' '; });
+    return std::filesystem::path("players") / ToHex(Sha256(identity)).substr(0, FOLDER_DIGITS);
+}
+
+}  // namespace brimbo

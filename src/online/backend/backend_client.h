@@ -1,0 +1,50 @@
+#pragma once
+
+#include "online/backend/backend_wire.h"
+#include "online/http/http_queue.h"
+#include "protocol/backend/account_calls.h"
+
+namespace brimbo {
+
+/// The game's connection to the game backend. Calls go out in order, and each carries the ticket of the last sign-in
+/// that was answered. Main thread only.
+class BackendClient {
+public:
+    using ErrorHandler = std::function<void(const BackendError&)>;
+
+    explicit BackendClient(ServerAccess server) : _server(std::move(server)) {}
+
+    /// Exactly one of the handlers is called, from a later DeliverAnswers.
+    template <class Call>
+    void Send(const Call& call, std::function<void(const typename Call::Result&)> onSuccess, ErrorHandler onError) {
+        using Result = typename Call::Result;
+        Post(Call::NAME, EncodeMessage(call), [=, this](const HttpResponse& response) {
+            const BackendAnswer<Result> answer = BackendAnswerOf<Result>(response);
+            if (const auto* error = std::get_if<BackendError>(&answer)) {
+                onError(*error);
+                return;
+            }
+            if constexpr (std::is_same_v<Result, backend::SignedIn>) {
+                _ticket = std::get<Result>(answer).ticket;
+            }
+            onSuccess(std::get<Result>(answer));
+        });
+    }
+
+    const ServerAccess& Server() const { return _server; }
+
+    /// Once a frame.
+    void DeliverAnswers();
+
+    /// Some call has not been answered yet.
+    bool Busy() const { return _queue.Busy(); }
+
+private:
+    void Post(std::string_view name, std::string body, HttpQueue::Callback answer);
+
+    ServerAccess _server;
+    std::string _ticket;
+    HttpQueue _queue;
+};
+
+}  // namespace brimbo

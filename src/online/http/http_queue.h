@@ -1,0 +1,69 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+#include "online/http/http_client.h"
+
+namespace brimbo {
+
+/// Sends requests from a worker thread, one at a time and in order, and holds the answers until the main thread asks
+/// for them. Every member is for the main thread.
+class HttpQueue {
+public:
+    /// Called once, however the request ended.
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpQueue() = default;
+    ~HttpQueue() { Stop(); }
+
+    /// The worker rests for `pause` after this request before it takes the next.
+    void Send(HttpRequest request, Callback callback, std::chrono::milliseconds pause = {}, int id = 0);
+
+    /// The request with this id has not been taken by the worker yet.
+    bool IsQueued(int id) const;
+    /// It has ended and waits to be delivered.
+    bool IsFinished(int id) const;
+
+    /// Calls back for the oldest finished request, outside every lock. False, at the cost of one atomic read, when none
+    /// is waiting. An exception from it is logged.
+    bool DeliverOne();
+
+    /// Some request has not been delivered yet.
+    bool Busy() const { return _undelivered > 0; }
+
+    /// Gives up the request under way and those behind it, at once and for good.
+    void Stop();
+
+private:
+    struct Job {
+        HttpRequest request;
+        Callback callback;
+        std::chrono::milliseconds pause;
+        int id;
+        HttpResponse response;
+    };
+
+    void Work(const std::stop_token& stop);
+    std::optional<Job> TakeJob(const std::stop_token& stop);
+    void Rest(std::chrono::milliseconds pause, const std::stop_token& stop);
+
+    mutable std::mutex _requestLock;
+    std::condition_variable_any _requestWaiting;
+    std::deque<Job> _requests;
+
+    mutable std::mutex _responseLock;
+    std::deque<Job> _responses;
+    std::atomic<int> _finished = 0;
+
+    int _undelivered = 0;
+    std::unique_ptr<HttpClient> _client;  // made with the worker, by the first request
+    std::jthread _worker;
+    bool _stopped = false;
+};
+
+}  // namespace brimbo

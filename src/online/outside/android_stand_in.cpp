@@ -1,0 +1,46 @@
+#include <map>
+
+#include "base/text.h"
+#include "engine/os/device.h"
+#include "engine/scene/action.h"
+#include "engine/scene/world.h"
+#include "online/outside/outside.h"
+#include "online/outside/stand_ins.h"
+
+namespace brimbo::StandIns {
+namespace {
+
+// Like a phone, it starts with nothing granted and wants an explanation for what was once denied.
+class DesktopPlugin final : public AndroidPlugin {
+public:
+    void setPluginDebug(bool debug) override { Record("plug-in", debug ? "debug on" : "debug off"); }
+    std::string getHashKey() const override { return "desktop\n"; }
+
+    bool checkPermission(const std::string& name) const override { return Answered(name, true); }
+    bool shouldShowRequestPermissionRationale(const std::string& name) const override { return Answered(name, false); }
+
+    void requestPermission(const std::string& receiver, const std::string& method, const std::string& names) override {
+        World::Post([=, this] {
+            const bool granted = !Fails(OUTSIDE_FAULT::PERMISSIONS);
+            for (const std::string& name : Text::Split(names, ',')) _answers[name] = granted;
+            if (SceneObject* object = World::Find(receiver)) SendAction(*object, {method, granted ? "" : names});
+        });
+    }
+
+    std::string GetCountry() const override { return Device::Country(); }
+
+private:
+    bool Answered(const std::string& name, bool granted) const {
+        return _answers.contains(name) && _answers.at(name) == granted;
+    }
+
+    std::map<std::string, bool> _answers;
+};
+
+}  // namespace
+
+void AddAndroidPlugin(OutsideServices& services) {
+    services.androidPlugin = std::make_unique<DesktopPlugin>();
+}
+
+}  // namespace brimbo::StandIns

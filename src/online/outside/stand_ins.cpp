@@ -1,0 +1,79 @@
+#include "online/outside/stand_ins.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "base/date_time.h"
+#include "base/file.h"
+#include "base/log.h"
+#include "base/text.h"
+#include "engine/os/device.h"
+
+namespace brimbo::StandIns {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The log has two halves: when the newer is full, it replaces the older.
+constexpr uintmax_t LOG_HALF_BYTES = 120'000;
+
+std::set<OUTSIDE_FAULT> faults;
+std::map<std::string, std::string> unsaved;
+
+// Empty in a program that has no player; then nothing outlives the process.
+const fs::path& Home() {
+    return Device::Info().folder;
+}
+
+void Append(const fs::path& log, const std::string& line) {
+    std::error_code error;
+    fs::create_directories(Home(), error);
+    if (fs::file_size(log, error) > LOG_HALF_BYTES && !error) fs::rename(log, log.string() + ".old", error);
+    std::ofstream(log, std::ios::app) << DateTime::UtcNow().ToIso() << ' ' << line << '\n';
+}
+
+}  // namespace
+
+Panels& ThePanels() {
+    static Panels panels;
+    return panels;
+}
+
+void Fail(OUTSIDE_FAULT fault, bool failing) {
+    if (failing) {
+        faults.insert(fault);
+    } else {
+        faults.erase(fault);
+    }
+}
+
+bool Fails(OUTSIDE_FAULT fault) {
+    return faults.contains(fault);
+}
+
+void Record(std::string_view service, std::string_view event) {
+    const std::string line = fmt::format("{}: {}", service, event);
+    Log::Debug("{}", line);
+    if (!Home().empty()) Append(Home() / "outside.log", line);
+}
+
+std::string Recall(const std::string& name) {
+    return Home().empty() ? unsaved[name] : std::string(Text::Trim(File::Read(Home() / name).value_or("")));
+}
+
+bool Remember(const std::string& name, const std::string& text) {
+    if (Home().empty()) {
+        unsaved[name] = text;
+        return true;
+    }
+    try {
+        File::Write(Home() / name, text + "\n");
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Error("{}", error.what());
+        return false;
+    }
+}
+
+}  // namespace brimbo::StandIns

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "protocol/backend/wire_fields.h"
+
+// The game backend's calls about accounts. A call is posted as JSON to the backend's URL + "/" + NAME and answered
+// with its Result. All but the sign-ins carry the header "Authorization: Bearer " + ticket.
+namespace brimbo::backend {
+
+inline constexpr std::string_view TICKET_SCHEME = "Bearer ";
+
+/// A custom id that starts like this is a guest's; any other is a platform game-service id.
+inline constexpr std::string_view GUEST_ID_PREFIX = "ZOT";
+
+struct Done {
+    void Fields(WireFields&) {}
+};
+
+/// The ids with which a device can sign in to the account unattended.
+struct AccountInfo {
+    std::optional<std::string> customId;
+    std::optional<std::string> gameServiceId;
+    std::optional<std::string> gameCenterId;
+
+    void Fields(WireFields& field) {
+        field("customId", customId);
+        field("gameServiceId", gameServiceId);
+        field("gameCenterId", gameCenterId);
+    }
+};
+
+struct PlayerProfile {
+    std::string displayName;
+
+    void Fields(WireFields& field) { field("displayName", displayName); }
+};
+
+struct SignInPayload {
+    AccountInfo account;
+    std::optional<TextMap> userData;
+    std::optional<PlayerProfile> profile;
+
+    void Fields(WireFields& field) {
+        field("account", account);
+        field("userData", userData);
+        field("profile", profile);
+    }
+};
+
+struct SignedIn {
+    std::string playerId;
+    std::string ticket;
+    std::optional<SignInPayload> payload;
+
+    void Fields(WireFields& field) {
+        field("playerId", playerId);
+        field("ticket", ticket);
+        field("payload", payload);
+    }
+};
+
+/// A sign-in with one secret, which a device or an outside service holds.
+struct SecretSignIn {
+    using Result = SignedIn;
+    std::string id;
+    bool createAccount = false;
+
+    void Fields(WireFields& field) {
+        field("id", id);
+        field("createAccount", createAccount);
+    }
+};
+
+struct SignInWithCustomId : SecretSignIn {
+    static constexpr std::string_view NAME = "SignInWithCustomId";
+};
+
+struct SignInWithGameCenter : SecretSignIn {
+    static constexpr std::string_view NAME = "SignInWithGameCenter";
+};
+
+struct SignInWithSocialToken : SecretSignIn {
+    static constexpr std::string_view NAME = "SignInWithSocialToken";
+};
+
+struct PasswordSignIn {
+    using Result = SignedIn;
+    std::string login;
+    std::string password;
+
+    void Fields(WireFields& field) {
+        field("login", login);
+        field("password", password);
+    }
+};
+
+struct SignInWithUserName : PasswordSignIn {
+    static constexpr std::string_view NAME = "SignInWithUserName";
+};
+
+struct SignInWithEmail : PasswordSignIn {
+    static constexpr std::string_view NAME = "SignInWithEmail";
+};
+
+struct AddPassword {
+    static constexpr std::string_view NAME = "AddPassword";
+    using Result = Done;
+    std::string userName;
+    std::string email;
+    std::string password;
+
+    void Fields(WireFields& field) {
+        field("userName", userName);
+        field("email", email);
+        field("password", password);
+    }
+};
+
+/// Adds a secret to the signed-in account. A link is never forced: an id that another account holds is refused.
+struct Link {
+    using Result = Done;
+    std::string id;
+
+    void Fields(WireFields& field) { field("id", id); }
+};
+
+struct LinkCustomId : Link {
+    static constexpr std::string_view NAME = "LinkCustomId";
+};
+
+struct LinkGameCenter : Link {
+    static constexpr std::string_view NAME = "LinkGameCenter";
+};
+
+struct LinkSocialToken : Link {
+    static constexpr std::string_view NAME = "LinkSocialToken";
+};
+
+struct SetDisplayName {
+    static constexpr std::string_view NAME = "SetDisplayName";
+    using Result = PlayerProfile;
+    std::string displayName;
+
+    void Fields(WireFields& field) { field("displayName", displayName); }
+};
+
+}  // namespace brimbo::backend

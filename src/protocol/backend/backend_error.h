@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "protocol/backend/wire_fields.h"
+
+namespace brimbo {
+
+/// The numbers are on the wire, and the screens pass them on.
+enum class BACKEND_ERROR {
+    CONNECTION_FAILED = 2,  // made by the client: no answer, or one that it could not read
+    INVALID_REQUEST = 1000,
+    ACCOUNT_NOT_FOUND = 1001,
+    ACCOUNT_BANNED = 1002,
+    INVALID_USER_NAME_OR_PASSWORD = 1003,
+    INVALID_TITLE_ID = 1004,
+    INVALID_EMAIL_ADDRESS = 1005,
+    EMAIL_ADDRESS_NOT_AVAILABLE = 1006,
+    INVALID_USER_NAME = 1007,
+    INVALID_PASSWORD = 1008,
+    USER_NAME_NOT_AVAILABLE = 1009,
+    INVALID_PLATFORM_TICKET = 1010,
+    ACCOUNT_ALREADY_LINKED = 1011,
+    LINKED_ACCOUNT_ALREADY_CLAIMED = 1012,
+    NAME_NOT_AVAILABLE = 1058,
+    INVALID_EMAIL_OR_PASSWORD = 1142,
+    LINKED_IDENTIFIER_ALREADY_CLAIMED = 1184,
+    NOT_SIGNED_IN = 2001,
+    INSUFFICIENT_FUNDS = 2002,
+    TOO_MANY_ATTEMPTS = 2003,
+    SERVER_FAILURE = 2004,
+};
+
+std::string_view ErrorName(BACKEND_ERROR code);
+
+/// The body of every answer whose HTTP status is not 200.
+struct BackendError {
+    BACKEND_ERROR code = BACKEND_ERROR::CONNECTION_FAILED;
+    std::string message;  // for the log; never holds a credential
+
+    std::string Report() const;
+    void Fields(WireFields& field);
+};
+
+}  // namespace brimbo

@@ -1,0 +1,67 @@
+#include "protocol/cipher/secrets.h"
+
+#include <openssl/crypto.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <stdexcept>
+
+namespace brimbo {
+namespace {
+
+const unsigned char* Unsigned(std::string_view bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
+}
+
+unsigned char* Writable(std::string& bytes) {
+    return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+void Require(bool succeeded, const char* what) {
+    if (!succeeded) {
+        throw std::runtime_error(std::string(what) + " is not available");
+    }
+}
+
+}  // namespace
+
+std::string Sha256(std::string_view bytes) {
+    std::string hash(SHA256_SIZE, '\0');
+    Require(SHA256(Unsigned(bytes), bytes.size(), Writable(hash)) != nullptr, "SHA-256");
+    return hash;
+}
+
+std::string HmacSha256(std::string_view key, std::string_view bytes) {
+    std::string tag(SHA256_SIZE, '\0');
+    const unsigned char* written = HMAC(EVP_sha256(), Unsigned(key), static_cast<int>(key.size()), Unsigned(bytes),
+                                        bytes.size(), Writable(tag), nullptr);
+    Require(written != nullptr, "HMAC");
+    return tag;
+}
+
+bool ConstantTimeEqual(std::string_view left, std::string_view right) {
+    return left.size() == right.size() && CRYPTO_memcmp(Unsigned(left), Unsigned(right), left.size()) == 0;
+}
+
+std::string ToHex(std::string_view bytes) {
+    constexpr std::string_view DIGITS = "0123456789abcdef";
+    std::string hex;
+    for (const char byte : bytes) {
+        hex += DIGITS[static_cast<unsigned char>(byte) >> 4];
+        hex += DIGITS[byte & 0xF];
+    }
+    return hex;
+}
+
+std::string SecureRandomBytes(std::size_t count) {
+    std::string bytes(count, '\0');
+    Require(RAND_bytes(Writable(bytes), static_cast<int>(count)) == 1, "the secure random generator");
+    return bytes;
+}
+
+std::string SecureRandomHex(std::size_t digits) {
+    return ToHex(SecureRandomBytes((digits + 1) / 2)).substr(0, digits);
+}
+
+}  // namespace brimbo

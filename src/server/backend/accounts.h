@@ -1,0 +1,49 @@
+#pragma once
+
+#include "base/date_time.h"
+#include "protocol/backend/account_calls.h"
+#include "protocol/backend/backend_error.h"
+#include "server/backend/vault.h"
+#include "server/store/credentials.h"
+#include "server/store/store.h"
+
+namespace brimbo::server {
+
+/// Gives the time in UTC, on any thread.
+using ServerClock = std::function<DateTime()>;
+
+/// A custom id is a guest's or a platform's, and an account can hold one of each.
+CREDENTIAL KindOfCustomId(std::string_view id);
+
+/// Signing in, and adding ways to sign in. Everything here throws Refusal, and is safe on any thread.
+class Accounts {
+public:
+    Accounts(Store& store, const std::string& vaultKey, ServerClock clock);
+
+    /// A banned player can still sign in: the game has to get that far to tell them.
+    backend::SignedIn SignIn(CREDENTIAL kind, const backend::SecretSignIn& call);
+    backend::SignedIn SignIn(const backend::SignInWithUserName& call);
+    backend::SignedIn SignIn(const backend::SignInWithEmail& call);
+
+    /// The player whose ticket this is. ActivePlayer also refuses one who is banned.
+    std::string Player(Transaction& db, std::string_view ticket) const;
+    std::string ActivePlayer(Transaction& db, std::string_view ticket) const;
+
+    backend::Done AddPassword(std::string_view ticket, const backend::AddPassword& call);
+    backend::Done Link(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
+
+private:
+    using PasswordLookup = std::optional<PasswordRecord> (*)(Transaction&, const std::string&);
+
+    backend::SignedIn SignIn(const backend::PasswordSignIn& call, PasswordLookup lookup, BACKEND_ERROR whenWrong);
+    void CountAttempt(Transaction& db, const PasswordRecord& record) const;
+    backend::SignedIn Admit(Transaction& db, const std::string& player) const;
+    backend::AccountInfo DeviceIds(Transaction& db, const std::string& player) const;
+    void Keep(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
+
+    Store& _store;
+    Vault _vault;
+    ServerClock _clock;
+};
+
+}  // namespace brimbo::server

@@ -1,0 +1,150 @@
+#include "server/backend/game_backend.h"
+
+#include "base/log.h"
+#include "server/backend/economy.h"
+#include "server/backend/player_data.h"
+#include "server/backend/refusal.h"
+#include "server/store/players.h"
+
+namespace brimbo::server {
+namespace {
+
+using enum BACKEND_ERROR;
+
+constexpr const char* JSON_TYPE = "application/json";
+
+HTTP_STATUS StatusOf(BACKEND_ERROR code) {
+    switch (code) {
+        case NOT_SIGNED_IN: return HTTP_STATUS::UNAUTHORIZED;
+        case ACCOUNT_BANNED: return HTTP_STATUS::FORBIDDEN;
+        case TOO_MANY_ATTEMPTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
+        case SERVER_FAILURE: return HTTP_STATUS::INTERNAL_SERVER_ERROR;
+        default: return HTTP_STATUS::BAD_REQUEST;
+    }
+}
+
+Reply ErrorReply(BACKEND_ERROR code, std::string message) {
+    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message)}), JSON_TYPE};
+}
+
+std::string_view TicketOf(std::string_view authorization) {
+    return authorization.starts_with(backend::TICKET_SCHEME) ? authorization.substr(backend::TICKET_SCHEME.size()) : "";
+}
+
+}  // namespace
+
+GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock)
+    : _store(store), _catalog(std::move(catalog)), _clock(clock), _accounts(store, vaultKey, clock) {
+    ServeSignIns();
+    ServeLinks();
+    ServeData();
+    ServeEconomy();
+}
+
+Reply GameBackend::Answer(const PostRequest& request) const {
+    try {
+        const auto handler = _handlers.find(request.path);
+        Require(handler != _handlers.end(), INVALID_REQUEST, "there is no such call");
+        return {HTTP_STATUS::OK, handler->second(TicketOf(request.authorization), request.body), JSON_TYPE};
+    } catch (const Refusal& refusal) {
+        return ErrorReply(refusal.code, refusal.what());
+    } catch (const WireError& error) {
+        return ErrorReply(INVALID_REQUEST, error.what());
+    } catch (const std::exception& error) {
+        Log::Error("{} failed: {}", request.path, error.what());
+        return ErrorReply(SERVER_FAILURE, "the server could not carry out the call");
+    }
+}
+
+// rule(ticket, call) gives the result.
+template <class Call, class Rule>
+void GameBackend::Serve(Rule rule) {
+    _handlers.emplace(Call::NAME, [rule](std::string_view ticket, std::string_view body) {
+        return EncodeMessage<typename Call::Result>(rule(ticket, DecodeMessage<Call>(body)));
+    });
+}
+
+// rule(db, player, call) runs as one transaction. No call names a player: it is always the ticket's holder.
+template <class Call, class Rule>
+void GameBackend::ServePlayer(Rule rule) {
+    Serve<Call>([this, rule](std::string_view ticket, const Call& call) {
+        return _store.Transact([&](Transaction& db) { return rule(db, _accounts.ActivePlayer(db, ticket), call); });
+    });
+}
+
+// The same, except that a refusal by the rule itself travels inside the answer.
+template <class Function, class Rule>
+void GameBackend::ServeFunction(Rule rule) {
+    using Call = backend::RunFunction<Function>;
+    Serve<Call>([this, rule](std::string_view ticket, const Call& call) {
+        typename Call::Result outcome;
+        std::optional<std::string> player;
+        try {
+            outcome.result = _store.Transact([&](Transaction& db) {
+                Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
+                player = _accounts.ActivePlayer(db, ticket);
+                return rule(db, *player, call.parameters);
+            });
+        } catch (const Refusal& refusal) {
+            if (!player) {
+                throw;
+            }
+            outcome.error = backend::FunctionError{refusal.what(), "in " + std::string(Function::NAME)};
+        }
+        return outcome;
+    });
+}
+
+void GameBackend::ServeSignIns() {
+    Serve<backend::SignInWithCustomId>(
+        [this](auto, const auto& call) { return _accounts.SignIn(KindOfCustomId(call.id), call); });
+    Serve<backend::SignInWithGameCenter>(
+        [this](auto, const auto& call) { return _accounts.SignIn(CREDENTIAL::GAME_CENTER, call); });
+    Serve<backend::SignInWithSocialToken>(
+        [this](auto, const auto& call) { return _accounts.SignIn(CREDENTIAL::SOCIAL, call); });
+    Serve<backend::SignInWithUserName>([this](auto, const auto& call) { return _accounts.SignIn(call); });
+    Serve<backend::SignInWithEmail>([this](auto, const auto& call) { return _accounts.SignIn(call); });
+}
+
+void GameBackend::ServeLinks() {
+    Serve<backend::AddPassword>([this](auto ticket, const auto& call) { return _accounts.AddPassword(ticket, call); });
+    ServePlayer<backend::LinkCustomId>([this](auto& db, const auto& player, const auto& call) {
+        return _accounts.Link(db, player, KindOfCustomId(call.id), call.id);
+    });
+    ServePlayer<backend::LinkGameCenter>([this](auto& db, const auto& player, const auto& call) {
+        return _accounts.Link(db, player, CREDENTIAL::GAME_CENTER, call.id);
+    });
+    ServePlayer<backend::LinkSocialToken>([this](auto& db, const auto& player, const auto& call) {
+        return _accounts.Link(db, player, CREDENTIAL::SOCIAL, call.id);
+    });
+}
+
+void GameBackend::ServeData() {
+    ServePlayer<backend::SetDisplayName>(SetDisplayName);
+    ServePlayer<backend::UpdateUserData>(UpdateUserData);
+    ServePlayer<backend::GetUserData>(
+        [](auto& db, const auto& player, auto) { return backend::KeyValues{ReadUserData(db, player)}; });
+    ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });
+    // Open to banned players too: the game checks its version before it asks about a ban.
+    Serve<backend::GetTitleData>([this](auto ticket, const auto& call) {
+        return _store.Transact([&](Transaction& db) {
+            _accounts.Player(db, ticket);
+            return GetTitleData(db, call);
+        });
+    });
+}
+
+void GameBackend::ServeEconomy() {
+    ServePlayer<backend::GetCatalog>([this](auto&, const auto&, const auto& call) {
+        Require(call.version == _catalog.version, INVALID_REQUEST, "there is no such catalog");
+        return backend::CatalogItems{_catalog.skins};
+    });
+    ServePlayer<backend::GetInventory>([](auto& db, const auto& player, auto) { return ReadInventory(db, player); });
+    ServePlayer<backend::AddCurrency>(AddCurrency);
+    ServePlayer<backend::SubtractCurrency>(SubtractCurrency);
+    ServeFunction<backend::AddSkin>(
+        [this](auto& db, const auto& player, const auto& grant) { return AddSkin(db, player, grant, _catalog); });
+    ServeFunction<backend::UpgradeSkin>(UpgradeSkin);
+}
+
+}  // namespace brimbo::server

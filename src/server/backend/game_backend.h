@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+
+#include "server/backend/accounts.h"
+#include "server/backend/catalog.h"
+#include "server/https/exchange.h"
+
+namespace brimbo::server {
+
+/// Answers the calls of protocol/backend/*_calls.h. Safe on any thread.
+class GameBackend {
+public:
+    GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock);
+
+    /// The request's path is the call's name.
+    Reply Answer(const PostRequest& request) const;
+
+private:
+    using Handler = std::function<std::string(std::string_view ticket, std::string_view body)>;
+
+    void ServeSignIns();
+    void ServeLinks();
+    void ServeData();
+    void ServeEconomy();
+
+    template <class Call, class Rule>
+    void Serve(Rule rule);
+    template <class Call, class Rule>
+    void ServePlayer(Rule rule);
+    template <class Function, class Rule>
+    void ServeFunction(Rule rule);
+
+    Store& _store;
+    Catalog _catalog;
+    ServerClock _clock;
+    Accounts _accounts;
+    std::map<std::string, Handler, std::less<>> _handlers;
+};
+
+}  // namespace brimbo::server

@@ -1,0 +1,60 @@
+#include "server/backend/player_data.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "server/backend/refusal.h"
+#include "server/store/players.h"
+#include "server/store/title_data.h"
+
+namespace brimbo::server {
+namespace {
+
+using enum BACKEND_ERROR;
+
+constexpr std::size_t MIN_NAME_LENGTH = 3;
+constexpr std::size_t MAX_NAME_LENGTH = 25;
+
+// The game uses a dozen keys of under a kilobyte. The limits keep one player from filling the disk.
+constexpr int MAX_KEYS = 64;
+constexpr std::size_t MAX_KEY_BYTES = 64;
+constexpr std::size_t MAX_VALUE_BYTES = 8192;
+
+bool IsDisplayName(const std::string& name) {
+    const std::size_t length = Text::Length(name);
+    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
+           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+}
+
+}  // namespace
+
+backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call) {
+    Require(IsDisplayName(call.displayName), INVALID_REQUEST, "a name has 3 to 25 printable characters");
+    Require(PlayerNamed(db, call.displayName).value_or(player) == player, NAME_NOT_AVAILABLE, "the name is taken");
+    WriteDisplayName(db, player, call.displayName);
+    return {call.displayName};
+}
+
+backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call) {
+    Require(call.data.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    for (const auto& [key, value] : call.data) {
+        Require(!key.empty() && key.size() <= MAX_KEY_BYTES, INVALID_REQUEST, "a key is empty or too long");
+        Require(value.size() <= MAX_VALUE_BYTES, INVALID_REQUEST, "a value is too long");
+        WriteUserData(db, player, key, value);
+    }
+    Require(CountUserData(db, player) <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    return {};
+}
+
+backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call) {
+    Require(call.keys.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    backend::KeyValues answer;
+    for (const std::string& key : call.keys) {
+        if (const auto value = ReadTitleData(db, key)) {
+            answer.data[key] = *value;
+        }
+    }
+    return answer;
+}
+
+}  // namespace brimbo::server

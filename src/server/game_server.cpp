@@ -1,0 +1,73 @@
+#include "server/game_server.h"
+
+#include <fmt/core.h>
+
+#include "server/backend/game_backend.h"
+#include "server/https/https_server.h"
+#include "server/maker/maker_backend.h"
+#include "server/rooms/room_server.h"
+#include "server/server_home.h"
+
+namespace brimbo::server {
+namespace {
+
+constexpr std::string_view BACKEND_PATH = "/backend";
+constexpr std::string_view MAKER_PATH = "/maker";
+
+std::string InterfaceFor(const std::string& host) {
+    if (host == "localhost") return "127.0.0.1";
+    return host.starts_with("127.") ? host : "0.0.0.0";
+}
+
+}  // namespace
+
+struct GameServer::Services {
+    explicit Services(const ServerOptions& options)
+        : admit(options.admit),
+          home(options.home),
+          store(home.Database()),
+          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock),
+          maker(store, home.PassPhrase()),
+          https({InterfaceFor(options.host), options.port, options.connections,
+                 IssueHostCertificate(home.Identity(), options.host)},
+                [this](const PostRequest& request) { return Route(request); }),
+          rooms({InterfaceFor(options.host), static_cast<uint16_t>(options.port),
+                 static_cast<size_t>(options.roomClients)}) {}
+
+    Reply Route(PostRequest request) const {
+        const Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
+        if (request.path == MAKER_PATH)
+            return Admits(ServerOptions::MAKER_CALL) ? maker.Answer(request.body) : unavailable;
+        if (!request.path.starts_with(std::string(BACKEND_PATH) + "/"))
+            return {HTTP_STATUS::NOT_FOUND, "there is no such path"};
+        request.path.remove_prefix(BACKEND_PATH.size() + 1);
+        return Admits(request.path) ? backend.Answer(request) : unavailable;
+    }
+
+    bool Admits(std::string_view call) const { return !admit || admit(call); }
+
+    std::function<bool(std::string_view)> admit;
+    ServerHome home;
+    Store store;
+    GameBackend backend;
+    MakerBackend maker;
+    HttpsServer https;
+    RoomServer rooms;
+};
+
+GameServer::GameServer(const ServerOptions& options) : _services(std::make_unique<Services>(options)) {
+    const std::string origin = fmt::format("https://{}:{}", options.host, _services->https.Port());
+    _access = {.backendUrl = origin + std::string(BACKEND_PATH),
+               .makerUrl = origin + std::string(MAKER_PATH),
+               .rooms = fmt::format("{}:{}", options.host, _services->rooms.Port()),
+               .certificate = _services->home.Identity().certificate,
+               .passPhrase = _services->home.PassPhrase()};
+}
+
+GameServer::~GameServer() = default;
+
+void GameServer::Publish() const {
+    _services->home.Publish(_access);
+}
+
+}  // namespace brimbo::server

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brimbo::server {
+
+enum class HTTP_STATUS {
+    OK = 200,
+    BAD_REQUEST = 400,
+    UNAUTHORIZED = 401,
+    FORBIDDEN = 403,
+    NOT_FOUND = 404,
+    METHOD_NOT_ALLOWED = 405,
+    PAYLOAD_TOO_LARGE = 413,
+    UNSUPPORTED_MEDIA_TYPE = 415,
+    TOO_MANY_REQUESTS = 429,
+    INTERNAL_SERVER_ERROR = 500,
+    SERVICE_UNAVAILABLE = 503,
+};
+
+/// The views last as long as the call that is given them.
+struct PostRequest {
+    std::string_view path;
+    std::string_view authorization;
+    std::string_view body;  // as it was sent, never parsed as a form
+};
+
+struct Reply {
+    HTTP_STATUS status = HTTP_STATUS::OK;
+    std::string body;
+    const char* contentType = "text/plain";
+};
+
+}  // namespace brimbo::server

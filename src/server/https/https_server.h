@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "server/https/certificates.h"
+#include "server/https/exchange.h"
+
+namespace brimbo::server {
+
+struct HttpsOptions {
+    std::string address;  // of the interface to listen on
+    int port = 0;         // 0 takes a free one
+    int threads = 0;      // each serves one connection at a time
+    KeyPair certificate;
+};
+
+/// Takes POST requests over TLS and nothing else. It listens from construction, which throws when it cannot, until
+/// destruction, which lets the requests under way finish.
+class HttpsServer {
+public:
+    /// Called on many threads at once. An exception becomes status 500.
+    using Handler = std::function<Reply(const PostRequest&)>;
+
+    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{64} * 1024;
+
+    HttpsServer(const HttpsOptions& options, Handler handler);
+    ~HttpsServer();
+
+    int Port() const { return _port; }
+
+private:
+    class Listener;
+
+    std::unique_ptr<Listener> _listener;
+    int _port;
+    std::thread _acceptor;
+};
+
+}  // namespace brimbo::server

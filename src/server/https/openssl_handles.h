@@ -1,0 +1,39 @@
+#pragma once
+
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace brimbo::server {
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* object) const { Free(object); }
+};
+
+using BioHandle = std::unique_ptr<BIO, FreeWith<BIO_free>>;
+using KeyHandle = std::unique_ptr<EVP_PKEY, FreeWith<EVP_PKEY_free>>;
+using CertificateHandle = std::unique_ptr<X509, FreeWith<X509_free>>;
+
+template <class Handle, class Reader>
+Handle ParsePem(const std::string& pem, Reader read) {
+    const BioHandle text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
+    Handle parsed(read(text.get(), nullptr, nullptr, nullptr));
+    if (!parsed) {
+        throw std::runtime_error("the server's certificate or its key is damaged");
+    }
+    return parsed;
+}
+
+inline CertificateHandle ParseCertificate(const std::string& pem) {
+    return ParsePem<CertificateHandle>(pem, PEM_read_bio_X509);
+}
+
+inline KeyHandle ParsePrivateKey(const std::string& pem) {
+    return ParsePem<KeyHandle>(pem, PEM_read_bio_PrivateKey);
+}
+
+}  // namespace brimbo::server

@@ -1,0 +1,81 @@
+#include "server/store/credentials.h"
+
+#include "protocol/cipher/secrets.h"
+
+namespace brimbo::server {
+namespace {
+
+constexpr std::size_t TICKET_DIGITS = 64;
+constexpr int TICKETS_PER_PLAYER = 16;
+
+std::string Hashed(std::string_view secret) {
+    return ToHex(Sha256(secret));
+}
+
+std::optional<std::string> FirstText(const std::vector<Row>& rows) {
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+std::optional<PasswordRecord> FirstPassword(const std::vector<Row>& rows) {
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return PasswordRecord{rows[0].Text(0), rows[0].Text(1), rows[0].Int(2), rows[0].Long(3)};
+}
+
+}  // namespace
+
+std::optional<std::string> CredentialOwner(Transaction& db, CREDENTIAL kind, const std::string& secret) {
+    return FirstText(db.Query("SELECT player_id FROM credentials WHERE kind = ? AND hash = ?", static_cast<int>(kind),
+                              Hashed(secret)));
+}
+
+void AddCredential(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret,
+                   const std::string& sealed) {
+    db.Run("INSERT INTO credentials (kind, hash, sealed, player_id) VALUES (?, ?, ?, ?)", static_cast<int>(kind),
+           Hashed(secret), sealed, player);
+}
+
+std::optional<std::string> SealedCredential(Transaction& db, const std::string& player, CREDENTIAL kind) {
+    return FirstText(
+        db.Query("SELECT sealed FROM credentials WHERE player_id = ? AND kind = ?", player, static_cast<int>(kind)));
+}
+
+std::optional<PasswordRecord> PasswordByUserName(Transaction& db, const std::string& userName) {
+    return FirstPassword(
+        db.Query("SELECT player_id, hash, attempts, retry_at FROM passwords WHERE user_name = ?", userName));
+}
+
+std::optional<PasswordRecord> PasswordByEmail(Transaction& db, const std::string& email) {
+    return FirstPassword(db.Query("SELECT player_id, hash, attempts, retry_at FROM passwords WHERE email = ?", email));
+}
+
+bool HasPassword(Transaction& db, const std::string& player) {
+    return db.Exists("SELECT 1 FROM passwords WHERE player_id = ?", player);
+}
+
+void WritePassword(Transaction& db, const std::string& player, const std::string& userName, const std::string& email,
+                   const std::string& hash) {
+    db.Run("INSERT INTO passwords (player_id, user_name, email, hash) VALUES (?, ?, ?, ?)", player, userName, email,
+           hash);
+}
+
+void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, std::int64_t retryAt) {
+    db.Run("UPDATE passwords SET attempts = ?, retry_at = ? WHERE player_id = ?", attempts, retryAt, player);
+}
+
+std::string IssueTicket(Transaction& db, const std::string& player, std::int64_t expiresAt) {
+    std::string ticket = SecureRandomHex(TICKET_DIGITS);
+    db.Run("INSERT INTO tickets (hash, player_id, expires_at) VALUES (?, ?, ?)", Hashed(ticket), player, expiresAt);
+    db.Run(
+        "DELETE FROM tickets WHERE rowid IN "
+        "(SELECT rowid FROM tickets WHERE player_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        player, TICKETS_PER_PLAYER);
+    return ticket;
+}
+
+std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, std::int64_t now) {
+    return FirstText(db.Query("SELECT player_id FROM tickets WHERE hash = ? AND expires_at > ?", Hashed(ticket), now));
+}
+
+}  // namespace brimbo::server

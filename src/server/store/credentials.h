@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "server/store/transaction.h"
+
+// How players prove who they are. Secrets and tickets go in as they are and are stored and found by their SHA-256,
+// which is enough for long random values. Times are ticks.
+namespace brimbo::server {
+
+/// An account holds at most one of each. The numbers are stored.
+enum class CREDENTIAL { GUEST = 0, PLATFORM = 1, GAME_CENTER = 2, SOCIAL = 3 };
+
+std::optional<std::string> CredentialOwner(Transaction& db, CREDENTIAL kind, const std::string& secret);
+
+/// `sealed` is an encrypted copy of the secret, or empty when it never has to be handed back.
+void AddCredential(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret,
+                   const std::string& sealed);
+
+/// Nothing when the player has no credential of that kind.
+std::optional<std::string> SealedCredential(Transaction& db, const std::string& player, CREDENTIAL kind);
+
+struct PasswordRecord {
+    std::string player;
+    std::string hash;
+    int attempts = 0;  // since the last right password
+    std::int64_t retryAt = 0;
+};
+
+/// Both ignore letter case.
+std::optional<PasswordRecord> PasswordByUserName(Transaction& db, const std::string& userName);
+std::optional<PasswordRecord> PasswordByEmail(Transaction& db, const std::string& email);
+
+bool HasPassword(Transaction& db, const std::string& player);
+void WritePassword(Transaction& db, const std::string& player, const std::string& userName, const std::string& email,
+                   const std::string& hash);
+void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, std::int64_t retryAt);
+
+/// Returns a new ticket, and forgets all but the player's latest few.
+std::string IssueTicket(Transaction& db, const std::string& player, std::int64_t expiresAt);
+std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, std::int64_t now);
+
+}  // namespace brimbo::server

@@ -1,0 +1,104 @@
+#include "server/store/players.h"
+
+#include "base/text.h"
+#include "protocol/cipher/secrets.h"
+
+namespace brimbo::server {
+namespace {
+
+// 80 bits, yet short enough to read out from the options window.
+constexpr std::size_t PLAYER_ID_DIGITS = 20;
+
+OwnedSkin SkinOf(const Row& row) {
+    return {row.Text(0), row.Int(1), row.Int(2)};
+}
+
+}  // namespace
+
+std::string CreatePlayer(Transaction& db) {
+    std::string id = Text::ToUpper(SecureRandomHex(PLAYER_ID_DIGITS));
+    db.Run("INSERT INTO players (id) VALUES (?)", id);
+    return id;
+}
+
+bool PlayerExists(Transaction& db, const std::string& player) {
+    return db.Exists("SELECT 1 FROM players WHERE id = ?", player);
+}
+
+std::vector<std::string> AllPlayers(Transaction& db) {
+    std::vector<std::string> players;
+    for (const Row& row : db.Query("SELECT id FROM players")) {
+        players.push_back(row.Text(0));
+    }
+    return players;
+}
+
+std::optional<std::string> PlayerNamed(Transaction& db, const std::string& name) {
+    const auto rows = db.Query("SELECT id FROM players WHERE display_name = ?", name);
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+std::string ReadDisplayName(Transaction& db, const std::string& player) {
+    return db.Query("SELECT coalesce(display_name, '') FROM players WHERE id = ?", player).at(0).Text(0);
+}
+
+void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name) {
+    db.Run("UPDATE players SET display_name = ? WHERE id = ?", name, player);
+}
+
+bool IsBanned(Transaction& db, const std::string& player) {
+    return db.Exists("SELECT 1 FROM players WHERE id = ? AND banned", player);
+}
+
+void WriteBanned(Transaction& db, const std::string& player, bool banned) {
+    db.Run("UPDATE players SET banned = ? WHERE id = ?", banned ? 1 : 0, player);
+}
+
+Wallet ReadWallet(Transaction& db, const std::string& player) {
+    const Row row = db.Query("SELECT coins, gems FROM players WHERE id = ?", player).at(0);
+    return {row.Int(0), row.Int(1)};
+}
+
+void WriteWallet(Transaction& db, const std::string& player, Wallet wallet) {
+    db.Run("UPDATE players SET coins = ?, gems = ? WHERE id = ?", wallet.coins, wallet.gems, player);
+}
+
+std::vector<OwnedSkin> ReadSkins(Transaction& db, const std::string& player) {
+    std::vector<OwnedSkin> skins;
+    for (const Row& row :
+         db.Query("SELECT skin_id, level, cards FROM skins WHERE player_id = ? ORDER BY rowid", player)) {
+        skins.push_back(SkinOf(row));
+    }
+    return skins;
+}
+
+std::optional<OwnedSkin> ReadSkin(Transaction& db, const std::string& player, const std::string& skinId) {
+    const auto rows =
+        db.Query("SELECT skin_id, level, cards FROM skins WHERE player_id = ? AND skin_id = ?", player, skinId);
+    return rows.empty() ? std::nullopt : std::optional(SkinOf(rows[0]));
+}
+
+void WriteSkin(Transaction& db, const std::string& player, const OwnedSkin& skin) {
+    db.Run(
+        "INSERT INTO skins (player_id, skin_id, level, cards) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT DO UPDATE SET level = excluded.level, cards = excluded.cards",
+        player, skin.id, skin.level, skin.cards);
+}
+
+TextMap ReadUserData(Transaction& db, const std::string& player) {
+    TextMap data;
+    for (const Row& row : db.Query("SELECT key, value FROM user_data WHERE player_id = ?", player)) {
+        data[row.Text(0)] = row.Text(1);
+    }
+    return data;
+}
+
+void WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value) {
+    db.Run("INSERT OR REPLACE INTO user_data (player_id, key, value) VALUES (?, ?, ?)", player, key, value);
+}
+
+int CountUserData(Transaction& db, const std::string& player) {
+    return db.Query("SELECT count(*) FROM user_data WHERE player_id = ?", player).at(0).Int(0);
+}
+
+}  // namespace brimbo::server

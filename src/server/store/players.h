@@ -1,0 +1,47 @@
+#pragma once
+
+#include "protocol/backend/wire_fields.h"
+#include "server/store/transaction.h"
+
+// What is stored about a player, apart from how they sign in.
+namespace brimbo::server {
+
+struct Wallet {
+    int coins = 0;
+    int gems = 0;
+
+    bool operator==(const Wallet&) const = default;
+};
+
+struct OwnedSkin {
+    std::string id;
+    int level = 1;
+    int cards = 0;
+};
+
+/// Returns the new player's id, which cannot be guessed: the maker's backend knows players by nothing else.
+std::string CreatePlayer(Transaction& db);
+bool PlayerExists(Transaction& db, const std::string& player);
+std::vector<std::string> AllPlayers(Transaction& db);
+
+/// The id of the player with this display name, in any letter case.
+std::optional<std::string> PlayerNamed(Transaction& db, const std::string& name);
+std::string ReadDisplayName(Transaction& db, const std::string& player);
+void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name);
+
+bool IsBanned(Transaction& db, const std::string& player);
+void WriteBanned(Transaction& db, const std::string& player, bool banned);
+
+Wallet ReadWallet(Transaction& db, const std::string& player);
+void WriteWallet(Transaction& db, const std::string& player, Wallet wallet);
+
+/// In the order in which they were got.
+std::vector<OwnedSkin> ReadSkins(Transaction& db, const std::string& player);
+std::optional<OwnedSkin> ReadSkin(Transaction& db, const std::string& player, const std::string& skinId);
+void WriteSkin(Transaction& db, const std::string& player, const OwnedSkin& skin);
+
+TextMap ReadUserData(Transaction& db, const std::string& player);
+void WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value);
+int CountUserData(Transaction& db, const std::string& player);
+
+}  // namespace brimbo::server

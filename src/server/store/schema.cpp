@@ -1,0 +1,116 @@
+#include "server/store/schema.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace brimbo::server {
+namespace {
+
+// Step N takes the schema from version N to N + 1. Add new steps at the end; never edit one that has shipped.
+// Times are ticks of 100 ns since the year 1, in UTC.
+constexpr std::array STEPS{R"sql(
+    CREATE TABLE players (
+        id           TEXT PRIMARY KEY,
+        display_name TEXT COLLATE NOCASE UNIQUE,
+        coins        INTEGER NOT NULL DEFAULT 0 CHECK (coins BETWEEN 0 AND 2147483647),
+        gems         INTEGER NOT NULL DEFAULT 0 CHECK (gems BETWEEN 0 AND 2147483647),
+        banned       INTEGER NOT NULL DEFAULT 0
+    ) STRICT, WITHOUT ROWID;
+
+    CREATE TABLE credentials (
+        kind      INTEGER NOT NULL,
+        hash      TEXT NOT NULL,
+        sealed    TEXT NOT NULL,
+        player_id TEXT NOT NULL REFERENCES players,
+        PRIMARY KEY (kind, hash),
+        UNIQUE (player_id, kind)
+    ) STRICT;
+
+    CREATE TABLE passwords (
+        player_id TEXT PRIMARY KEY REFERENCES players,
+        user_name TEXT NOT NULL COLLATE NOCASE UNIQUE,
+        email     TEXT NOT NULL COLLATE NOCASE UNIQUE,
+        hash      TEXT NOT NULL,
+        attempts  INTEGER NOT NULL DEFAULT 0,
+        retry_at  INTEGER NOT NULL DEFAULT 0
+    ) STRICT;
+
+    CREATE TABLE tickets (
+        hash       TEXT PRIMARY KEY,
+        player_id  TEXT NOT NULL REFERENCES players,
+        expires_at INTEGER NOT NULL
+    ) STRICT;
+    CREATE INDEX tickets_by_player ON tickets (player_id);
+
+    CREATE TABLE user_data (
+        player_id TEXT NOT NULL REFERENCES players,
+        key       TEXT NOT NULL,
+        value     TEXT NOT NULL,
+        PRIMARY KEY (player_id, key)
+    ) STRICT;
+
+    CREATE TABLE title_data (
+        key   TEXT PRIMARY KEY,
+        value TEXT NOT NULL
+    ) STRICT;
+
+    CREATE TABLE skins (
+        player_id TEXT NOT NULL REFERENCES players,
+        skin_id   TEXT NOT NULL,
+        level     INTEGER NOT NULL CHECK (level BETWEEN 1 AND 2147483647),
+        cards     INTEGER NOT NULL CHECK (cards BETWEEN 0 AND 2147483647),
+        PRIMARY KEY (player_id, skin_id)
+    ) STRICT;
+
+    CREATE TABLE mail (
+        id        TEXT PRIMARY KEY,
+        player_id TEXT NOT NULL REFERENCES players,
+        message   TEXT NOT NULL,
+        item      TEXT NOT NULL
+    ) STRICT;
+    CREATE INDEX mail_by_player ON mail (player_id);
+
+    CREATE TABLE coupons (
+        code      TEXT COLLATE NOCASE PRIMARY KEY,
+        promotion TEXT NOT NULL,
+        item      TEXT NOT NULL,
+        uses_left INTEGER NOT NULL CHECK (uses_left >= 0)
+    ) STRICT;
+
+    CREATE TABLE redemptions (
+        player_id TEXT NOT NULL REFERENCES players,
+        promotion TEXT NOT NULL,
+        code      TEXT NOT NULL COLLATE NOCASE REFERENCES coupons,
+        PRIMARY KEY (player_id, promotion)
+    ) STRICT;
+)sql"};
+
+std::size_t Version(SQLite::Database& database) {
+    return database.execAndGet("PRAGMA user_version").getUInt();
+}
+
+}  // namespace
+
+void Migrate(SQLite::Database& database) {
+    if (Version(database) == STEPS.size()) {
+        return;
+    }
+    // Another process may be doing the same: only the version read under the write lock counts. After a throw the
+    // connection is closed, which rolls back.
+    database.exec("BEGIN IMMEDIATE");
+    const std::size_t found = Version(database);
+    if (found > STEPS.size()) {
+        throw std::runtime_error(database.getFilename() + " was written by a newer server (schema " +
+                                 std::to_string(found) + ")");
+    }
+    for (std::size_t step = found; step < STEPS.size(); ++step) {
+        database.exec(STEPS[step]);
+    }
+    database.exec("PRAGMA user_version = " + std::to_string(STEPS.size()) + "; COMMIT");
+}
+
+}  // namespace brimbo::server

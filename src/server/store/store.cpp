@@ -1,0 +1,82 @@
+#include "server/store/store.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <utility>
+
+#include "server/store/schema.h"
+
+namespace brimbo::server {
+namespace {
+
+// How long to wait while an operator's command or a backup holds the file.
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
+    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       BUSY_TIMEOUT_MS);
+    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    Migrate(*database);
+    return database;
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transaction(*_database) {
+    _writer = std::jthread([this](const std::stop_token& stop) {
+        for (std::vector<Job> jobs = TakeJobs(stop); !jobs.empty(); jobs = TakeJobs(stop)) {
+            Commit(jobs);
+            for (Job& job : jobs) {
+                job.failure ? job.done.set_exception(std::move(job.failure)) : job.done.set_value();
+            }
+        }
+    });
+}
+
+Store::~Store() = default;
+
+void Store::Submit(std::function<void(Transaction&)> work) {
+    Job job{std::move(work), {}, nullptr};
+    std::future<void> done = job.done.get_future();
+    {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(std::move(job));
+    }
+    _jobsWaiting.notify_one();
+    done.get();
+}
+
+std::vector<Store::Job> Store::TakeJobs(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    _jobsWaiting.wait(lock, stop, [this] { return !_jobs.empty(); });
+    return std::exchange(_jobs, {});
+}
+
+void Store::Commit(std::vector<Job>& jobs) {
+    try {
+        _transaction.Run("BEGIN IMMEDIATE");
+        for (Job& job : jobs) {
+            RunAlone(job);
+        }
+        _transaction.Run("COMMIT");
+    } catch (...) {
+        _database->tryExec("ROLLBACK");
+        for (Job& job : jobs) {
+            job.failure = std::current_exception();
+        }
+    }
+}
+
+// A job that fails must not take the others in its batch with it.
+void Store::RunAlone(Job& job) {
+    _transaction.Run("SAVEPOINT job");
+    try {
+        job.work(_transaction);
+    } catch (...) {
+        job.failure = std::current_exception();
+        _transaction.Run("ROLLBACK TO job");
+    }
+    _transaction.Run("RELEASE job");
+}
+
+}  // namespace brimbo::server

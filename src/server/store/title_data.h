@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+#include "server/store/transaction.h"
+
+// Values that the operator sets for all players.
+namespace brimbo::server {
+
+inline std::optional<std::string> ReadTitleData(Transaction& db, const std::string& key) {
+    const auto rows = db.Query("SELECT value FROM title_data WHERE key = ?", key);
+    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+inline void WriteTitleData(Transaction& db, const std::string& key, const std::string& value) {
+    db.Run("INSERT OR REPLACE INTO title_data (key, value) VALUES (?, ?)", key, value);
+}
+
+}  // namespace brimbo::server

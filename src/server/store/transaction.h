@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace brimbo::server {
+
+/// Only a literal converts to this, so nothing from outside can reach a statement except as a bound parameter.
+struct Sql {
+    consteval Sql(const char* literal) : text(literal) {}
+    const char* text;
+};
+
+struct Row {
+    std::vector<std::variant<std::int64_t, std::string>> columns;
+
+    std::int64_t Long(std::size_t column) const { return std::get<std::int64_t>(columns[column]); }
+    int Int(std::size_t column) const { return static_cast<int>(Long(column)); }
+    const std::string& Text(std::size_t column) const { return std::get<std::string>(columns[column]); }
+};
+
+/// The database as seen from inside Store::Transact.
+class Transaction {
+public:
+    explicit Transaction(SQLite::Database& database);
+    ~Transaction();
+
+    template <class... Values>
+    std::vector<Row> Query(Sql sql, const Values&... values) {
+        return Execute(sql, std::array<Parameter, sizeof...(Values)>{Parameter(values)...});
+    }
+
+    template <class... Values>
+    bool Exists(Sql sql, const Values&... values) {
+        return !Query(sql, values...).empty();
+    }
+
+    /// Returns the number of rows changed.
+    template <class... Values>
+    int Run(Sql sql, const Values&... values) {
+        Query(sql, values...);
+        return Changes();
+    }
+
+private:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+
+    std::vector<Row> Execute(Sql sql, std::span<const Parameter> parameters);
+    SQLite::Statement& Prepared(Sql sql);
+    int Changes() const;
+
+    SQLite::Database& _database;
+    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _statements;
+};
+
+}  // namespace brimbo::server
