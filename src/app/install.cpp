@@ -1,6 +1,9 @@
 #include "app/install.h"
 
+#include "app/startup.h"
 #include "engine/install.h"
+#include "foundation/install.h"
+#include "foundation/project_global.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 
@@ -9,6 +12,8 @@ namespace brimbo {
 void InstallGame() {
     InstallEngine();
     InstallRooms();
+    InstallFoundation();
+    ProjectGlobal::ManagerStartup(StartManagers);
     InstallBackend();
 }
 

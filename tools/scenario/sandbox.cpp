@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/os/screen.h"
+#include "foundation/project_global.h"
 
 namespace brimbo {
 
@@ -10,6 +11,10 @@ Sandbox::Sandbox(const SandboxOptions& options)
       _game({_home, options.settings, options.display, options.width, options.height, options.localServer}) {
     Random::Seed(options.seed);
     Screen::Drawing(options.display == Display::WINDOW);
+}
+
+StartedSandbox::StartedSandbox(const SandboxOptions& options) : Sandbox(options) {
+    ProjectGlobal::Initialize();
 }
 
 }  // namespace brimbo

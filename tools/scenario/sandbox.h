@@ -31,4 +31,10 @@ private:
     Game _game;
 };
 
+/// A sandbox whose managers have started, as the first scene would start them. Nobody is signed in.
+class StartedSandbox : public Sandbox {
+public:
+    explicit StartedSandbox(const SandboxOptions& options = {});
+};
+
 }  // namespace brimbo

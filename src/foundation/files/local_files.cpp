@@ -1,0 +1,78 @@
+#include "foundation/files/local_files.h"
+
+#include "base/file.h"
+#include "base/log.h"
+#include "engine/os/device.h"
+#include "foundation/files/game_security.h"
+#include "foundation/xml/plix_document.h"
+
+namespace brimbo::Util {
+namespace {
+
+void ReportUnreadable(std::string_view filename, const std::exception& error) {
+    Log::Warning("Ignoring {}: {}", filename, error.what());
+}
+
+}  // namespace
+
+std::string PathForDocumentsFile(std::string_view filename) {
+    switch (Device::GetPlatform()) {
+        case Platform::IOS: return Device::PersistentDataPath().parent_path() / "Documents" / filename;
+        case Platform::ANDROID: return Device::PersistentDataPath().parent_path() / filename;
+        default: return Device::ApplicationDataPath().parent_path() / filename;
+    }
+}
+
+void WriteEncryToFile(std::string_view line, std::string_view filename) {
+    try {
+        File::Write(PathForDocumentsFile(filename), std::string(line) + '\n');
+    } catch (const std::system_error& error) {
+        Log::Error("Could not save {}: {}", filename, error.what());
+    }
+}
+
+std::optional<std::string> ReadEncryFromFile(std::string_view filename) {
+    const std::optional<std::string> contents = File::Read(PathForDocumentsFile(filename));
+    if (!contents || contents->empty()) return std::nullopt;
+    return contents->substr(0, contents->find_first_of("\r\n"));
+}
+
+void WriteStringToFile(std::string_view text, std::string_view filename) {
+    std::string line;
+    GameSecurity::Encoder().Converter(text, line);
+    WriteEncryToFile(line, filename);
+}
+
+std::optional<std::string> ReadStringFromFile(std::string_view filename) {
+    const std::optional<std::string> line = ReadEncryFromFile(filename);
+    if (!line) return std::nullopt;
+    try {
+        std::string text;
+        bool damaged = false;
+        GameSecurity::Decoder().Converter(*line, text, damaged);
+        return text;
+    } catch (const std::invalid_argument& error) {
+        ReportUnreadable(filename, error);
+        return std::nullopt;
+    }
+}
+
+void WriteXmlToFile(const PlixNode& root, std::string_view filename) {
+    WriteStringToFile(root.GetXMLString(0), filename);
+}
+
+bool ReadXmlFromFile(std::string_view filename, const std::function<void(const PlixNode&)>& read) {
+    const std::optional<std::string> text = ReadStringFromFile(filename);
+    if (!text || text->empty()) return false;
+    try {
+        read(*PlixDocument(*text).RootNode());
+        return true;
+    } catch (const XMLParsingException& error) {
+        ReportUnreadable(filename, error);
+    } catch (const std::invalid_argument& error) {
+        ReportUnreadable(filename, error);
+    }
+    return false;
+}
+
+}  // namespace brimbo::Util
