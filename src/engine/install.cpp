@@ -1,5 +1,6 @@
 #include "engine/install.h"
 
+#include "engine/animation/install.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -9,6 +10,7 @@ namespace brimbo {
 void InstallEngine() {
     InstallPhysics();
     InstallInput();
+    InstallAnimation();
     InstallAudio();
 }
 
