@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "online/rooms/network_object.h"
+#include "online/rooms/position_sync.h"
 #include "online/rooms/room_client.h"
 #include "online/rooms/room_session.h"
 
@@ -10,6 +11,7 @@ namespace brimbo {
 
 void InstallRooms() {
     RegisterComponent<NetworkObject>("NetworkObject");
+    RegisterComponent<PositionSync>("PositionSync");
 
     World::On(Phase::MESSAGES).ConnectForever([] { RoomClient::Session().Receive(Time::Delta()); });
     World::On(Phase::SEND).ConnectForever([] { RoomClient::Session().Send(); });

@@ -8,7 +8,7 @@ namespace {
 
 constexpr size_t KEPT_SAMPLES = 16;
 constexpr double MAX_GUESS_SECONDS = 0.1;
-constexpr float ERROR_FADE_SECONDS = 0.1f;
+constexpr float ERROR_FADE_SECONDS = 0.3f;
 constexpr float MAX_EASED_DISTANCE = 25;  // farther than any disagreement about a moving object: it was put there
 constexpr double VELOCITY_SECONDS = 0.02;
 
@@ -33,13 +33,19 @@ PositionTrack::Pose PositionTrack::Play(double time, float frameSeconds, Vec3 sh
     const Sample now = At(time);
     if (!_playhead) _error = shown - now.pose.position;
     if ((_playhead && _playhead->teleports != now.teleports) || Length(_error) > MAX_EASED_DISTANCE) _error = {};
-    _error *= std::exp(-frameSeconds / ERROR_FADE_SECONDS);
+    FadeError(frameSeconds);
     _playhead = {time, now.teleports};
 
     const Sample earlier = At(time - VELOCITY_SECONDS);
     const Vec3 moved = earlier.teleports == now.teleports ? now.pose.position - earlier.pose.position : Vec3{};
     _velocity = moved / static_cast<float>(VELOCITY_SECONDS);
     return {now.pose.position + _error, now.pose.rotation};
+}
+
+// At an even pace, which is the slowest way to be done in time.
+void PositionTrack::FadeError(float frameSeconds) {
+    _fadeSpeed = _error == Vec3{} ? 0 : std::max(_fadeSpeed, Length(_error) / ERROR_FADE_SECONDS);
+    _error = MoveTowards(_error, {}, _fadeSpeed * frameSeconds);
 }
 
 PositionTrack::Sample PositionTrack::At(double time) const {

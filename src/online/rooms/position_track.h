@@ -35,12 +35,14 @@ private:
         int teleports;
     };
 
+    void FadeError(float frameSeconds);
     Sample At(double time) const;
     Sample Guess(double time) const;
 
     std::vector<Sample> _samples;
     std::optional<Playhead> _playhead;
     Vec3 _error;  // from the path to what is shown; fades away
+    float _fadeSpeed = 0;
     Vec3 _velocity;
 };
 

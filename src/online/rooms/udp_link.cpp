@@ -1,7 +1,6 @@
 #include "online/rooms/udp_link.h"
 
 #include <atomic>
-#include <charconv>
 #include <condition_variable>
 #include <future>
 #include <iterator>
@@ -9,6 +8,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/text.h"
 #include "protocol/rooms/room_types.h"
 #include "protocol/rooms/udp_host.h"
 
@@ -134,10 +134,9 @@ private:
 
 RoomConnector UdpConnector(std::string_view address) {
     const size_t colon = address.rfind(':');
-    const std::string_view digits = colon == std::string_view::npos ? "" : address.substr(colon + 1);
-    uint16_t port = 0;
-    const char* end = digits.data() + digits.size();
-    if (std::from_chars(digits.data(), end, port).ptr != end || port == 0 || colon == 0)
+    const bool hasHost = colon != address.npos && colon > 0;
+    const uint16_t port = hasHost ? Text::Parse<uint16_t>(address.substr(colon + 1)).value_or(0) : 0;
+    if (port == 0)
         throw std::invalid_argument("the room server's address must read host:port, not \"" + std::string(address) +
                                     "\"");
     return [host = std::string(address.substr(0, colon)), port] { return std::make_unique<UdpLink>(host, port); };

@@ -63,6 +63,8 @@ UdpHost::Peer UdpHost::Connect(UdpAddress address) {
 
 // Every call to enet_host_service walks all the peers, so the events after the first are fetched without it.
 void UdpHost::Service(int waitMilliseconds, Listener& listener) {
+    // After every arrival or departure ENet would send each peer its share of a bandwidth that we do not limit.
+    _host->recalculateBandwidthLimits = 0;
     ENetEvent event;
     for (int got = enet_host_service(_host, &event, static_cast<enet_uint32>(waitMilliseconds)); got > 0;
          got = enet_host_check_events(_host, &event)) {
