@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
 
 namespace brimbo {
 
@@ -12,6 +13,7 @@ void InstallEngine() {
     InstallInput();
     InstallAnimation();
     InstallAudio();
+    InstallRender();
 }
 
 }  // namespace brimbo

@@ -2,6 +2,7 @@
 // They are tied to the command line in driver_main.cpp, the only file that has to compile the parser.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,30 @@ struct GalleryCommand {
     std::string language = "en";
     std::pair<int, int> size{1280, 720};
     std::vector<std::string> only;
+};
+
+/// One picture for each subject at each time from each side, on one sheet.
+struct PreviewCommand {
+    int Run() const;
+
+    /// Templates, scenes or models, and last the file to write.
+    std::vector<std::string> paths;
+    std::pair<int, int> size{0, 0};
+    int columns = 0;
+    std::vector<float> times{0.25f};
+    /// 0 looks at the subject's front, from +z.
+    std::vector<float> yaws{25};
+    float pitch = 12;
+    float fov = 30;
+    float zoom = 1;
+    /// Without these the camera frames the subject's models.
+    std::vector<float> target;
+    std::optional<float> distance;
+    /// Further keys for the subject's root object, as JSON.
+    std::string extra;
+    /// Templates that stand in the picture too, and are not framed.
+    std::vector<std::string> scenery;
+    std::string background = "#9FD6A0";
 };
 
 }  // namespace brimbo

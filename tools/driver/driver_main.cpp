@@ -14,6 +14,25 @@ void Declare(CLI::App& line, GalleryCommand& command) {
     line.add_option("--only", command.only, "Take only these sets of pictures");
 }
 
+void Declare(CLI::App& line, PreviewCommand& command) {
+    line.add_option("PATHS", command.paths, "Prefab/..., Scene/... or Model/... paths, then OUT.png")
+        ->required()
+        ->expected(2, -1);
+    line.add_option("--size", command.size, "WIDTHxHEIGHT of each picture")->delimiter('x')->check(CLI::PositiveNumber);
+    line.add_option("--columns", command.columns, "Pictures in a row")->check(CLI::PositiveNumber);
+    line.add_option("--time", command.times, "Seconds after it appears, rising: 0.1,0.2,0.4")->delimiter(',');
+    line.add_option("--yaw", command.yaws, "Sides to look from: 0 is its front, 180 the match camera's")
+        ->delimiter(',');
+    line.add_option("--pitch", command.pitch, "Degrees to look down");
+    line.add_option("--fov", command.fov, "Degrees from the picture's bottom to its top")->check(CLI::Range(1, 170));
+    line.add_option("--zoom", command.zoom, "Above 1 is closer")->check(CLI::PositiveNumber);
+    line.add_option("--target", command.target, "The point to look at: X,Y,Z")->delimiter(',')->expected(3);
+    line.add_option("--distance", command.distance, "From the camera to that point");
+    line.add_option("--extra", command.extra, R"(More keys for its root: '"with": {"team": "away"}')");
+    line.add_option("--scenery", command.scenery, "Templates to stand round it")->delimiter(',');
+    line.add_option("--background", command.background, "A palette name or #RRGGBB");
+}
+
 template <class Command>
 void AddCommand(CLI::App& driver, int& exitCode, const char* name, const char* purpose) {
     const auto command = std::make_shared<Command>();
@@ -28,6 +47,7 @@ int Drive(int argc, char** argv) {
     driver.require_subcommand(1);
     int exitCode = EXIT_SUCCESS;
     AddCommand<GalleryCommand>(driver, exitCode, "gallery", "Save a picture of every scene, window and character");
+    AddCommand<PreviewCommand>(driver, exitCode, "preview", "Draw templates or models on one sheet");
     CLI11_PARSE(driver, argc, argv);
     return exitCode;
 }

@@ -1,0 +1,133 @@
+#include "engine/render/model/mesh_edit.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/render/model/contour.h"
+
+namespace brimbo {
+namespace {
+
+constexpr float WELDS_PER_UNIT = 2000;
+constexpr float FURTHEST_WRAP = 0.995f;  // of the way to the ellipsoid's rim, squared
+constexpr int MOST_SLICES = 16;
+
+void TurnInsideOut(Mesh& mesh) {
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) std::swap(mesh.indices[i], mesh.indices[i + 1]);
+}
+
+// Cuts along an axis finely enough to follow a circle of that radius.
+void SliceFor(Mesh& mesh, int axis, float radius, float tolerance) {
+    Slice(mesh, axis, std::min(ArcSegments(radius, mesh.Measure().Size()[axis] / radius, tolerance), MOST_SLICES));
+}
+
+auto WeldKey(const Vertex& vertex) {
+    const Vec3 cell = glm::round(vertex.position * WELDS_PER_UNIT);
+    return std::tuple(cell.x, cell.y, cell.z, vertex.bone, vertex.phase);
+}
+
+}  // namespace
+
+void Transform(Mesh& mesh, const Mat4& matrix) {
+    const glm::mat3 linear{matrix};
+    const glm::mat3 normals = glm::transpose(glm::inverse(linear));
+    for (Vertex& vertex : mesh.vertices) {
+        vertex.position = matrix * Vec4(vertex.position, 1);
+        vertex.normal = Normalized(normals * vertex.normal);
+        vertex.sway = linear * vertex.sway;
+    }
+    if (glm::determinant(linear) < 0) TurnInsideOut(mesh);
+}
+
+void Scale(Mesh& mesh, Vec3 scale) {
+    Mat4 matrix{1};
+    for (int axis = 0; axis < 3; ++axis) matrix[axis][axis] = scale[axis];
+    Transform(mesh, matrix);
+}
+
+void Taper(Mesh& mesh, float top) {
+    const Bounds bounds = mesh.Measure();
+    if (bounds.Size().y <= 0) return;
+    const float slope = (top - 1) / bounds.Size().y;
+    for (Vertex& vertex : mesh.vertices) {
+        const float scale = 1 + slope * (vertex.position.y - bounds.min.y);
+        const float outward = vertex.position.x * vertex.normal.x + vertex.position.z * vertex.normal.z;
+        vertex.normal = Normalized(Vec3{vertex.normal.x, vertex.normal.y * scale - slope * outward, vertex.normal.z});
+        vertex.position *= Vec3(scale, 1, scale);
+    }
+}
+
+void Bend(Mesh& mesh, float degrees, float tolerance) {
+    const Bounds bounds = mesh.Measure();
+    if (degrees == 0 || bounds.Size().y <= 0) return;
+    const float radius = bounds.Size().y / glm::radians(degrees);
+    SliceFor(mesh, 1, std::abs(radius), tolerance);
+    for (Vertex& vertex : mesh.vertices) {
+        const float angle = (vertex.position.y - bounds.min.y) / radius;
+        const float sine = std::sin(angle), cosine = std::cos(angle);
+        const float arm = radius - vertex.position.z;
+        const Vec3 normal = vertex.normal;
+        vertex.position = {vertex.position.x, bounds.min.y + arm * sine, radius - arm * cosine};
+        vertex.normal = {normal.x, normal.y * cosine - normal.z * sine, normal.y * sine + normal.z * cosine};
+    }
+}
+
+void Wrap(Mesh& mesh, Vec3 radii, float tolerance) {
+    for (const int axis : {0, 1}) SliceFor(mesh, axis, radii[axis], tolerance / 2);
+    for (Vertex& vertex : mesh.vertices) {
+        const Vec2 across = Vec2(vertex.position) / Vec2(radii);
+        const Vec3 onBall{across, std::sqrt(1 - std::min(glm::dot(across, across), FURTHEST_WRAP))};
+        const Vec3 out = glm::normalize(onBall / radii);
+        const Vec3 right = glm::normalize(Vec3(out.z, 0, -out.x));
+        vertex.position = onBall * radii + out * vertex.position.z;
+        vertex.normal = glm::mat3(right, glm::cross(out, right), out) * vertex.normal;
+    }
+}
+
+void Facet(Mesh& mesh) {
+    Mesh faceted;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t n) { return mesh.vertices[mesh.indices[i + n]]; };
+        const Vec3 normal =
+            glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+        for (size_t n = 0; n < 3; ++n) {
+            faceted.indices.push_back(faceted.Add(corner(n)));
+            faceted.vertices.back().normal = glm::normalize(normal);
+        }
+    }
+    mesh = std::move(faceted);
+}
+
+// Corners that share a place share one shell vertex, so that the line does not tear at a sharp edge.
+void Outline(Mesh& mesh, Vec4 ink) {
+    Mesh shell;
+    std::map<decltype(WeldKey({})), uint32_t> welded;
+    std::vector<uint32_t> shellIndex(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vertex& vertex = mesh.vertices[i];
+        if (vertex.outline <= 0) continue;
+        const auto [entry, fresh] = welded.try_emplace(WeldKey(vertex), static_cast<uint32_t>(shell.vertices.size()));
+        shellIndex[i] = entry->second;
+        if (fresh) {
+            shell.Add(vertex);
+        } else if (Vec3& normal = shell.vertices[entry->second].normal;
+                   glm::dot(Normalized(normal), vertex.normal) < 0.99f) {
+            normal += vertex.normal;
+        }
+    }
+    for (const uint32_t index : mesh.indices) {
+        if (mesh.vertices[index].outline > 0) shell.indices.push_back(shellIndex[index]);
+    }
+    for (Vertex& vertex : shell.vertices) {
+        vertex.normal = Normalized(vertex.normal);
+        vertex.paint = {Vec4(Vec3(ink), vertex.paint.color.a), 0};
+        vertex.glow = 1;
+        vertex.gloss = 0;
+    }
+    for (Vertex& vertex : mesh.vertices) vertex.outline = 0;
+    TurnInsideOut(shell);
+    mesh.Append(shell);
+}
+
+}  // namespace brimbo

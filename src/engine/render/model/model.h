@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/render/gpu/geometry.h"
+#include "engine/render/model/model_builder.h"
+
+namespace brimbo {
+
+/// A model that things are drawn with, shared by all of them for the life of the process. Its file is not read until
+/// it is first drawn, and each level of detail is built only when something comes near enough to need it.
+class Model {
+public:
+    /// "Model/Prop/ball" or "Model/Prop/weapons#bat". Null when there is no such file.
+    static Model* Find(std::string_view path);
+    /// One that is written out in a template.
+    static Model& Inline(DataNode description);
+
+    const std::string& Name() const { return _name; }
+    const std::vector<std::string>& Bones();
+    /// The box round each bone's shapes, in that bone's space; nothing for a bone without any.
+    const std::vector<std::optional<Bounds>>& BoneBounds();
+    /// The coarsest level, for copying into a batch.
+    const Mesh& Sketch();
+    /// The level that looks round where one pixel covers that many of the model's units.
+    Geometry& GeometryFor(float unitsPerPixel);
+
+private:
+    static constexpr std::array TOLERANCES{0.016f, 0.005f, 0.0015f};
+
+    Model(std::string name, std::optional<DataNode> description) : _name(std::move(name)), _description(description) {}
+    ModelSource Source() const;
+    BuiltModel Build(size_t level);
+    void Survey(const BuiltModel& built);
+
+    std::string _name;
+    std::optional<DataNode> _description;
+    std::vector<std::string> _bones;
+    std::vector<std::optional<Bounds>> _boneBounds;
+    bool _oneLevel = false;
+    std::optional<Mesh> _sketch;
+    std::array<std::unique_ptr<Geometry>, TOLERANCES.size()> _levels;
+};
+
+/// A path, a model written out in place, or "" for none.
+void Read(DataNode node, Model*& model);
+
+/// Empty geometry that takes a Mesh's vertices.
+std::unique_ptr<Geometry> MakeMeshGeometry();
+
+}  // namespace brimbo
