@@ -28,8 +28,9 @@ ServerSession::ServerSession(const GameOptions& options) {
     }
 }
 
-// The connection closes first, or the local server would wait for it.
+// The connections close first, or the local server would wait for them.
 ServerSession::~ServerSession() {
+    RoomClient::Disconnect();
     ServerLink::Disconnect();
 }
 

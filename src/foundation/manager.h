@@ -16,8 +16,8 @@ enum class Lifetime { PROCESS, SCENE };
 ///     void PlayManager::Initialize() {
 ///         if (AdoptOrCreate("PlayManager", Lifetime::SCENE)) _instance->Reset();
 ///     }
-template <class T>
-class Manager : public Component {
+template <class T, class Base = Component>
+class Manager : public Base {
 public:
     /// Null before the manager's Initialize, and after its object is gone.
     static T* Instance() { return _instance; }

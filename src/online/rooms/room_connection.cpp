@@ -13,7 +13,7 @@ constexpr size_t MAX_QUEUED_MESSAGES = 20'000;  // a quarter of an hour of a mat
 
 }  // namespace
 
-const char* Describe(DisconnectCause cause) {
+const char* CauseText(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::UNREACHABLE: return "the room server cannot be reached";
         case DisconnectCause::LOST: return "the connection to the room server was lost";

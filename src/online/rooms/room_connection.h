@@ -13,7 +13,7 @@ enum class DisconnectCause {
     BAD_DATA,     // the server sent something unreadable, or more than can be held
 };
 
-const char* Describe(DisconnectCause cause);
+const char* CauseText(DisconnectCause cause);
 
 /// The client's end of the conversation: the greeting, the queue of incoming messages and the goodbye.
 class RoomConnection {
