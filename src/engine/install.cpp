@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
 
 namespace brimbo {
 
@@ -14,6 +15,7 @@ void InstallEngine() {
     InstallAnimation();
     InstallAudio();
     InstallRender();
+    InstallUi();
 }
 
 }  // namespace brimbo

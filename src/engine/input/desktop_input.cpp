@@ -32,6 +32,7 @@ void SendEditingKey(const SDL_Keysym& key) {
         const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
         if (pasted) Input::Send(TextEvent{Edit::INSERT, pasted.get()});
     }
+    if (key.sym == SDLK_a && (key.mod & (KMOD_CTRL | KMOD_GUI))) Input::Send(TextEvent{Edit::SELECT_ALL});
     for (const auto& [code, edit] : EDITING_KEYS) {
         if (code == key.sym) Input::Send(TextEvent{edit});
     }

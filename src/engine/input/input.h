@@ -33,7 +33,7 @@ struct PointerEvent {
 /// Typing. Editing keys repeat while they are held, and a paste arrives as INSERT.
 struct TextEvent {
     /// COMPOSE is the input method's unfinished text, which replaces the previous one.
-    enum class Kind { INSERT, COMPOSE, BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, ENTER, TAB };
+    enum class Kind { INSERT, COMPOSE, BACKSPACE, DELETE, LEFT, RIGHT, HOME, END, SELECT_ALL, ENTER, TAB };
 
     Kind kind = Kind::INSERT;
     std::string text;

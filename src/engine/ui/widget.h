@@ -21,10 +21,13 @@ struct Placement {
     float alpha = 1;
     /// The pixels per unit that pictures are made at. Tweens leave it alone, so that they make no new ones.
     float sharpness = 1;
+    /// How much wider than high the objects' own scales make a unit; a bar at half its length has 0.5.
+    float stretch = 1;
     /// At rest, so that edges may snap to whole pixels.
     bool still = true;
     /// Inside a disabled button.
     bool dull = false;
+    bool clipsChildren = false;
     /// False where pointers pass through.
     bool solid = true;
 
@@ -37,14 +40,14 @@ struct Placement {
 /// when something is drawn, pointed at or measured.
 class Widget : public Component {
 public:
-    /// The size that its content wants when it may be `maxWidth` wide.
-    virtual std::optional<Vec2> PreferredSize(float /*maxWidth*/) const { return std::nullopt; }
+    /// The size that its content wants at that width, or with no width given, unwrapped.
+    virtual std::optional<Vec2> PreferredSize(std::optional<float> /*width*/) const { return std::nullopt; }
     /// Changes the placement of its object and everything below.
     virtual void Adjust(Placement&) const {}
     /// The same for the eye only: a bouncing button is still hit where it rests.
     virtual void Animate(Placement&) const {}
     virtual void Draw(Painter&, const Box&) const {}
-    /// After the children.
+    /// After the children, on an object that clips them.
     virtual void DrawOver(Painter&, const Box&) const {}
     /// Whether a pointer at that pixel stops here.
     virtual bool Catches(const Placement&, Vec2 /*pixel*/) const { return false; }

@@ -9,8 +9,10 @@
 
 namespace brimbo {
 
+struct TextEvent;
+
 /// One line that the player types. It draws its own text, hint and caret; a Panel before it on the object is its frame.
-/// Enter runs its action and Tab moves to the window's next field.
+/// Enter runs its action; Tab, or Enter in a field without one, moves to the window's next field.
 class InputField : public Control {
 public:
     static void Describe(Schema& schema);
@@ -22,8 +24,7 @@ public:
     void Text(std::string_view text);
     void Focus();
 
-    /// Takes this frame's typing.
-    void ReadKeyboard();
+    void Type(const TextEvent& event);
     void Draw(Painter& painter, const Box& box) const override;
     void OnPress(const Touch& touch) override;
 
@@ -35,8 +36,9 @@ private:
     void FocusNext();
     /// What is on show: masked, and with the input method's unfinished text at the caret.
     TextBlock Shown() const;
-    TextStyle Style() const;
-    void DrawCaret(Painter& painter, const Box& line, const TextBlock& shown) const;
+    void KeepCaretInSight(const TextBlock& shown, float width) const;
+    /// The caret, the selection and the line under unfinished text.
+    void DrawMarks(Painter& painter, const Box& line, const TextBlock& shown) const;
 
     TextEditor _editor;
     std::u32string _composition;

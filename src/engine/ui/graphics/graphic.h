@@ -19,6 +19,9 @@ public:
 protected:
     explicit Graphic(bool blocks = false) : _blocks(blocks) {}
 
+    /// The tint, fainter inside a disabled button.
+    Color Faded(const Painter& painter) const;
+
 private:
     Color _color;
     bool _blocks;

@@ -34,7 +34,8 @@ private:
     void ReadFill(DataNode node);
     Box Fitted(const Box& box, Vec2 natural) const;
     void DrawSliced(Painter& painter, const Box& box) const;
-    void DrawFilled(Painter& painter, const Box& box, Patch patch) const;
+    void DrawTexture(Painter& painter, const Box& box) const;
+    void DrawFilled(Painter& painter, const Box& box, Box uv) const;
 
     Sprite _sprite;
     std::shared_ptr<Texture> _texture;

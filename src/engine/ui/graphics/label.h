@@ -23,7 +23,7 @@ public:
     /// The size that the letters have once fitted into the label's rectangle.
     float FittedSize() const;
 
-    std::optional<Vec2> PreferredSize(float maxWidth) const override;
+    std::optional<Vec2> PreferredSize(std::optional<float> width) const override;
     void Draw(Painter& painter, const Box& box) const override;
 
 private:

@@ -20,11 +20,13 @@ struct PanelShape {
     Color borderColor{0, 0, 0};
 
     bool Plain() const { return radius == 0 && border == 0 && lip == 0 && gloss == 0 && shadow == 0; }
-    /// In whole pixels, for a panel `size` units large.
+    /// For a panel that many pixels large.
     PanelShape InPixels(float pixelsPerUnit, Vec2 size) const;
+    /// The smallest size at which the middle row and column can be stretched to any larger one.
+    Vec2 StretchableSize() const;
 };
 
-/// The smallest picture of the shape that can be stretched from its middle, with the shadow beneath.
-Bitmap RasterisePanel(const PanelShape& pixels, Color fill);
+/// Everything in pixels. The shadow adds rows beneath `size`.
+Bitmap RasterisePanel(const PanelShape& shape, Vec2 size, Color fill);
 
 }  // namespace brimbo

@@ -38,6 +38,8 @@ public:
 private:
     struct Source;
 
+    static Source Locate(std::string_view path);
+
     Source* _source = nullptr;
 };
 

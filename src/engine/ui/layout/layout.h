@@ -21,7 +21,7 @@ public:
     static void Describe(Schema& schema);
 
     std::vector<Slot> Arrange(const Box& box) const;
-    std::optional<Vec2> PreferredSize(float maxWidth) const override;
+    std::optional<Vec2> PreferredSize(std::optional<float> width) const override;
 
 private:
     void ReadFlow(DataNode node);

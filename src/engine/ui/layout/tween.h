@@ -24,6 +24,7 @@ protected:
 
 private:
     void ReadKind(DataNode node);
+    float Amount() const;
     void Enter(Placement& placement, float progress) const;
     void Loop(Placement& placement, float cycles) const;
 

@@ -8,6 +8,7 @@
 namespace brimbo {
 
 class Painter;
+struct Placement;
 
 struct TextStyle {
     /// The height of an em, in units.
@@ -29,8 +30,8 @@ class TextBlock {
 public:
     explicit TextBlock(std::vector<Letter> letters);
 
-    /// At full size, wrapped at `maxWidth`.
-    Vec2 NaturalSize(const TextStyle& style, float maxWidth) const;
+    /// At full size, wrapped at `width`.
+    Vec2 NaturalSize(const TextStyle& style, std::optional<float> width) const;
     /// The largest size at which it fits `room`. One line is never too high.
     float Fit(const TextStyle& style, Vec2 room);
     void Draw(Painter& painter, const Box& box, const TextStyle& style, Color color);
@@ -43,7 +44,7 @@ public:
 private:
     BrokenText Break(const TextStyle& style, float size, float width) const;
     template <class Visit>
-    void ForEachLetter(const Box& box, const TextStyle& style, const Box& visible, Visit&& visit) const;
+    void ForEachLetter(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const;
 
     std::vector<Letter> _letters;
     std::vector<float> _advances;
