@@ -4,6 +4,7 @@
 #include "engine/install.h"
 #include "foundation/install.h"
 #include "foundation/project_global.h"
+#include "match/cast/install.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 
@@ -15,6 +16,7 @@ void InstallGame() {
     InstallFoundation();
     ProjectGlobal::ManagerStartup(StartManagers);
     InstallBackend();
+    InstallCast();
 }
 
 }  // namespace brimbo

@@ -8,6 +8,7 @@
 #include "engine/scene/palette.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
 #include "scenario/sandbox.h"
 
@@ -69,14 +70,6 @@ void Photograph(const std::string& path, const PreviewCommand& options, std::vec
     World::Clear();
 }
 
-Bitmap Sheet(const std::vector<Bitmap>& pictures, int columns) {
-    const int count = static_cast<int>(pictures.size());
-    const int width = pictures.front().width, height = pictures.front().height;
-    Bitmap sheet(width * std::min(columns, count), height * ((count + columns - 1) / columns));
-    for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], i % columns * width, i / columns * height);
-    return sheet;
-}
-
 }  // namespace
 
 int PreviewCommand::Run() const {
@@ -86,7 +79,7 @@ int PreviewCommand::Run() const {
     const Sandbox sandbox({.display = Display::OFFSCREEN, .width = width, .height = height});
     std::vector<Bitmap> pictures;
     for (const std::string& path : subjects) Photograph(path, *this, pictures);
-    Sheet(pictures, columns > 0 ? columns : USUAL_COLUMNS).SavePng(paths.back());
+    ContactSheet(pictures, columns > 0 ? columns : USUAL_COLUMNS).SavePng(paths.back());
     return EXIT_SUCCESS;
 }
 

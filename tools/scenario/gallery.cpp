@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "scenario/cast_gallery.h"
+
 namespace brimbo {
 
 std::filesystem::path Gallery::PathFor(std::string_view name) const {
@@ -10,6 +12,8 @@ std::filesystem::path Gallery::PathFor(std::string_view name) const {
 
 std::vector<GalleryRoom> GalleryRooms() {
     std::vector<GalleryRoom> rooms;
+    rooms.push_back({"skins", TakeSkins});
+    rooms.push_back({"moves", TakeMoves});
     return rooms;
 }
 

@@ -92,7 +92,7 @@ void Animator::Advance(float seconds) {
 void Animator::ApplyPose() {
     if (!_machine) return;
     if (!_poser) _poser = std::make_unique<Poser>(Object(), _machine->Controller());
-    _poser->Apply(*_machine, Time::Now());
+    _poser->Apply(*_machine);
 }
 
 void Animator::AdvanceAll() {

@@ -3,23 +3,25 @@
 #include <cmath>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/time.h"
 
 namespace brimbo {
 namespace {
 
 /// Per second: a blend catches up with its parameter in about a fifth of a second.
 constexpr float BLEND_RATE = 14;
-/// Seconds between the overlay clocks of one animator and the next.
-constexpr double OVERLAY_STAGGER = 0.618;
 
-double NextOverlayOffset() {
-    static int count = 0;
-    return OVERLAY_STAGGER * count++;
+/// A little different for each animator, so that a crowd does not blink in step.
+double NextOverlayPace() {
+    static constexpr double PACES[] = {1, 1.07, 0.94, 1.03, 0.9, 1.11};
+    static size_t count = 0;
+    return PACES[count++ % std::size(PACES)];
 }
 
 }  // namespace
 
-Poser::Poser(SceneObject& root, const AnimatorController& controller) : _overlayOffset(NextOverlayOffset()) {
+Poser::Poser(SceneObject& root, const AnimatorController& controller)
+    : _overlayPace(NextOverlayPace()), _firstTime(Time::Now()) {
     for (const AnimatorController::Bone& bone : controller.bones) _bones.push_back(Bind(root.Find(bone.path)));
     CollectFinishers(root);
 }
@@ -45,10 +47,11 @@ void Poser::CollectFinishers(const SceneObject& object) {
     }
 }
 
-void Poser::Apply(const StateMachine& machine, double now) {
+void Poser::Apply(const StateMachine& machine) {
+    const double now = Time::Now();
     const auto seconds = static_cast<float>(now - std::exchange(_lastTime, now));
     SampleState(machine, seconds);
-    AddOverlays(machine, now + _overlayOffset);
+    AddOverlays(machine, (now - _firstTime) * _overlayPace);
     for (size_t i = 0; i < _bones.size(); ++i) _bones[i].Apply(_shown[i], machine.Controller().bones[i].animated);
     for (const Hook<PoseFinisher>& finisher : _finishers) {
         if (finisher.owner) finisher.face->FinishPose(seconds);
@@ -77,11 +80,11 @@ void Poser::SampleMotions(const StateMachine& machine) {
     MixInto(_pose, _scratch, share);
 }
 
-void Poser::AddOverlays(const StateMachine& machine, double now) {
+void Poser::AddOverlays(const StateMachine& machine, double seconds) {
     _shown = _pose;
     for (const AnimatorController::Overlay& overlay : machine.Controller().overlays) {
         if (!overlay.when.Holds(machine.Values())) continue;
-        overlay.clip->Sample(now / overlay.clip->length, _scratch);
+        overlay.clip->Sample(seconds / overlay.clip->length, _scratch);
         AddInto(_shown, _scratch);
     }
 }

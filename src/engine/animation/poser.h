@@ -15,8 +15,7 @@ public:
     /// Finds the bones under `root`, and takes their places as their rest. One that is missing is left out.
     Poser(SceneObject& root, const AnimatorController& controller);
 
-    /// `now` is game time in seconds.
-    void Apply(const StateMachine& machine, double now);
+    void Apply(const StateMachine& machine);
     /// The next pose comes without a cross-fade.
     void Forget() { _pose.clear(); }
 
@@ -42,12 +41,13 @@ private:
     void CollectFinishers(const SceneObject& object);
     void SampleState(const StateMachine& machine, float seconds);
     void SampleMotions(const StateMachine& machine);
-    void AddOverlays(const StateMachine& machine, double now);
+    void AddOverlays(const StateMachine& machine, double seconds);
 
     std::vector<Bone> _bones;
     std::vector<Hook<PoseFinisher>> _finishers;
-    /// Keeps a crowd from blinking in step.
-    double _overlayOffset;
+    /// The overlays' clock starts with the first picture, so a portrait is never caught blinking.
+    double _overlayPace;
+    double _firstTime;
 
     uint32_t _visit = 0;
     double _lastTime = -1;

@@ -1,0 +1,168 @@
+#include "scenario/cast_gallery.h"
+
+#include <fmt/core.h>
+
+#include "base/assets.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "match/cast/portraits.h"
+#include "match/cast/team_kit.h"
+#include "scenario/contact_sheet.h"
+#include "scenario/frames.h"
+
+namespace brimbo {
+namespace {
+
+constexpr std::string_view FIGURES = "Prefab/Player/Character";
+constexpr int SKINS_ACROSS = 6;
+constexpr int FRAMES_ACROSS = 9;
+constexpr float THREE_QUARTERS = 22;
+constexpr std::string_view STUDIO = R"({
+  "children": {
+    "Camera": {"position": [0, 4.6, 18], "rotation": [7.8, 180, 0], "Camera": {"fov": 16.5, "background": "skyLight"}},
+    "Floor": {"BlobShadow": {"radius": 1.2}}}})";
+
+struct Move {
+    std::string_view skin;
+    /// Animator parameters: "Hit Power", "Speed=144".
+    std::string parameters;
+    float seconds = 0;
+    float yaw = 65;
+};
+
+Sandbox OpenStudio(const Gallery& gallery, int width, int height) {
+    SandboxOptions options = gallery.sandbox;
+    options.width = width;
+    options.height = height;
+    return Sandbox(options);
+}
+
+std::vector<std::string> SkinIDs() {
+    std::vector<std::string> ids;
+    for (const std::string& path : Assets::List(FIGURES, ".json")) ids.push_back(path.substr(FIGURES.size() + 1));
+    std::erase(ids, "rig");
+    return ids;
+}
+
+/// Alone on the studio's floor.
+SceneObject& Stand(std::string_view skinID, float yaw) {
+    static const Template& studio = Template::Define("Studio", STUDIO);
+    World::Clear();
+    studio.Instantiate();
+    SceneObject& figure = Template::Get(fmt::format("{}/{}", FIGURES, skinID)).Instantiate();
+    figure.Rotation(Euler(0, yaw, 0));
+    return figure;
+}
+
+void SetParameters(Animator& animator, std::string_view parameters) {
+    for (const std::string& parameter : Text::Split(parameters, ' ')) {
+        const std::vector<std::string> halves = Text::Split(parameter, '=');
+        animator.SetFloat(AnimatorId(halves.front()), Text::Parse<float>(halves.back()).value_or(1));
+    }
+}
+
+void SaveStrips(const std::filesystem::path& file, const std::vector<Move>& moves) {
+    std::vector<Bitmap> frames;
+    for (const Move& move : moves) {
+        SetParameters(*Stand(move.skin, move.yaw).Get<Animator>(), move.parameters);
+        const double start = Time::Now();
+        for (int frame = 1; frame <= FRAMES_ACROSS; ++frame) {
+            while (Time::Now() - start < move.seconds * static_cast<float>(frame) / FRAMES_ACROSS) {
+                RunFrames(1);
+                Animator::PoseAll();
+            }
+            frames.push_back(Renderer::Capture());
+        }
+    }
+    ContactSheet(frames, FRAMES_ACROSS).SavePng(file);
+}
+
+std::vector<Move> Celebrations(int first, int last) {
+    const std::vector<std::string_view> skins{"shootdoll", "vq",      "unknown", "terminator", "osvar",
+                                              "father",    "brownie", "nova",    "trudo",      "maid"};
+    std::vector<Move> moves;
+    for (int id = first; id <= last; ++id) {
+        moves.push_back({skins[id - 1], fmt::format("Celebration CelebrationID={}", id), 2.1f, THREE_QUARTERS});
+    }
+    return moves;
+}
+
+}  // namespace
+
+void TakeSkins(const Gallery& gallery) {
+    const Sandbox sandbox = OpenStudio(gallery, 320, 400);
+    std::vector<Bitmap> own, sides, portraits;
+    for (const std::string& id : SkinIDs()) {
+        portraits.push_back(SkinPortrait(id));
+        SceneObject& figure = Stand(id, THREE_QUARTERS);
+        std::vector<Bitmap> views{Renderer::Capture()};
+        own.push_back(views.front());
+        for (const bool away : {false, true}) {
+            figure.Get<TeamKit>()->Wear(away);
+            for (const float yaw : {away ? -THREE_QUARTERS : 90, away ? 200.0f : 160.0f}) {
+                figure.Rotation(Euler(0, yaw, 0));
+                views.push_back(Renderer::Capture());
+            }
+        }
+        sides.push_back(views[3]);
+        ContactSheet(views, static_cast<int>(views.size())).SavePng(gallery.PathFor("skin_" + id));
+    }
+    for (const auto& [name, moment] : Assets::Data("Animation/Cast/celebration_pictures").Members()) {
+        portraits.push_back(CelebrationPicture(name));
+    }
+    ContactSheet(own, SKINS_ACROSS).SavePng(gallery.PathFor("skins"));
+    ContactSheet(sides, SKINS_ACROSS).SavePng(gallery.PathFor("skins_away"));
+    ContactSheet(portraits, SKINS_ACROSS + 1).SavePng(gallery.PathFor("portraits"));
+}
+
+void TakeMoves(const Gallery& gallery) {
+    const Sandbox sandbox = OpenStudio(gallery, 220, 240);
+    SaveStrips(gallery.PathFor("moves_running"), {
+                                                     {"shootdoll", "Speed=10", 0.62f},
+                                                     {"shootdoll", "Speed=144", 0.42f},
+                                                     {"maid", "Speed=120 Dribble", 0.38f},
+                                                     {"vasimo", "Speed=600", 0.28f},
+                                                     {"tamsk", "Jump", 0.8f},
+                                                 });
+    SaveStrips(gallery.PathFor("moves_attacks"), {
+                                                     {"shootdoll", "Shoot", 0.38f},
+                                                     {"dwerl", "Attack", 0.34f},
+                                                     {"gorvina", "Attack Weapon", 0.34f},
+                                                     {"nova", "Attack Weapon Throw", 0.34f},
+                                                     {"father", "Tackle", 0.4f},
+                                                     {"trudo", "Jump JumpKick", 0.48f},
+                                                 });
+    SaveStrips(gallery.PathFor("moves_hits"), {
+                                                  {"terminator", "Hit", 0.44f},
+                                                  {"gentleman", "Hit Power", 0.98f},
+                                                  {"brownie", "Sliding", 0.8f},
+                                                  {"ironarmor", "Sliding Sliding_Pos=1", 0.8f},
+                                                  {"osvar", "Sliding Sliding_Pos=2", 0.8f, THREE_QUARTERS},
+                                                  {"sonic", "Sliding Sliding_Pos=4", 0.8f},
+                                              });
+    SaveStrips(gallery.PathFor("moves_skills"), {
+                                                    {"malek", "JumpKick Power", 0.36f},
+                                                    {"ironarmor", "JumpKick Power Skill_Type=1", 0.4f},
+                                                    {"gentleman", "JumpKick Power Skill_Type=2", 0.7f},
+                                                    {"sonic", "JumpKick Power Skill_Type=3", 0.3f},
+                                                    {"tamsk", "Jump Double_Jump", 0.42f},
+                                                    {"vq", "Jump Speed=900", 0.3f},
+                                                    {"unknown", "JumpShoot", 0.44f},
+                                                    {"osvar", "StepOver", 0.5f, THREE_QUARTERS},
+                                                });
+    SaveStrips(gallery.PathFor("moves_celebrations_1"), Celebrations(1, 5));
+    SaveStrips(gallery.PathFor("moves_celebrations_2"), Celebrations(6, 10));
+    SaveStrips(gallery.PathFor("moves_stage"), {
+                                                   {"malek", "Card", 0.9f, THREE_QUARTERS},
+                                                   {"maid", "Kiss", 1.8f, THREE_QUARTERS},
+                                                   {"sonic", "Upgrade", 1.9f, THREE_QUARTERS},
+                                                   {"nova", "Win", 1, THREE_QUARTERS},
+                                                   {"father", "Lose", 2.6f, THREE_QUARTERS},
+                                               });
+}
+
+}  // namespace brimbo
