@@ -82,10 +82,11 @@ void NetworkObjects::Activate(NetworkObject& view) {
 
 ObjectId NetworkObjects::NextId() {
     const ObjectId first = _session.CurrentRoom().LocalId() * OBJECT_IDS_PER_PLAYER;
-    do {
+    for (int tried = 0; tried < OBJECT_IDS_PER_PLAYER; ++tried) {
         _serial = _serial % (OBJECT_IDS_PER_PLAYER - 1) + 1;
-    } while (Find(first + _serial));
-    return first + _serial;
+        if (!Find(first + _serial)) return first + _serial;
+    }
+    throw std::length_error("every object id is in use");
 }
 
 void NetworkObjects::Despawn(NetworkObject& view) {

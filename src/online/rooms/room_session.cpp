@@ -6,19 +6,22 @@ namespace {
 template <class Message, class... Kinds>
 constexpr bool IS_ONE_OF = (std::is_same_v<Message, Kinds> || ...);
 
+// When the room has just filled up, the game needs a frame to see that and pause the queue, or a peer that is quick
+// to load could have its characters spawned into our lobby. And a refusal that is retried must not stall the frame.
+bool EndsTheFramesMessages(const msg::FromServer& message) {
+    return std::holds_alternative<msg::Joined>(message.body) ||
+           std::holds_alternative<msg::PlayerJoined>(message.body) ||
+           std::holds_alternative<msg::JoinFailed>(message.body);
+}
+
 }  // namespace
 
-// When the room has just filled up, the game needs a frame to see that and pause the queue. Otherwise a peer that
-// is quick to load could have its characters spawned into our lobby.
 void RoomSession::Receive(float frameSeconds) {
     _connection.Service(frameSeconds);
     while (auto arrival = _connection.Next()) {
-        const auto& body = arrival->message.body;
-        const bool somebodyJoins =
-            std::holds_alternative<msg::Joined>(body) || std::holds_alternative<msg::PlayerJoined>(body);
-        const bool failed = std::holds_alternative<msg::JoinFailed>(body);
+        const bool last = EndsTheFramesMessages(arrival->message);
         Dispatch(std::move(*arrival));
-        if (somebodyJoins || failed) break;  // and a listener that retries a refusal must not hold up the frame
+        if (last) break;
     }
     _states.AdvanceClocks();
 
@@ -80,8 +83,9 @@ void RoomSession::AskForRoom(msg::Attempt attempt, const msg::FromClient& reques
 void RoomSession::Dispatch(RoomConnection::Arrival arrival) {
     const PlayerId sender = arrival.message.sender;
     const auto route = [&]<class Message>(Message& message) {
+        if (!InRoom() && !IS_ONE_OF<Message, msg::Welcome, msg::Joined, msg::JoinFailed>) return;
         if constexpr (IS_ONE_OF<Message, msg::States>) {
-            if (InRoom()) _states.Receive(sender, message, arrival.time);
+            _states.Receive(sender, message, arrival.time);
         } else if constexpr (IS_ONE_OF<Message, msg::Spawn, msg::Despawn, msg::TakeOwnership, msg::Call>) {
             _objects.Receive(sender, std::move(message));
         } else if constexpr (IS_ONE_OF<Message, msg::UpdateRoom, msg::UpdatePlayer>) {
