@@ -7,11 +7,12 @@ namespace brimbo {
 
 void OkCancelUI::Describe(Schema& schema) {
     PopupCommonUI::Describe(schema);
+    schema.Field("msg", &OkCancelUI::_msg);
     schema.Action("OnClickOk", &OkCancelUI::OnClickOk).Action("OnClickCancel", &OkCancelUI::OnClickCancel);
 }
 
 void OkCancelUI::Initialize(std::string_view text, PopupCallback callback) {
-    static_cast<void>(text);
+    if (_msg) _msg->Text(text);
     _callback = std::move(callback);
     ++_showing;
 }

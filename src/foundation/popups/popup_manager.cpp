@@ -21,12 +21,12 @@ bool IsOpen(const SceneObject* window) {
 }
 
 int SortingOrder(const SceneObject& window) {
-    const Canvas* canvas = (static_cast<void>(window), nullptr);
+    const Canvas* canvas = window.GetInChildren<Canvas>();
     return canvas ? canvas->SortingOrder() : 0;
 }
 
 void SortingOrder(const SceneObject& window, int order) {
-    if (Canvas* canvas = (static_cast<void>(window), nullptr)) canvas->SortingOrder(order);
+    if (Canvas* canvas = window.GetInChildren<Canvas>()) canvas->SortingOrder(order);
 }
 
 void Dismiss(SceneObject& window, void (PopupCommonUI::*way)()) {

@@ -1,5 +1,6 @@
 #include "foundation/resources/resource_manager.h"
 
+#include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
 namespace brimbo {
@@ -55,6 +56,7 @@ void ResourceManager::ReleaseAtTime(SceneObject* object, float seconds) {
 
 void ResourceManager::ReleaseParticleAtTime(SceneObject* object, float seconds) {
     if (!object) return;
+    for (ParticleSystem* particles : object->GetAllInChildren<ParticleSystem>()) particles->Stop();
     ReleaseAtTime(object, seconds);
 }
 
@@ -72,7 +74,7 @@ const Template* ResourceManager::LoadObject(std::string_view path) {
 }
 
 Sprite ResourceManager::LoadSprite(std::string_view path) {
-    return Cached(_spriteCache, path, [](std::string_view) { return Sprite(); });
+    return Cached(_spriteCache, path, Sprite::Load);
 }
 
 GameObjectCache* ResourceManager::LoadCache(std::string_view path) {

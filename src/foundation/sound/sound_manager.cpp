@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "foundation/option_manager.h"
 #include "foundation/tables/skin_data.h"
 
@@ -24,7 +25,8 @@ constexpr auto HAPTIC_PATTERNS = std::to_array<HapticPattern>({{0.4f, 0.06f}, {0
 
 void SoundManager::Initialize() {
     if (AdoptOrCreate("SoundManager")) PlayBGM(LOBBY_MUSIC, true);
-    SetListener(World::FindFirst<AudioListener>());
+    const Camera* camera = Camera::Main();
+    SetListener(camera ? camera->Object().Get<AudioListener>() : nullptr);
 }
 
 void SoundManager::OnCreate() {

@@ -10,6 +10,8 @@ void StringTextUI::Describe(Schema& schema) {
     schema.Field("id", &StringTextUI::_id);
 }
 
-void StringTextUI::OnStart() {}
+void StringTextUI::OnStart() {
+    if (Label* label = Object().Get<Label>()) label->Text(StringManager::GetString(_id));
+}
 
 }  // namespace brimbo

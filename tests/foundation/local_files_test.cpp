@@ -1,0 +1,123 @@
+#include "foundation/files/local_files.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "foundation/files/game_security.h"
+#include "foundation/option_manager.h"
+#include "foundation/xml/plix_node.h"
+#include "protocol/cipher/base64.h"
+#include "scenario/sandbox.h"
+#include "support/log_capture.h"
+
+namespace brimbo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Encode(std::string_view text) {
+    std::string line;
+    GameSecurity::Encoder().Converter(text, line);
+    return line;
+}
+
+/// The text, and whether it was reported as damaged.
+std::pair<std::string, bool> Decode(std::string_view line) {
+    std::pair<std::string, bool> result;
+    GameSecurity::Decoder().Converter(line, result.first, result.second);
+    return result;
+}
+
+TEST(Codec, RestoresTextsOfEveryFillUnderAFreshKey) {
+    for (const std::string& text : std::vector<std::string>{"", "a", "ab", "골", std::string(1000, 'x')}) {
+        const std::string line = Encode(text);
+        EXPECT_EQ(line.size(), (text.size() + GameSecurity::HEADER_SIZE + 2) / 3 * 4);
+        EXPECT_NE(line, Encode(text));
+        EXPECT_EQ(Decode(line), std::pair(text, false));
+    }
+}
+
+TEST(Codec, StillReadsALineThatAPlayerHasStored) {
+    const char* line =
+        "pBNYvoV/wqtU5t2Yl8iY2QacgJCSmJ2pAeyFwJGonnkMPIownHiTSQ8Mj2CbCJQZClyMUMbVSOxVkVGFxeVNvFDhVvXAtU6M"
+        "UzFbJc9FQ1xeAVgVyhVELFlRXUXJJRnxhaQCiBTwGsGA9Af4E4AfkYPEBCgeUBBhjhQJGB1gFTGJZA5IGDAWAdS50r1H/Q==";
+    EXPECT_EQ(Decode(line), std::pair(std::string(130, 'z'), false));
+}
+
+TEST(Codec, KeyBytesDifferAndStayInRange) {
+    for (int i = 0; i < 200; ++i) {
+        GameSecurity::Key key{};
+        GameSecurity::Encoder::MakeKey(key);
+        const std::set<int> bytes(key.begin(), key.end());
+        ASSERT_EQ(bytes.size(), key.size());
+        ASSERT_GE(*bytes.begin(), GameSecurity::KEY_MIN);
+        ASSERT_LE(*bytes.rbegin(), GameSecurity::KEY_MAX);
+    }
+}
+
+TEST(Codec, ReportsDamage) {
+    std::string record = *DecodeBase64(Encode("abcd"));
+    record.back() ^= 1;
+    EXPECT_EQ(Decode(EncodeBase64(record)), std::pair(std::string("abce"), true));
+
+    const std::pair<std::string, bool> nothing("", true);
+    EXPECT_EQ(Decode(""), nothing);
+    EXPECT_EQ(Decode(Encode("abc").substr(0, 12)), nothing);
+    EXPECT_EQ(Decode(Encode("abc").insert(4, "    ")), nothing) << "blanks count towards the promised length";
+    EXPECT_THROW(Decode("not Base64!"), std::invalid_argument);
+}
+
+TEST(LocalFiles, LiveWhereThePlatformKeepsThem) {
+    const std::pair<Platform, const char*> cases[] = {{Platform::ANDROID, "/home/opt.dat"},
+                                                      {Platform::IOS, "/home/Documents/opt.dat"},
+                                                      {Platform::DESKTOP, "/home/opt.dat"}};
+    for (const auto& [platform, path] : cases) {
+        Device::Configure({.platform = platform, .folder = "/home"});
+        EXPECT_EQ(Util::PathForDocumentsFile("opt.dat"), path);
+    }
+}
+
+TEST(LocalFiles, ArePrivateAndAFailedWriteIsOnlyLogged) {
+    const Sandbox sandbox;
+    const LogCapture log;
+    Util::WriteStringToFile("two\nlines", "a.dat");
+    EXPECT_EQ(Util::ReadStringFromFile("a.dat"), "two\nlines");
+    EXPECT_EQ(fs::status(Util::PathForDocumentsFile("a.dat")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::create_directory(Util::PathForDocumentsFile("b.dat"));
+    Util::WriteStringToFile("text", "b.dat");
+    EXPECT_TRUE(log.Has("Could not save b.dat"));
+}
+
+TEST(LocalFiles, ADamagedOneCountsAsAbsent) {
+    const Sandbox sandbox;
+    const LogCapture log;
+    const auto readCount = [](const PlixNode& root) { root.GetAttributeInt("count"); };
+    EXPECT_FALSE(Util::ReadXmlFromFile("ads.dat", readCount));
+
+    for (const std::string& line : {std::string("???"), Encode("<ads count="), Encode(R"(<ads count="x" />)")}) {
+        Util::WriteEncryToFile(line, "ads.dat");
+        EXPECT_FALSE(Util::ReadXmlFromFile("ads.dat", readCount));
+    }
+    EXPECT_EQ(log.Count("Ignoring ads.dat"), 3);
+}
+
+TEST(Options, AreSavedAtOnceAndAMissingOneReadsOff) {
+    const Sandbox sandbox;
+    Util::WriteEncryToFile("damaged!", "opt.dat");
+    OptionManager::Initialize();
+    OptionManager::EnableEffect(false);
+    EXPECT_EQ(Util::ReadStringFromFile("opt.dat"),
+              R"(<option bgm="true" effect="false" vibation="true" help="true" push="true" />)");
+
+    Util::WriteStringToFile(R"(<option bgm="true" effect="true" vibation="true" help="True" />)", "opt.dat");
+    OptionManager::Load();
+    EXPECT_TRUE(OptionManager::GetEnableBGM() && OptionManager::GetEnableEffect() &&
+                OptionManager::GetEnableVibration());
+    EXPECT_FALSE(OptionManager::GetEnableHelp() || OptionManager::GetEnablePush());
+}
+
+}  // namespace
+}  // namespace brimbo
