@@ -7,6 +7,7 @@
 #include "match/cast/install.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
+#include "services/install.h"
 
 namespace brimbo {
 
@@ -16,6 +17,7 @@ void InstallGame() {
     InstallFoundation();
     ProjectGlobal::ManagerStartup(StartManagers);
     InstallBackend();
+    InstallServices();
     InstallCast();
 }
 

@@ -7,6 +7,9 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
+#include "services/platform/platform_manager.h"
+#include "services/platform/plugin.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 
@@ -17,7 +20,10 @@ void StartManagers() {
     UserManager::Initialize();
     PopupManager::Initialize();
     ResourceManager::Initialize();
+    ServerManager::Initialize();
+    PlatformManager::Initialize();
     SoundManager::Initialize();
+    Plugin::Initialize();
 }
 
 }  // namespace brimbo

@@ -20,6 +20,7 @@ public:
     virtual void requestPermission(const std::string& receiver, const std::string& method,
                                    const std::string& names) = 0;
 
+    virtual std::string DeviceUniqueId() const = 0;
     /// The device's ISO country code.
     virtual std::string GetCountry() const = 0;
 };

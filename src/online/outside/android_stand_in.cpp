@@ -27,6 +27,7 @@ public:
         });
     }
 
+    std::string DeviceUniqueId() const override { return KeptSecret("device-id").value_or(""); }
     std::string GetCountry() const override { return Device::Country(); }
 
 private:

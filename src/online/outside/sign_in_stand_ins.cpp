@@ -2,21 +2,11 @@
 #include "engine/scene/world.h"
 #include "online/outside/outside.h"
 #include "online/outside/stand_ins.h"
-#include "protocol/cipher/secrets.h"
 
 namespace brimbo::StandIns {
 namespace {
 
-constexpr size_t SECRET_DIGITS = 48;
 constexpr const char* BEST_SCORE_FILE = "best-score";
-
-// The player's "account" with a service is a secret that is made on first use. One that cannot be kept is not handed
-// out, or the game account made with it would be lost at exit.
-std::optional<std::string> KeptSecret(const std::string& name) {
-    if (const std::string kept = Recall(name); !kept.empty()) return kept;
-    const std::string secret = SecureRandomHex(SECRET_DIGITS);
-    return Remember(name, secret) ? std::optional(secret) : std::nullopt;
-}
 
 class LocalSocial final : public SocialSdk {
 public:

@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "engine/os/device.h"
+#include "protocol/cipher/secrets.h"
 
 namespace brimbo::StandIns {
 namespace {
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 
 // The log has two halves: when the newer is full, it replaces the older.
 constexpr uintmax_t LOG_HALF_BYTES = 120'000;
+constexpr size_t SECRET_DIGITS = 48;
 
 std::set<OUTSIDE_FAULT> faults;
 std::map<std::string, std::string> unsaved;
@@ -74,6 +76,12 @@ bool Remember(const std::string& name, const std::string& text) {
         Log::Error("{}", error.what());
         return false;
     }
+}
+
+std::optional<std::string> KeptSecret(const std::string& name) {
+    if (const std::string kept = Recall(name); !kept.empty()) return kept;
+    const std::string secret = SecureRandomHex(SECRET_DIGITS);
+    return Remember(name, secret) ? std::optional(secret) : std::nullopt;
 }
 
 }  // namespace brimbo::StandIns

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ void Record(std::string_view service, std::string_view event);
 std::string Recall(const std::string& name);
 /// False when it could not be stored.
 bool Remember(const std::string& name, const std::string& text);
+/// A random text that is made on first use. Nothing when it cannot be stored, or an account made with it would be lost.
+std::optional<std::string> KeptSecret(const std::string& name);
 
 void AddAds(OutsideServices& services);
 void AddMarketing(OutsideServices& services);

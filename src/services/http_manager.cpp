@@ -1,0 +1,55 @@
+#include "services/http_manager.h"
+
+#include "base/log.h"
+#include "online/http/web_request.h"
+
+namespace brimbo {
+
+void HttpManager::Initialize() {
+    AdoptOrCreate("HttpManager");
+}
+
+void HttpManager::Post(int id, const std::string& url, const std::optional<FormData>& data,
+                       HttpRequestDelegate callback) {
+    Initialize();
+    HttpParam param{._id = id, ._url = url, ._callback = std::move(callback)};
+    if (data) param._form = EncodeForm({data->begin(), data->end()});
+    Log::Debug("Server connect : {}{}", url, param._form ? "/" + *param._form : "");
+    _instance->_resultList.push_back(std::move(param));
+}
+
+void HttpManager::OnCreate() {
+    Object().KeepAcrossScenes();
+    StartTask(NextRequest());
+}
+
+Task HttpManager::NextRequest() {
+    for (;;) {
+        if (!_resultList.empty()) {
+            co_await WaitForRequest(_resultList.front());
+            _resultList.pop_front();
+        }
+        co_await Wait::NextFrame();
+    }
+}
+
+Task HttpManager::WaitForRequest(HttpParam param) {
+    const WebRequest www({.url = param._url, .body = param._form, .publicPage = true});
+    for (float timer = 0; !www.IsDone() && timer <= TIME_LIMIT; timer += Time::Delta()) co_await Wait::NextFrame();
+
+    if (www.IsDone()) {
+        param._error = !www.Response().Succeeded();
+        param._result = www.Response().body;
+    } else {
+        param._error = true;
+        Log::Warning("Time out!!");
+    }
+    Log::Debug("Server result : {}", param._result);
+    if (param._callback) {
+        Guard([&] { param._callback(param._id, param); });
+    } else {
+        Log::Debug("Can not found complete listener");
+    }
+}
+
+}  // namespace brimbo

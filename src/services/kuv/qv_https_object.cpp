@@ -1,0 +1,71 @@
+#include "services/kuv/qv_https_object.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/os/device.h"
+#include "online/backend/server_link.h"
+#include "protocol/backend/maker_form.h"
+#include "services/kuv/kuv_crypt.h"
+#include "services/kuv/kuv_plugin.h"
+#include "services/kuv/kuv_util.h"
+
+namespace brimbo::Kuv {
+namespace {
+
+// The numbers by which the maker's backend knows the platforms.
+int PlatformNumber(Platform platform) {
+    switch (platform) {
+        case Platform::ANDROID: return 11;
+        case Platform::IOS: return 8;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+QvHttpsObject& QvHttpsObject::Instance() {
+    if (AdoptOrCreate("QvHttpsObject")) _instance->init();
+    return *_instance;
+}
+
+void QvHttpsObject::init() {
+    _serviceName = MAKER_TEST_SERVICE_NAME;
+    _nuvelKey = ServerLink::Access().passPhrase;
+    _platform = PlatformNumber(Device::GetPlatform());
+    _version = Device::APP_VERSION;
+    const std::string hashKey = KuvPlugin::instance().getKuvValue();
+    _checkKey = hashKey.substr(0, hashKey.find('\n'));
+    HttpsTransport::init();
+}
+
+void QvHttpsObject::setNuvelService(std::string qvReqUrl, std::string serviceName, std::string nuvelKey) {
+    _reqUrl = std::move(qvReqUrl);
+    _serviceName = std::move(serviceName);
+    _nuvelKey = std::move(nuvelKey);
+}
+
+int QvHttpsObject::post(const std::string& qvFuncName, std::string reqPlainData, ResponseDelegate responseDelegate) {
+    RequestInfo request{.reqData = std::move(reqPlainData), .resDelegate = std::move(responseDelegate)};
+    request.addRequestAddInfo(NUVEL_FUNCNAME_KEY, qvFuncName);
+    return addRequest(std::move(request));
+}
+
+std::string QvHttpsObject::getResponseData(std::string_view text) const {
+    return KuvCrypt::AESDecrypt256(text, _nuvelKey, _ivSize);
+}
+
+std::string QvHttpsObject::RequestBody(const RequestInfo& request) const {
+    return EncodeMakerForm({_serviceName, request.getRequestAddInfo(NUVEL_FUNCNAME_KEY).value_or(""),
+                            _checkApply ? WithPlatform(request.reqData) : request.reqData},
+                           _nuvelKey);
+}
+
+std::string QvHttpsObject::WithPlatform(std::string request) const {
+    const Json info{{"index", _platform}, {"hashKey", _checkKey}, {"version", _version}};
+    const std::string member =
+        "\"platform\":" + KuvUtil::instance().jsonStrToJsonObj(info).value_or("{}") + (request == "{}" ? "" : ",");
+    const size_t brace = request.find('{');
+    return request.insert(brace == std::string::npos ? 0 : brace + 1, member);
+}
+
+}  // namespace brimbo::Kuv

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace brimbo {
+
+class AndroidPlugin;
+
+/// The bridge to the maker's Android utility class.
+class Plugin {
+public:
+    /// Opens the bridge, on mobile platforms only.
+    static void Initialize();
+    /// The device's ISO country code; "US" while the bridge is not open.
+    static std::string GetCountryCode();
+
+private:
+    static inline const AndroidPlugin* _utilClass = nullptr;
+};
+
+}  // namespace brimbo

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/date_time.h"
+#include "foundation/manager.h"
+#include "foundation/shared_types.h"
+
+namespace brimbo {
+
+struct BackendError;
+
+namespace backend {
+struct Amounts;
+struct CatalogItems;
+struct Inventory;
+struct ServerTime;
+struct SignedIn;
+struct SignInPayload;
+struct UpgradedSkin;
+template <class Value>
+struct FunctionOutcome;
+}  // namespace backend
+
+/// How the saved account signs in. Any but CUSTOM means that a platform account is linked. The numbers are saved.
+enum class LOGIN_TYPE { CUSTOM = 0, IOS = 1, ANDROID = 2 };
+
+using ServerSuccessCallback = std::function<void(bool success)>;
+using ServerSuccessResultCallback = std::function<void(bool success, int result)>;
+using ServerSuccessValueCallback = std::function<void(bool success, const std::string& value)>;
+using ServerCallback = std::function<void()>;
+
+/// The game's side of the game backend. Answers are written into the profile before the callback runs, which is on a
+/// later frame unless said otherwise; a callback may be empty. Nothing is retried here: the screens decide.
+///
+/// The requests of one family share one callback slot, and an answer calls whatever the slot holds by then. So never
+/// overlap two of a family. The families are the sign-ins; AddCustomAccount and AddFacebookAccount; the catalog, the
+/// inventory, AddItems, UpgradeItem and UseCurrency; and LoadTime.
+class ServerManager : public Manager<ServerManager> {
+public:
+    using Cards = std::map<std::string, int>;  ///< By skin id.
+
+    static constexpr const char* SAVE_FILE = "user_2.dat";
+    static constexpr const char* CATALOG_VERSION = "real_2";
+    static constexpr int API_VERSION = 13;
+
+    static void Initialize();
+
+    // Accounts
+
+    /// The backend's player id; empty until a sign-in has found an account.
+    static const std::string& UserID() { return _userID; }
+    static LOGIN_TYPE LoginType() { return _loginType; }
+
+    /// True when the device has a saved account.
+    static bool LoadAccount();
+    static void SaveAccount();
+
+    // These three show no popup. "No such account" answers true and leaves UserID as it was.
+    static void AutoLogin(ServerSuccessCallback callback);
+    /// For a platform id only: with CUSTOM nothing is sent and nothing answers.
+    static void FindAccount(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback);
+    /// Creates the account when there is none. CUSTOM ignores `id` and makes up a guest id.
+    static void Register(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback);
+
+    // From here to UpdateDisplayName, an error shows its own popup before the callback runs.
+    static void LoginNormal(const std::string& id, const std::string& pw, ServerSuccessCallback callback);
+    static void LoginEmail(const std::string& email, const std::string& pw, ServerSuccessCallback callback);
+    /// `fbID` is the social network's access token.
+    static void LoginFacebook(const std::string& fbID, ServerSuccessCallback callback);
+
+    /// Only (true, 0) is a link. An error answers (what BackendErrorPopup returns, its code).
+    static void AddCustomAccount(const std::string& id, const std::string& email, const std::string& pw,
+                                 ServerSuccessResultCallback callback);
+    static void AddFacebookAccount(const std::string& facebookID, ServerSuccessResultCallback callback);
+    /// Answer (true, 0) or (false, 0). The linked id becomes the saved account.
+    static void LinkGoogleID(const std::string& id, ServerSuccessResultCallback callback);
+    static void LinkGameCenterID(const std::string& id, ServerSuccessResultCallback callback);
+
+    static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback);
+
+    /// Answers 10302 for "1.3.2", and 0 when the backend sets no minimum.
+    static void GetMinVersion(ServerSuccessResultCallback callback);
+
+    /// Shows the error's popup. True when that popup has told the player all that there is to tell.
+    static bool BackendErrorPopup(const BackendError& error);
+    static void ExitPopupCallback(bool ok);
+
+    // Economy, user data and time. None of these shows a popup.
+
+    static void GetCatalogItems(ServerSuccessCallback callback, const std::string& ver);
+    static void GetInventory(ServerSuccessCallback callback);
+
+    static void AddCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
+    /// A count of 0 answers true inside the call.
+    static void UseCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
+    /// All or nothing; `coin` and `gem` may be negative. Those that are sent along with cards are left in `items`.
+    static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
+    static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
+    /// Pays `count` cards and `cost` coins for the next level.
+    static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
+                            ServerSuccessCallback callback);
+
+    /// Writes the given entries of UserManager::GetKeyDic and keeps the others.
+    static void SaveData(const std::map<std::string, std::string>& dic, ServerSuccessCallback callback);
+    static void LoadData(ServerSuccessCallback callback);
+
+    static void LoadTime(ServerSuccessCallback callback);
+    /// UTC, as of the last LoadTime. Before the first, the device's local time at launch.
+    static DateTime GetNetworkDateTime() { return _networkTime; }
+    /// The same in seconds since the year 1, optionally with the time that has passed since.
+    static int64_t GetNetworkTime(bool addDeviceTime);
+
+private:
+    static void LoginSaved(bool create);
+    static void LoginCustom(bool create);
+    static void LoginAndroid(bool create);
+    static void LoginIOS(bool create);
+    static void OnLoginSuccess(const backend::SignedIn& result);
+    static void OnLoginFailure(const BackendError& error);
+    static void OnCustomLoginSuccess(const backend::SignedIn& result);
+    static void OnCustomLoginFailure(const BackendError& error);
+    static void SetPlayerData(const std::optional<backend::SignInPayload>& payload);
+    static void AccountLinked(std::string_view kind);
+    static void AccountError(const BackendError& error);
+    template <class Call>
+    static void LinkPlatform(LOGIN_TYPE type, const std::string& id, const ServerSuccessResultCallback& callback);
+
+    static void OnCatalogItemsResult(const backend::CatalogItems& result);
+    static void OnGetInventoryResult(const backend::Inventory& result);
+    static void OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome);
+    static void OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
+    static void OnInventorySuccess();
+    static void OnInventoryError(const BackendError& error);
+    static void OnTimeResult(const backend::ServerTime& result);
+    static void OnTimeError(const BackendError& error);
+
+    static inline std::string _userID;
+    static inline std::string _loginID;
+    static inline LOGIN_TYPE _loginType = LOGIN_TYPE::CUSTOM;
+
+    static inline ServerSuccessCallback _loginCallback;
+    static inline ServerSuccessResultCallback _accountCallback;
+    static inline ServerSuccessCallback _inventoryCallback;
+    static inline ServerSuccessCallback _loadCallback;
+    static inline ServerSuccessCallback _timeCallback;
+
+    static inline DateTime _networkTime = DateTime::Now();
+    static inline DateTime _networkLoadTime = _networkTime;  ///< The device's time when _networkTime arrived.
+};
+
+}  // namespace brimbo

@@ -1,0 +1,255 @@
+#include "base/log.h"
+#include "base/random.h"
+#include "foundation/files/local_files.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/util/util.h"
+#include "foundation/xml/plix_node.h"
+#include "online/backend/backend_client.h"
+#include "online/backend/server_link.h"
+#include "protocol/backend/data_calls.h"
+#include "protocol/cipher/secrets.h"
+#include "services/answer.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+using ServerLink::Backend;
+
+struct ErrorPopup {
+    const char* key;
+    bool complete;
+};
+
+ErrorPopup PopupFor(BACKEND_ERROR code) {
+    using enum BACKEND_ERROR;
+    switch (code) {
+        case ACCOUNT_NOT_FOUND: return {"account_not_found", true};
+        case INVALID_USER_NAME_OR_PASSWORD:
+        case INVALID_EMAIL_OR_PASSWORD: return {"invalid_login", true};
+        case INVALID_EMAIL_ADDRESS: return {"invalid_email", true};
+        case EMAIL_ADDRESS_NOT_AVAILABLE: return {"email_alreay_used", true};
+        case INVALID_USER_NAME: return {"invalid_username", true};
+        case INVALID_PASSWORD: return {"invalid_pw", true};
+        case USER_NAME_NOT_AVAILABLE: return {"id_alreay_used", true};
+        case ACCOUNT_ALREADY_LINKED:
+        case LINKED_ACCOUNT_ALREADY_CLAIMED:
+        case LINKED_IDENTIFIER_ALREADY_CLAIMED: return {"account_already_linked", true};
+        case NAME_NOT_AVAILABLE: return {"name_alreay_used", false};
+        default: return {"playfab_error", false};
+    }
+}
+
+// The id is all that guards a guest's account, and the time and three digits could be guessed.
+std::string NewGuestId() {
+    constexpr size_t SECRET_DIGITS = 32;
+    return fmt::format("{}{}{}{}", backend::GUEST_ID_PREFIX, Util::GetSystemTimeMS(), Random::Range(100, 1000),
+                       SecureRandomHex(SECRET_DIGITS));
+}
+
+std::optional<std::pair<LOGIN_TYPE, std::string>> DeviceLoginOf(const backend::AccountInfo& account) {
+    if (const auto& id = account.customId) {
+        return {{id->starts_with(backend::GUEST_ID_PREFIX) ? LOGIN_TYPE::CUSTOM : LOGIN_TYPE::ANDROID, *id}};
+    }
+    if (account.gameServiceId) return {{LOGIN_TYPE::ANDROID, *account.gameServiceId}};
+    if (account.gameCenterId) return {{LOGIN_TYPE::IOS, *account.gameCenterId}};
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ServerManager::Initialize() {
+    AdoptOrCreate("ServerManager", Lifetime::SCENE);
+}
+
+bool ServerManager::LoadAccount() {
+    std::string id;
+    int type = 0;
+    const bool read = Util::ReadXmlFromFile(SAVE_FILE, [&](const PlixNode& root) {
+        id = root.GetAttributeText("id");
+        type = root.GetAttributeInt("type");
+    });
+    if (!read || type < static_cast<int>(LOGIN_TYPE::CUSTOM) || type > static_cast<int>(LOGIN_TYPE::ANDROID))
+        return false;
+    _loginID = id;
+    _loginType = static_cast<LOGIN_TYPE>(type);
+    return !_loginID.empty();
+}
+
+void ServerManager::SaveAccount() {
+    PlixNode root("info");
+    root.SetAttributeText("id", _loginID);
+    root.SetAttributeInt("type", static_cast<int>(_loginType));
+    Util::WriteXmlToFile(root, SAVE_FILE);
+}
+
+void ServerManager::AutoLogin(ServerSuccessCallback callback) {
+    _loginCallback = std::move(callback);
+    Log::Debug("auto login");
+    LoginSaved(false);
+}
+
+void ServerManager::FindAccount(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback) {
+    _loginType = type;
+    _loginID = std::move(id);
+    _loginCallback = std::move(callback);
+    Log::Debug("Find Account");
+    if (type != LOGIN_TYPE::CUSTOM) LoginSaved(false);
+}
+
+void ServerManager::Register(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback) {
+    _loginCallback = std::move(callback);
+    _loginType = type;
+    _loginID = type == LOGIN_TYPE::CUSTOM ? NewGuestId() : std::move(id);
+    Log::Debug("Register");
+    LoginSaved(true);
+}
+
+void ServerManager::LoginSaved(bool create) {
+    switch (_loginType) {
+        case LOGIN_TYPE::CUSTOM: return LoginCustom(create);
+        case LOGIN_TYPE::IOS: return LoginIOS(create);
+        case LOGIN_TYPE::ANDROID: return LoginAndroid(create);
+    }
+}
+
+void ServerManager::LoginCustom(bool create) {
+    Backend().Send(backend::SignInWithCustomId{{_loginID, create}}, OnLoginSuccess, OnLoginFailure);
+}
+
+// The game service's id serves as a custom id.
+void ServerManager::LoginAndroid(bool create) {
+    LoginCustom(create);
+}
+
+void ServerManager::LoginIOS(bool create) {
+    Backend().Send(backend::SignInWithGameCenter{{_loginID, create}}, OnLoginSuccess, OnLoginFailure);
+}
+
+void ServerManager::LoginNormal(const std::string& id, const std::string& pw, ServerSuccessCallback callback) {
+    _loginCallback = std::move(callback);
+    Backend().Send(backend::SignInWithUserName{{id, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+}
+
+void ServerManager::LoginEmail(const std::string& email, const std::string& pw, ServerSuccessCallback callback) {
+    _loginCallback = std::move(callback);
+    Backend().Send(backend::SignInWithEmail{{email, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+}
+
+void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback callback) {
+    _loginCallback = std::move(callback);
+    Backend().Send(backend::SignInWithSocialToken{{fbID, false}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+}
+
+void ServerManager::OnLoginSuccess(const backend::SignedIn& result) {
+    SaveAccount();
+    _userID = result.playerId;
+    SetPlayerData(result.payload);
+    Answer(_loginCallback, true);
+}
+
+// A missing account is no failure to the start-up flow: with UserID still empty it shows the title menu.
+void ServerManager::OnLoginFailure(const BackendError& error) {
+    Log::Debug("Login error : {} - {} ", ErrorName(error.code), error.Report());
+    Answer(_loginCallback, error.code == BACKEND_ERROR::ACCOUNT_NOT_FOUND);
+}
+
+void ServerManager::OnCustomLoginSuccess(const backend::SignedIn& result) {
+    if (!result.payload) return AnswerOnce(_loginCallback, false);
+    if (const auto login = DeviceLoginOf(result.payload->account)) std::tie(_loginType, _loginID) = *login;
+    OnLoginSuccess(result);
+}
+
+void ServerManager::OnCustomLoginFailure(const BackendError& error) {
+    Log::Error("Sign-in failed : {}", error.Report());
+    BackendErrorPopup(error);
+    AnswerOnce(_loginCallback, false);
+}
+
+void ServerManager::SetPlayerData(const std::optional<backend::SignInPayload>& payload) {
+    if (!payload || !payload->userData) return;
+    for (const auto& [key, value] : *payload->userData) UserManager::SetKeyValue(key, value);
+    if (payload->profile) UserManager::SetNickName(payload->profile->displayName);
+}
+
+void ServerManager::AddCustomAccount(const std::string& id, const std::string& email, const std::string& pw,
+                                     ServerSuccessResultCallback callback) {
+    _accountCallback = std::move(callback);
+    const auto linked = [](backend::Done) { AccountLinked("custom"); };
+    Backend().Send(backend::AddPassword{id, email, pw}, linked, AccountError);
+}
+
+void ServerManager::AddFacebookAccount(const std::string& facebookID, ServerSuccessResultCallback callback) {
+    _accountCallback = std::move(callback);
+    const auto linked = [](backend::Done) { AccountLinked("social"); };
+    Backend().Send(backend::LinkSocialToken{{facebookID}}, linked, AccountError);
+}
+
+void ServerManager::AccountLinked(std::string_view kind) {
+    Log::Debug("Linked a {} account", kind);
+    AnswerOnce(_accountCallback, true, 0);
+}
+
+void ServerManager::AccountError(const BackendError& error) {
+    Log::Debug("Account link failed : {}", error.Report());
+    const bool shown = BackendErrorPopup(error);
+    AnswerOnce(_accountCallback, shown, static_cast<int>(error.code));
+}
+
+template <class Call>
+void ServerManager::LinkPlatform(LOGIN_TYPE type, const std::string& id, const ServerSuccessResultCallback& callback) {
+    const auto linked = [=](backend::Done) {
+        _loginType = type;
+        _loginID = id;
+        SaveAccount();
+        Answer(callback, true, 0);
+    };
+    Backend().Send(Call{{id}}, linked, [callback](const BackendError& error) {
+        BackendErrorPopup(error);
+        Answer(callback, false, 0);
+    });
+}
+
+void ServerManager::LinkGoogleID(const std::string& id, ServerSuccessResultCallback callback) {
+    LinkPlatform<backend::LinkCustomId>(LOGIN_TYPE::ANDROID, id, callback);
+}
+
+void ServerManager::LinkGameCenterID(const std::string& id, ServerSuccessResultCallback callback) {
+    LinkPlatform<backend::LinkGameCenter>(LOGIN_TYPE::IOS, id, callback);
+}
+
+void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCallback callback) {
+    const auto renamed = [callback](const backend::PlayerProfile& profile) {
+        Log::Debug("The player's display name is now: {}", profile.displayName);
+        UserManager::SetNickName(profile.displayName);
+        Answer(callback, true);
+    };
+    Backend().Send(backend::SetDisplayName{name}, renamed, [callback](const BackendError& error) {
+        BackendErrorPopup(error);
+        Answer(callback, false);
+        Log::Error("{}", error.Report());
+    });
+}
+
+void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
+    const auto read = [callback](const backend::KeyValues& title) {
+        const auto version = title.data.find(backend::MIN_VERSION_KEY);
+        Answer(callback, true, version == title.data.end() ? 0 : Util::VersionToInt(version->second));
+    };
+    Backend().Send(backend::GetTitleData{{backend::MIN_VERSION_KEY}}, read,
+                   [callback](const BackendError&) { Answer(callback, false, 0); });
+}
+
+bool ServerManager::BackendErrorPopup(const BackendError& error) {
+    Log::Error("{}", error.Report());
+    const ErrorPopup popup = PopupFor(error.code);
+    PopupManager::OkPopUp(popup.key, nullptr);
+    return popup.complete;
+}
+
+void ServerManager::ExitPopupCallback(bool) {
+    World::Quit();
+}
+
+}  // namespace brimbo

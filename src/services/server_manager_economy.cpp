@@ -1,0 +1,182 @@
+#include "base/log.h"
+#include "base/text.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "online/backend/backend_client.h"
+#include "online/backend/server_link.h"
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "services/answer.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+using ServerLink::Backend;
+
+const char* CurrencyOf(COIN_TYPE type) {
+    return type == COIN_TYPE::DEFAULT ? backend::COIN_CURRENCY : backend::GEM_CURRENCY;
+}
+
+BackendClient::ErrorHandler AnswerFalse(const ServerSuccessCallback& callback) {
+    return [callback](const BackendError&) { Answer(callback, false); };
+}
+
+template <class Call>
+void ChangeCurrency(COIN_TYPE type, int count, const ServerSuccessCallback& callback) {
+    const auto changed = [=](backend::Balance result) {
+        UserManager::SetCoin(type, result.balance);
+        Answer(callback, true);
+    };
+    Backend().Send(Call{{CurrencyOf(type), count}}, changed, AnswerFalse(callback));
+}
+
+int NumberIn(const TextMap& data, const char* key, int fallback) {
+    const auto entry = data.find(key);
+    return entry == data.end() ? fallback : Text::Parse<int>(entry->second).value_or(fallback);
+}
+
+void ApplyTotal(const std::string& key, int total) {
+    if (key == backend::COIN_KEY) return UserManager::SetCoin(COIN_TYPE::DEFAULT, total);
+    if (key == backend::GEM_KEY) return UserManager::SetCoin(COIN_TYPE::SPECIAL, total);
+    UserManager::SetUserSkinCount(key, total);
+}
+
+void ReportScriptError(const backend::FunctionError& error, const ServerSuccessCallback& callback) {
+    Log::Warning("Error : {}", error.message);
+    Log::Warning("Error stack : {}", error.stackTrace);
+    Answer(callback, false);
+}
+
+}  // namespace
+
+void ServerManager::GetCatalogItems(ServerSuccessCallback callback, const std::string& ver) {
+    _inventoryCallback = std::move(callback);
+    Backend().Send(backend::GetCatalog{ver}, OnCatalogItemsResult, OnInventoryError);
+}
+
+void ServerManager::OnCatalogItemsResult(const backend::CatalogItems& result) {
+    for (const backend::CatalogItem& item : result.items) {
+        Skin_Data skin{._id = item.itemId};
+        skin.SetData(item.customData);
+        DataManager::AddSkinData(std::move(skin));
+    }
+    OnInventorySuccess();
+}
+
+void ServerManager::GetInventory(ServerSuccessCallback callback) {
+    _inventoryCallback = std::move(callback);
+    Backend().Send(backend::GetInventory{}, OnGetInventoryResult, OnInventoryError);
+}
+
+void ServerManager::OnGetInventoryResult(const backend::Inventory& result) {
+    for (const COIN_TYPE type : {COIN_TYPE::DEFAULT, COIN_TYPE::SPECIAL}) {
+        if (result.balances.contains(CurrencyOf(type)))
+            UserManager::SetCoin(type, result.balances.at(CurrencyOf(type)));
+    }
+    UserManager::ClearUserSkinAll();
+    for (const auto& [id, data] : result.items) {
+        UserManager::AddUserSkinData(
+            {id, NumberIn(data, backend::LEVEL_KEY, 1), NumberIn(data, backend::CARDS_KEY, 0)});
+    }
+    // Everyone has these two, though the backend hears of them only with their first card.
+    for (const std::string_view id : {UserManager::DEFAULT_MY_SKIN, UserManager::DEFAULT_AI_SKIN}) {
+        if (!UserManager::GetUserSkinData(id)) UserManager::SetUserSkinCount(std::string(id), 0);
+    }
+    OnInventorySuccess();
+}
+
+void ServerManager::OnInventorySuccess() {
+    Answer(_inventoryCallback, true);
+}
+
+void ServerManager::OnInventoryError(const BackendError& error) {
+    Log::Warning("Error : {}", error.Report());
+    Answer(_inventoryCallback, false);
+}
+
+void ServerManager::AddCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback) {
+    ChangeCurrency<backend::AddCurrency>(type, count, callback);
+}
+
+void ServerManager::UseCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback) {
+    if (count == 0) return Answer(callback, true);
+    _inventoryCallback = callback;
+    ChangeCurrency<backend::SubtractCurrency>(type, count, callback);
+}
+
+void ServerManager::AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback) {
+    _inventoryCallback = callback;
+    if (items.empty() && coin > 0 && gem == 0) return AddCurrency(COIN_TYPE::DEFAULT, coin, std::move(callback));
+    if (items.empty() && coin == 0 && gem > 0) return AddCurrency(COIN_TYPE::SPECIAL, gem, std::move(callback));
+    if (coin != 0) items[backend::COIN_KEY] = coin;
+    if (gem != 0) items[backend::GEM_KEY] = gem;
+    Backend().Send(backend::RunFunction<backend::AddSkin>{{{items}}, API_VERSION}, OnAddItemResult, OnInventoryError);
+}
+
+void ServerManager::AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback) {
+    AddItems(coin, gem, items, std::move(callback));
+}
+
+void ServerManager::OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome) {
+    for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
+    if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
+    if (outcome.result) {
+        for (const auto& [key, total] : outcome.result->amounts) ApplyTotal(key, total);
+    }
+    OnInventorySuccess();
+}
+
+void ServerManager::UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
+                                ServerSuccessCallback callback) {
+    _inventoryCallback = std::move(callback);
+    const backend::UpgradeSkin upgrade{.id = itemID, .level = currentLevel, .cost = cost, .useCount = count};
+    Backend().Send(backend::RunFunction<backend::UpgradeSkin>{upgrade, API_VERSION}, OnUpgradeItemResult,
+                   OnInventoryError);
+}
+
+void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
+    if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
+    if (const auto& skin = outcome.result) {
+        UserManager::AddUserSkinData({skin->id, skin->level, skin->count});
+        UserManager::SetCoin(COIN_TYPE::DEFAULT, skin->currency);
+    }
+    OnInventorySuccess();
+}
+
+void ServerManager::SaveData(const TextMap& dic, ServerSuccessCallback callback) {
+    const auto saved = [callback](backend::Done) { Answer(callback, true); };
+    Backend().Send(backend::UpdateUserData{{dic}}, saved, AnswerFalse(callback));
+}
+
+void ServerManager::LoadData(ServerSuccessCallback callback) {
+    _loadCallback = callback;
+    const auto loaded = [callback](const backend::KeyValues& result) {
+        for (const auto& [key, value] : result.data) UserManager::SetKeyValue(key, value);
+        Answer(callback, true);
+    };
+    Backend().Send(backend::GetUserData{}, loaded, AnswerFalse(callback));
+}
+
+void ServerManager::LoadTime(ServerSuccessCallback callback) {
+    _timeCallback = callback;
+    Backend().Send(backend::GetTime{}, OnTimeResult, AnswerFalse(callback));
+}
+
+void ServerManager::OnTimeResult(const backend::ServerTime& result) {
+    _networkTime = DateTime(result.ticks);
+    _networkLoadTime = DateTime::Now();
+    Answer(_timeCallback, true);
+}
+
+void ServerManager::OnTimeError(const BackendError& error) {
+    Log::Warning("Time error : {}", error.Report());
+    Answer(_timeCallback, false);
+}
+
+int64_t ServerManager::GetNetworkTime(bool addDeviceTime) {
+    const int64_t elapsed = addDeviceTime ? DateTime::Now().Ticks() - _networkLoadTime.Ticks() : 0;
+    return (_networkTime.Ticks() + elapsed) / TICKS_PER_SECOND;
+}
+
+}  // namespace brimbo

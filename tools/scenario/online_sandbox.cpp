@@ -1,0 +1,48 @@
+#include "scenario/online_sandbox.h"
+
+#include "online/backend/backend_client.h"
+#include "online/backend/server_link.h"
+#include "scenario/frames.h"
+#include "services/kuv/qv_https_object.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+void Step(const char* name, const std::function<void(ServerSuccessCallback)>& request) {
+    bool succeeded = false;
+    request([&succeeded](bool success) { succeeded = success; });
+    AwaitAnswers();
+    if (!succeeded) throw std::runtime_error(fmt::format("the guest's sign-in failed at the {}", name));
+}
+
+}  // namespace
+
+SandboxOptions OnServer(const ServerAccess& server, SandboxOptions options) {
+    options.settings.server = server;
+    return options;
+}
+
+void SkipMakerPacing() {
+    Kuv::QvHttpsObject::Instance().requestTermTime(0);
+}
+
+void AwaitAnswers() {
+    const auto answered = [] { return !ServerLink::Backend().Busy() && !Kuv::QvHttpsObject::Instance().Busy(); };
+    if (!RunUntilRealTime(answered)) throw std::runtime_error("the server did not answer");
+}
+
+std::string SignInAsGuest() {
+    Step("account", [](auto done) { ServerManager::Register(LOGIN_TYPE::CUSTOM, "", done); });
+    Step("catalog", [](auto done) { ServerManager::GetCatalogItems(done, ServerManager::CATALOG_VERSION); });
+    Step("time", ServerManager::LoadTime);
+    Step("inventory", ServerManager::GetInventory);
+    return ServerManager::UserID();
+}
+
+OnlineSandbox::OnlineSandbox(const SandboxOptions& options) : game(OnServer(server.Access(), options)) {
+    SkipMakerPacing();
+    RunFrames(1);  // the outside services start before the first frame
+}
+
+}  // namespace brimbo

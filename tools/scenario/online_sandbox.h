@@ -1,0 +1,30 @@
+#pragma once
+
+#include "scenario/sandbox.h"
+#include "scenario/test_server.h"
+
+namespace brimbo {
+
+/// The options with that server in their settings.
+SandboxOptions OnServer(const ServerAccess& server, SandboxOptions options = {});
+
+/// Takes the one-second pacing off the calls to the maker's backend.
+void SkipMakerPacing();
+
+/// Runs frames until both backends have answered everything, including what the answers went on to ask.
+/// Throws when that takes half a minute.
+void AwaitAnswers();
+
+/// What the start-up scene does for a new guest, without the scene: the account, the catalog, the server's time and
+/// the inventory. Returns the player id, and throws when a step fails.
+std::string SignInAsGuest();
+
+/// Started managers and services, a server of their own, and no pacing. Nobody is signed in yet.
+struct OnlineSandbox {
+    explicit OnlineSandbox(const SandboxOptions& options = {});
+
+    TestServer server;
+    StartedSandbox game;
+};
+
+}  // namespace brimbo

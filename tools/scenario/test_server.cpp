@@ -1,0 +1,63 @@
+#include "scenario/test_server.h"
+
+namespace brimbo {
+
+using server::Transaction;
+
+TestServer::TestServer()
+    : _server({.home = _home.Path(),
+               .connections = 16,
+               .clock = [this] { return DateTime(DateTime::UtcNow().Ticks() + _clockOffset); },
+               .admit = [this](std::string_view call) { return Admit(call); }}),
+      _desk(_home.Path()) {}
+
+server::Wallet TestServer::Wallet(const std::string& player) {
+    return _desk.Database().Transact([&](Transaction& db) { return ReadWallet(db, player); });
+}
+
+void TestServer::Wallet(const std::string& player, server::Wallet wallet) {
+    _desk.Database().Transact([&](Transaction& db) { WriteWallet(db, player, wallet); });
+}
+
+std::optional<server::OwnedSkin> TestServer::Skin(const std::string& player, const std::string& skinId) {
+    return _desk.Database().Transact([&](Transaction& db) { return ReadSkin(db, player, skinId); });
+}
+
+void TestServer::GiveSkin(const std::string& player, const server::OwnedSkin& skin) {
+    _desk.Database().Transact([&](Transaction& db) { WriteSkin(db, player, skin); });
+}
+
+TextMap TestServer::UserData(const std::string& player) {
+    return _desk.Database().Transact([&](Transaction& db) { return ReadUserData(db, player); });
+}
+
+void TestServer::UserData(const std::string& player, const TextMap& entries) {
+    _desk.Database().Transact([&](Transaction& db) {
+        for (const auto& [key, value] : entries) WriteUserData(db, player, key, value);
+    });
+}
+
+void TestServer::FailRequest(int nth) {
+    const std::scoped_lock lock(_lock);
+    _failingRequests.push_back(_calls.size() + nth);
+}
+
+void TestServer::FailCall(std::string_view name, int times) {
+    const std::scoped_lock lock(_lock);
+    _failingCalls[std::string(name)] = times;
+}
+
+std::vector<std::string> TestServer::Calls() const {
+    const std::scoped_lock lock(_lock);
+    return _calls;
+}
+
+bool TestServer::Admit(std::string_view call) {
+    const std::scoped_lock lock(_lock);
+    _calls.emplace_back(call);
+    const bool byName = _failingCalls[_calls.back()]-- > 0;
+    const bool byNumber = std::erase(_failingRequests, _calls.size()) > 0;
+    return !byName && !byNumber && !_offline;
+}
+
+}  // namespace brimbo
