@@ -20,18 +20,19 @@ namespace {
 constexpr std::string_view FIGURES = "Prefab/Player/Character";
 constexpr int SKINS_ACROSS = 6;
 constexpr int FRAMES_ACROSS = 9;
+constexpr float JUMP_HEIGHT = 0.6f;
 constexpr float THREE_QUARTERS = 22;
 constexpr std::string_view STUDIO = R"({
   "children": {
-    "Camera": {"position": [0, 4.6, 18], "rotation": [7.8, 180, 0], "Camera": {"fov": 16.5, "background": "skyLight"}},
-    "Floor": {"BlobShadow": {"radius": 1.2}}}})";
+    "Camera": {"position": [0, 4.6, 18], "rotation": [7.8, 180, 0], "Camera": {"fov": 17, "background": "skyLight"}},
+    "Floor": {"ModelRenderer": {"model": {"shapes": [{"disc": 2.8, "color": "grass"}]}}, "BlobShadow": {"radius": 1.2}}}})";
 
 struct Move {
     std::string_view skin;
     /// Animator parameters: "Hit Power", "Speed=144".
     std::string parameters;
     float seconds = 0;
-    float yaw = 65;
+    float yaw = -65;
 };
 
 Sandbox OpenStudio(const Gallery& gallery, int width, int height) {
@@ -65,10 +66,21 @@ void SetParameters(Animator& animator, std::string_view parameters) {
     }
 }
 
+void Begin(const Move& move) {
+    SceneObject& figure = Stand(move.skin, move.yaw);
+    Animator& animator = *figure.Get<Animator>();
+    SetParameters(animator, move.parameters);
+    if (move.parameters.starts_with("Jump")) figure.Position(Axis::UP * JUMP_HEIGHT);
+    if (animator.GetBool("Weapon"))
+        Template::Get("Prefab/Model/Weapon/bat").Instantiate(figure.Find("Bip001 R Finger0"));
+    if (SceneObject* ring = figure.Find("gentleman_tube"))
+        ring->Get<Animator>()->SetBool("Skill", animator.GetBool("JumpKick"));
+}
+
 void SaveStrips(const std::filesystem::path& file, const std::vector<Move>& moves) {
     std::vector<Bitmap> frames;
     for (const Move& move : moves) {
-        SetParameters(*Stand(move.skin, move.yaw).Get<Animator>(), move.parameters);
+        Begin(move);
         const double start = Time::Now();
         for (int frame = 1; frame <= FRAMES_ACROSS; ++frame) {
             while (Time::Now() - start < move.seconds * static_cast<float>(frame) / FRAMES_ACROSS) {
@@ -81,12 +93,16 @@ void SaveStrips(const std::filesystem::path& file, const std::vector<Move>& move
     ContactSheet(frames, FRAMES_ACROSS).SavePng(file);
 }
 
+std::vector<DataNode::Member> CelebrationMoments() {
+    return Assets::Data("Animation/Cast/celebration_pictures").Members();
+}
+
 std::vector<Move> Celebrations(int first, int last) {
-    const std::vector<std::string_view> skins{"shootdoll", "vq",      "unknown", "terminator", "osvar",
-                                              "father",    "brownie", "nova",    "trudo",      "maid"};
     std::vector<Move> moves;
-    for (int id = first; id <= last; ++id) {
-        moves.push_back({skins[id - 1], fmt::format("Celebration CelebrationID={}", id), 2.1f, THREE_QUARTERS});
+    for (const auto& [name, moment] : CelebrationMoments()) {
+        const int id = moment["id"].As<int>();
+        if (id < first || id > last) continue;
+        moves.push_back({moment["skin"].Text(), fmt::format("Celebration CelebrationID={}", id), 2.1f, THREE_QUARTERS});
     }
     return moves;
 }
@@ -111,7 +127,7 @@ void TakeSkins(const Gallery& gallery) {
         sides.push_back(views[3]);
         ContactSheet(views, static_cast<int>(views.size())).SavePng(gallery.PathFor("skin_" + id));
     }
-    for (const auto& [name, moment] : Assets::Data("Animation/Cast/celebration_pictures").Members()) {
+    for (const auto& [name, moment] : CelebrationMoments()) {
         portraits.push_back(CelebrationPicture(name));
     }
     ContactSheet(own, SKINS_ACROSS).SavePng(gallery.PathFor("skins"));
@@ -120,10 +136,10 @@ void TakeSkins(const Gallery& gallery) {
 }
 
 void TakeMoves(const Gallery& gallery) {
-    const Sandbox sandbox = OpenStudio(gallery, 220, 240);
+    const Sandbox sandbox = OpenStudio(gallery, 260, 240);
     SaveStrips(gallery.PathFor("moves_running"), {
-                                                     {"shootdoll", "Speed=10", 0.62f},
-                                                     {"shootdoll", "Speed=144", 0.42f},
+                                                     {"shootdoll", "Speed=144 Weapon", 0.42f},
+                                                     {"sonic", "Speed=144", 0.42f},
                                                      {"maid", "Speed=120 Dribble", 0.38f},
                                                      {"vasimo", "Speed=600", 0.28f},
                                                      {"tamsk", "Jump", 0.8f},

@@ -9,6 +9,8 @@ namespace brimbo {
 
 void InstallCast() {
     RegisterComponent<TeamKit>("TeamKit");
+    Sprite::Provide("Raw/UI/Icon/Character/icon_skin_", SkinPortrait);
+    Sprite::Provide("Raw/UI/Icon/Celebration/icon_", CelebrationPicture);
 }
 
 }  // namespace brimbo

@@ -21,10 +21,9 @@ constexpr float FOV = 14;
 constexpr float MARGIN = 0.1f;
 /// From the middle of the head down to the chest, where a portrait ends.
 constexpr float BUST_DEPTH = 1.2f;
-constexpr float MIN_BUST_HEIGHT = 2.45f;
+constexpr float MIN_BUST_HEIGHT = 2.65f;
 constexpr float BUST_YAW = 14;
 constexpr float PITCH = 4;
-constexpr std::string_view CELEBRATING_SKIN = "shootdoll";
 
 /// A figure that exists only while its picture is taken.
 class Sitter {
@@ -71,11 +70,11 @@ Bitmap SkinPortrait(std::string_view skinID) {
 
 Bitmap CelebrationPicture(std::string_view name) {
     const DataNode moment = Assets::Data("Animation/Cast/celebration_pictures")[name];
-    const Sitter sitter(CELEBRATING_SKIN);
+    const Sitter sitter(moment["skin"].Text());
     sitter.Ani().SetFloat("CelebrationID", moment["id"].As<float>());
     sitter.Ani().Play("CelebrationBlend Tree", moment["at"].As<float>());
     const Bounds room = sitter.Pose(moment["yaw"].As<float>());
-    return sitter.Photograph(room.Centre(), std::max(room.Size().x, room.Size().y) + MARGIN);
+    return sitter.Photograph(room.Centre(), std::max(room.Size().x, room.Size().y) + 3 * MARGIN);
 }
 
 }  // namespace brimbo

@@ -62,7 +62,8 @@ ModelSource Model::Source() const {
 BuiltModel Model::Build(size_t level) {
     const ModelSource source = Source();
     _oneLevel = source.file.Has("tolerance");
-    BuiltModel built = BuildModel(source, source.file.Get("tolerance", TOLERANCES[level]), SeedOf(_name));
+    const float usual = level == 0 ? source.file.Get("farTolerance", TOLERANCES[0]) : TOLERANCES[level];
+    BuiltModel built = BuildModel(source, source.file.Get("tolerance", usual), SeedOf(_name));
     if (_bones.empty()) Survey(built);
     return built;
 }

@@ -13,6 +13,8 @@ namespace brimbo {
 namespace {
 
 constexpr int DEEPEST_NESTING = 32;
+// A model built more coarsely than this is too small on screen for its "fine" shapes to be seen.
+constexpr float FINE_TOLERANCE = 0.01f;
 constexpr std::string_view WORD_BREAKS = " _.";
 
 // Everything that reaches a shape from the groups round it.
@@ -29,7 +31,7 @@ void CheckKeys(DataNode shape) {
                      "round",   "from", "to",      "smooth",   "radius", "depth", "sweep",  "sides",
                      "flat",    "uv",   "paint",   "cut",      "taper",  "bend",  "wrap",   "scale",
                      "rot",     "at",   "repeat",  "ring",     "mirror", "bone",  "color",  "colors",
-                     "outline", "glow", "gloss",   "detail",   "sway",   "wave"});
+                     "outline", "glow", "gloss",   "detail",   "sway",   "wave",  "fine"});
 }
 
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
@@ -87,11 +89,11 @@ ModelSource PartOf(DataNode file, std::string_view path) {
 
 class Builder {
 public:
-    explicit Builder(uint64_t seed) : _random(seed) {}
+    Builder(uint64_t seed, bool keepsFine) : _random(seed), _keepsFine(keepsFine) {}
 
     Mesh Whole(const ModelSource& source, Context context) {
         context.file = source.file;
-        source.file.AllowOnly({"colors", "parts", "shapes", "tolerance"});
+        source.file.AllowOnly({"colors", "parts", "shapes", "tolerance", "farTolerance"});
         if (const auto colors = source.file.Find("colors")) context.brush.colors.Default(*colors, _random);
         return Group(source.shapes, context);
     }
@@ -102,7 +104,11 @@ private:
     Mesh Group(DataNode shapes, const Context& context) {
         if (context.depth > DEEPEST_NESTING) shapes.Fail("these shapes use themselves");
         Mesh mesh;
-        for (const DataNode shape : shapes.Items()) mesh.Append(Copies(shape, context));
+        for (const DataNode shape : shapes.Items()) {
+            // Built even when it is left out, so that bones and random choices are the same at every distance.
+            const Mesh copies = Copies(shape, context);
+            if (_keepsFine || !shape.Get("fine", false)) mesh.Append(copies);
+        }
         return mesh;
     }
 
@@ -173,6 +179,7 @@ private:
     }
 
     RandomStream _random;
+    bool _keepsFine;
     std::vector<std::string> _bones{""};
 };
 
@@ -187,7 +194,7 @@ ModelSource ModelSource::At(std::string_view path) {
 }
 
 BuiltModel BuildModel(const ModelSource& source, float tolerance, uint64_t seed) {
-    Builder builder(seed);
+    Builder builder(seed, tolerance <= FINE_TOLERANCE);
     Mesh mesh = builder.Whole(source, {source.file, {}, tolerance});
     Outline(mesh, ToVec4(Palette::Get("ink")));
     return {std::move(mesh), builder.TakeBones()};
