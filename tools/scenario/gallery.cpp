@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "scenario/cast_gallery.h"
+#include "scenario/kit_gallery.h"
 
 namespace brimbo {
 
@@ -14,6 +15,7 @@ std::vector<GalleryRoom> GalleryRooms() {
     std::vector<GalleryRoom> rooms;
     rooms.push_back({"skins", TakeSkins});
     rooms.push_back({"moves", TakeMoves});
+    rooms.push_back({"kit", TakeKitPictures});
     return rooms;
 }
 

@@ -20,6 +20,8 @@ constexpr float OVERPULL = 0.3f;
 constexpr float SPRING_BACK = 14;
 constexpr float BAR_WIDTH = 6;
 constexpr float BAR_MARGIN = 5;
+/// Clears the rounded corners of a well.
+constexpr float BAR_END_MARGIN = 18;
 constexpr float SHORTEST_BAR = 0.1f;
 
 }  // namespace
@@ -63,7 +65,8 @@ void ScrollList::Adjust(Placement& placement) const {
 void ScrollList::DrawOver(Painter& painter, const Box& box) const {
     const float range = Range();
     if (range <= 0) return;
-    const Box track = box.Inside({BAR_MARGIN, BAR_MARGIN, BAR_MARGIN, BAR_MARGIN});
+    const Vec2 margin = _horizontal ? Vec2(BAR_END_MARGIN, BAR_MARGIN) : Vec2(BAR_MARGIN, BAR_END_MARGIN);
+    const Box track{box.min + margin, box.max - margin};
     const int axis = _horizontal ? 0 : 1;
     const float along = Clamp01(_offset / range);
     Vec2 size(BAR_WIDTH);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/palette.h"
 #include "engine/scene/schema.h"
-#include "engine/ui/draw/painter.h"
 
 namespace brimbo {
 
@@ -10,9 +9,10 @@ void Graphic::Describe(Schema& schema) {
     schema.Field("color", &Graphic::_color).Field("blocks", &Graphic::_blocks);
 }
 
-Color Graphic::Faded(const Painter& painter) const {
-    constexpr float DULL_ALPHA = 0.6f;
-    return painter.Where().dull ? _color.WithAlpha(_color.a * DULL_ALPHA) : _color;
+Color Dulled(Color color) {
+    constexpr Color DARKEST = Color::FromBytes(88, 95, 125);
+    constexpr Color LIGHTEST = Color::FromBytes(222, 227, 240);
+    return Lerp(DARKEST, LIGHTEST, (color.r + color.g + color.b) / 3).WithAlpha(color.a);
 }
 
 }  // namespace brimbo

@@ -19,12 +19,12 @@ public:
 protected:
     explicit Graphic(bool blocks = false) : _blocks(blocks) {}
 
-    /// The tint, fainter inside a disabled button.
-    Color Faded(const Painter& painter) const;
-
 private:
     Color _color;
     bool _blocks;
 };
+
+/// The grey that a colour becomes inside a disabled button.
+Color Dulled(Color color);
 
 }  // namespace brimbo

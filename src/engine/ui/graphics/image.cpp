@@ -35,6 +35,12 @@ void DrawSweep(Painter& painter, const Box& box, const Box& uv, float turns, Col
     }
 }
 
+// A tint cannot take the colour out of a picture, so in a disabled button it fades instead.
+Color Faded(Color tint, const Painter& painter) {
+    constexpr float DULL_ALPHA = 0.5f;
+    return painter.Where().dull ? tint.WithAlpha(tint.a * DULL_ALPHA) : tint;
+}
+
 Insets Scaled(const Insets& insets, float factor) {
     return {insets.left * factor, insets.top * factor, insets.right * factor, insets.bottom * factor};
 }
@@ -100,16 +106,16 @@ void Image::DrawSliced(Painter& painter, const Box& box) const {
     const Vec2 natural = _sprite.NaturalSize();
     const Patch patch = _sprite.PatchFor(painter, natural * painter.Where().sharpness * _detail);
     const Box part = FilledPart(_fill, _amount);
-    const Color color = Faded(painter);
+    const Color color = Faded(Tint(), painter);
     painter.NineSlice(painter.Snapped(Box{box.At(part.min), box.At(part.max)}), *_slice, patch,
                       Scaled(*_slice, patch.size.x / natural.x), color, color);
 }
 
 void Image::DrawFilled(Painter& painter, const Box& box, Box uv) const {
     if (_mirror) std::swap(uv.min.x, uv.max.x);
-    if (_fill == FILL::RADIAL && _amount < 1) return DrawSweep(painter, box, uv, _amount, Faded(painter));
+    if (_fill == FILL::RADIAL && _amount < 1) return DrawSweep(painter, box, uv, _amount, Faded(Tint(), painter));
     const Box part = FilledPart(_fill, _amount);
-    painter.Quad({box.At(part.min), box.At(part.max)}, {uv.At(part.min), uv.At(part.max)}, Faded(painter));
+    painter.Quad({box.At(part.min), box.At(part.max)}, {uv.At(part.min), uv.At(part.max)}, Faded(Tint(), painter));
 }
 
 }  // namespace brimbo

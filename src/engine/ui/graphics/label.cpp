@@ -4,6 +4,7 @@
 
 #include "engine/scene/palette.h"
 #include "engine/scene/schema.h"
+#include "engine/ui/draw/painter.h"
 #include "engine/ui/layout/placing.h"
 #include "engine/ui/ui.h"
 
@@ -56,7 +57,11 @@ std::optional<Vec2> Label::PreferredSize(std::optional<float> width) const {
 }
 
 void Label::Draw(Painter& painter, const Box& box) const {
-    if (!Text().empty() && Tint().a > 0) Block().Draw(painter, box, _style, Faded(painter));
+    if (Text().empty() || Tint().a <= 0) return;
+    TextStyle style = _style;
+    const bool dull = painter.Where().dull;
+    if (dull) style.outlineColor = Dulled(style.outlineColor);
+    Block().Draw(painter, box, style, dull ? Dulled(Tint()) : Tint());
 }
 
 }  // namespace brimbo

@@ -9,11 +9,6 @@
 namespace brimbo {
 namespace {
 
-Color Dulled(Color color) {
-    constexpr Color SLATE = Color::FromBytes(166, 173, 194);
-    return Lerp(color, SLATE.WithAlpha(color.a), 0.88f);
-}
-
 PatchKey KeyOf(const PanelShape& shape, Vec2 size, Color fill) {
     const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
     return {PatchKey::PANEL,
@@ -35,7 +30,10 @@ void Panel::Describe(Schema& schema) {
 }
 
 void Panel::Draw(Painter& painter, const Box& box) const {
-    DrawPanel(painter, box, _shape, painter.Where().dull ? Dulled(Tint()) : Tint(), _shade);
+    PanelShape shape = _shape;
+    const bool dull = painter.Where().dull;
+    if (dull) shape.borderColor = Dulled(shape.borderColor);
+    DrawPanel(painter, box, shape, dull ? Dulled(Tint()) : Tint(), _shade);
 }
 
 void DrawPanel(Painter& painter, const Box& box, const PanelShape& shape, Color fill, Color shade) {
