@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/schema.h"
+#include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "foundation/popups/backend_step.h"
+#include "foundation/popups/ok_cancel_ui.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/popups/shop_window.h"
+#include "foundation/text/string_manager.h"
+#include "scenario/frames.h"
+#include "scenario/sandbox.h"
+#include "scenario/user.h"
+
+namespace brimbo {
+namespace {
+
+using testing::ElementsAre;
+
+class Popups : public testing::Test {
+protected:
+    static OkCancelUI& Top() { return *Canvas::InOrder().back()->Object().Get<OkCancelUI>(); }
+    static int TopOrder() { return Canvas::InOrder().back()->SortingOrder(); }
+    PopupCallback Record(std::string name) {
+        return [this, name](bool ok) { answers.push_back(name + (ok ? " ok" : " cancel")); };
+    }
+
+    std::vector<std::string> answers;
+    StartedSandbox game;
+};
+
+TEST_F(Popups, StackUpAndTheBackKeyTakesThemOffTopFirst) {
+    PopupManager::OkPopUp("Not a key", Record("lower"));
+    EXPECT_EQ(TopOrder(), 1000);
+    EXPECT_EQ(User::Read("Message"), "Not a key");
+    PopupManager::OkCancelPopUp("no_coin", Record("upper"));
+    EXPECT_EQ(TopOrder(), 1001);
+    EXPECT_EQ(User::Read("Message"), StringManager::GetString("no_coin"));
+
+    EXPECT_TRUE(PopupManager::Back());
+    EXPECT_TRUE(PopupManager::Back());
+    EXPECT_FALSE(PopupManager::Back());
+    EXPECT_THAT(answers, ElementsAre("upper cancel", "lower cancel"));
+    EXPECT_EQ(PopupManager::GetCount(), 2);
+    RunFrames(1);
+    EXPECT_EQ(PopupManager::GetCount(), 0);
+}
+
+TEST_F(Popups, TheOverlaySwallowsTheBackKeyAndDoesNotNest) {
+    PopupManager::EnableLoadingUI();
+    EXPECT_TRUE(PopupManager::Back());
+    PopupManager::OkPopUp("ok", Record("covered"));
+    PopupManager::EnableLoadingUI();
+    EXPECT_TRUE(PopupManager::Back());
+    EXPECT_FALSE(User::CanClick("Ok"));
+    EXPECT_TRUE(answers.empty());
+
+    PopupManager::DisableLoadingUI();
+    EXPECT_FALSE(PopupManager::IsLoading());
+    PopupManager::Back();
+    EXPECT_THAT(answers, ElementsAre("covered cancel"));
+}
+
+TEST_F(Popups, ACallbackMayCloseEverythingAndShowTheNextMessage) {
+    PopupManager::OkPopUp("first", [this](bool ok) {
+        Record("first")(ok);
+        PopupManager::ResetAll();
+        PopupManager::OkPopUp("second", Record("second"));
+    });
+    OkCancelUI& window = Top();
+    window.OnClickOk();
+    RunFrames(1);
+    ASSERT_EQ(PopupManager::GetCount(), 1);
+
+    window.OnClickOk();
+    window.OnClickCancel();
+    EXPECT_THAT(answers, ElementsAre("first ok", "second ok"));
+}
+
+TEST_F(Popups, ResetAllKeepsWhatItsCallbacksOpen) {
+    PopupManager::OkPopUp("lowest", Record("lowest"));
+    PopupManager::OkPopUp("middle", [this](bool) { PopupManager::OkPopUp("late", Record("late")); });
+    PopupManager::OkPopUp("closed already", Record("closed"));
+    Top().OnClickOk();
+    PopupManager::ResetAll();
+    RunFrames(1);
+
+    EXPECT_THAT(answers, ElementsAre("closed ok", "lowest cancel"));
+    EXPECT_EQ(PopupManager::GetCount(), 1);
+    EXPECT_EQ(TopOrder(), 1001);
+    EXPECT_EQ(User::Read("Message"), "late");
+}
+
+TEST_F(Popups, TheShopIsMadeOnceAndOpensOnItsTab) {
+    struct Shop : Component, ShopWindow {
+        void Initialize() override { calls += "init "; }
+        void CoinTab() override { calls += "coins "; }
+        void GemTab() override { calls += "gems "; }
+        void SkinTab() override { calls += "skins "; }
+        std::string calls;
+    };
+    RegisterComponent<Shop>("Shop");
+    Template::Define("Prefab/UI/ShopUI", R"({"Canvas": {}, "Shop": {}})");
+    int reported = 0;
+    const Subscription analytics = PopupManager::ShopOpened().Connect([&] { ++reported; });
+
+    for (const int tab : {1, 0, 7}) PopupManager::ShopOpen(tab);
+    EXPECT_EQ(World::FindFirst<Shop>()->calls, "init gems init coins init skins ");
+    EXPECT_EQ(PopupManager::GetCount(), 1);
+    EXPECT_EQ(reported, 3);
+}
+
+TEST_F(Popups, ABackendStepIsRepeatedUntilItSucceeds) {
+    std::vector<BackendStep::Answer> requests;
+    int successes = 0;
+    BackendStep::Run([&](BackendStep::Answer answer) { requests.push_back(answer); }, [&] { ++successes; });
+    EXPECT_TRUE(PopupManager::IsLoading());
+
+    requests.at(0)(false);
+    EXPECT_FALSE(PopupManager::IsLoading());
+    EXPECT_EQ(User::Read("Message"), StringManager::GetString("network_error"));
+    User::Click("Ok");
+    EXPECT_TRUE(PopupManager::IsLoading());
+
+    requests.at(1)(true);
+    EXPECT_EQ(successes, 1);
+    EXPECT_FALSE(PopupManager::IsLoading() || World::IsQuitting());
+}
+
+TEST_F(Popups, GivingUpOnABackendStepQuits) {
+    BackendStep::Run([](BackendStep::Answer answer) { answer(false); }, [] { ADD_FAILURE(); });
+    User::Click("Cancel");
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+}  // namespace
+}  // namespace brimbo
