@@ -62,7 +62,8 @@ TEST_F(Tables, ABadRowIsNamedAndTheRestLoad) {
 
 TEST_F(Tables, ADamagedTableStaysEmptyAndTheNextOneLoads) {
     std::string line = Encoded(R"(<r name="win_goal_count" value="5" />)");
-    line[30] = line[30] == 'A' ? 'B' : 'A';
+    char& inChecksum = line[12];
+    inChecksum = inChecksum == 'A' ? 'B' : 'A';
     assets.Put("EncryData/etc.txt", line);
     assets.Put("EncryData/upgrade.txt", "not Base64!");
     DataManager::Initialize();
