@@ -45,7 +45,6 @@ Sandbox OpenStudio(const Gallery& gallery, int width, int height) {
 std::vector<std::string> SkinIDs() {
     std::vector<std::string> ids;
     for (const std::string& path : Assets::List(FIGURES, ".json")) ids.push_back(path.substr(FIGURES.size() + 1));
-    std::erase(ids, "rig");
     return ids;
 }
 
@@ -146,14 +145,14 @@ void TakeMoves(const Gallery& gallery) {
                                                  });
     SaveStrips(gallery.PathFor("moves_attacks"), {
                                                      {"shootdoll", "Shoot", 0.38f},
-                                                     {"dwerl", "Attack", 0.34f},
-                                                     {"gorvina", "Attack Weapon", 0.34f},
-                                                     {"nova", "Attack Weapon Throw", 0.34f},
+                                                     {"osvar", "Attack", 0.34f},
+                                                     {"brownie", "Attack Weapon", 0.34f},
+                                                     {"vq", "Attack Weapon Throw", 0.34f},
                                                      {"father", "Tackle", 0.4f},
-                                                     {"trudo", "Jump JumpKick", 0.48f},
+                                                     {"maid", "Jump JumpKick", 0.48f},
                                                  });
     SaveStrips(gallery.PathFor("moves_hits"), {
-                                                  {"terminator", "Hit", 0.44f},
+                                                  {"gorvina", "Hit", 0.44f},
                                                   {"gentleman", "Hit Power", 0.98f},
                                                   {"brownie", "Sliding", 0.8f},
                                                   {"ironarmor", "Sliding Sliding_Pos=1", 0.8f},
@@ -170,6 +169,16 @@ void TakeMoves(const Gallery& gallery) {
                                                     {"unknown", "JumpShoot", 0.44f},
                                                     {"osvar", "StepOver", 0.5f, THREE_QUARTERS},
                                                 });
+    SaveStrips(gallery.PathFor("moves_signatures"), {
+                                                        {"father", "Shoot", 0.38f},
+                                                        {"vasimo", "Dodge", 0.6f},
+                                                        {"terminator", "Hit", 0.44f},
+                                                        {"dwerl", "Attack", 0.34f},
+                                                        {"gorvina", "Attack Weapon", 0.34f},
+                                                        {"maid", "Speed=600", 0.36f},
+                                                        {"nova", "Attack Weapon Throw", 0.34f},
+                                                        {"trudo", "Jump JumpKick", 0.48f},
+                                                    });
     SaveStrips(gallery.PathFor("moves_celebrations_1"), Celebrations(1, 5));
     SaveStrips(gallery.PathFor("moves_celebrations_2"), Celebrations(6, 10));
     SaveStrips(gallery.PathFor("moves_stage"), {

@@ -17,6 +17,12 @@ constexpr float ENDLESS = std::numeric_limits<float>::infinity();
 /// Bools are kept as 0 and 1, and floats often stand for whole numbers: this much is "as good as equal".
 constexpr float HALF = 0.5f;
 
+const Clip* FindClip(const AnimatorController& controller, std::string_view name, DataNode place) {
+    const auto clip = controller.clips.find(name);
+    if (clip == controller.clips.end()) place.Fail("no such clip: " + std::string(name));
+    return &clip->second;
+}
+
 class ControllerReader {
 public:
     ControllerReader(DataNode description, AnimatorController& controller)
@@ -50,7 +56,7 @@ private:
             state.id = AnimatorId(name);
             state.fade = _root.Get("fade", 0.0f);
             if (described) ReadState(node, state);
-            if (state.motions.empty()) state.motions.push_back({ClipNamed(name, node), {}, 0});
+            if (state.motions.empty()) state.motions.push_back({FindClip(_controller, name, node), {}, 0});
         }
         _controller.defaultState = _root.Has("default") ? StateNamed(_root["default"]) : FirstWithoutCondition();
     }
@@ -74,14 +80,15 @@ private:
             for (const DataNode name : from->Items()) state.from.push_back(StateNamed(name));
         }
         if (const auto then = node.Find("then")) state.then = StateNamed(*then);
-        if (const auto clip = node.Find("clip")) state.motions.push_back({ClipNamed(clip->Text(), *clip), {}, 0});
+        if (const auto clip = node.Find("clip"))
+            state.motions.push_back({FindClip(_controller, clip->Text(), *clip), {}, 0});
         if (const auto choices = node.Find("choose")) ReadChoice(*choices, state);
         if (const auto blend = node.Find("blend")) ReadBlend(*blend, state);
     }
 
     void ReadChoice(DataNode choices, AnimatorState& state) const {
         for (const auto& [clip, when] : choices.Members()) {
-            state.motions.push_back({ClipNamed(clip, when), ReadCondition(when.Text(), when), 0});
+            state.motions.push_back({FindClip(_controller, clip, when), ReadCondition(when.Text(), when), 0});
         }
         if (state.motions.empty() || !state.motions.back().when.Empty()) {
             choices.Fail("the last clip must have the condition \"\", which always holds");
@@ -93,13 +100,13 @@ private:
         for (const auto& [clip, at] : blend.Members()) {
             if (clip == "by") continue;
             if (!state.motions.empty() && at.As<float>() <= state.motions.back().at) at.Fail("the values must rise");
-            state.motions.push_back({ClipNamed(clip, at), {}, at.As<float>()});
+            state.motions.push_back({FindClip(_controller, clip, at), {}, at.As<float>()});
         }
     }
 
     void ReadOverlays(DataNode overlays) {
         for (const auto& [clip, when] : overlays.Members()) {
-            _controller.overlays.push_back({ClipNamed(clip, when), ReadCondition(when.Text(), when)});
+            _controller.overlays.push_back({FindClip(_controller, clip, when), ReadCondition(when.Text(), when)});
         }
     }
 
@@ -133,16 +140,26 @@ private:
         return state - _states.begin();
     }
 
-    const Clip* ClipNamed(std::string_view name, DataNode place) const {
-        const auto clip = _controller.clips.find(name);
-        if (clip == _controller.clips.end()) place.Fail("no such clip: " + std::string(name));
-        return &clip->second;
-    }
-
     DataNode _root;
     AnimatorController& _controller;
     std::vector<DataNode::Member> _states;
 };
+
+/// Another controller with some of its clips standing in for others. The clips stay with the model.
+void ReadVariant(DataNode description, AnimatorController& variant) {
+    description.AllowOnly({"like", "swap"});
+    const AnimatorController& model = AnimatorController::Load(description["like"]);
+    variant = {model.parameters, model.bones, {}, model.states, model.defaultState, model.overlays};
+    for (const auto& [name, standIn] : description["swap"].Members()) {
+        const Clip* replaced = FindClip(model, name, standIn);
+        const Clip* replacement = FindClip(model, standIn.Text(), standIn);
+        for (AnimatorState& state : variant.states) {
+            for (AnimatorState::Motion& motion : state.motions) {
+                if (motion.clip == replaced) motion.clip = replacement;
+            }
+        }
+    }
+}
 
 }  // namespace
 
@@ -160,7 +177,11 @@ const AnimatorController& AnimatorController::Load(DataNode source) {
     if (!description) source.Fail("no such controller");
     if (const auto known = loaded.find(&description->Raw()); known != loaded.end()) return *known->second;
     auto controller = std::make_unique<AnimatorController>();
-    ControllerReader(*description, *controller).Read();
+    if (description->Has("like")) {
+        ReadVariant(*description, *controller);
+    } else {
+        ControllerReader(*description, *controller).Read();
+    }
     return *(loaded[&description->Raw()] = std::move(controller));
 }
 

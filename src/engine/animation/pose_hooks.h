@@ -7,7 +7,7 @@ namespace brimbo {
 class Animatable {
 public:
     /// 0 wherever a clip says nothing.
-    virtual void Animate(float value) = 0;
+    virtual void ShowValue(float value) = 0;
 
 protected:
     ~Animatable() = default;

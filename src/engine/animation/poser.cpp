@@ -95,7 +95,7 @@ void Poser::Bone::Apply(const BonePose& pose, std::bitset<BoneChannel::COUNT> an
     if (animated[BoneChannel::MOVE]) object->LocalPosition(position + pose.Move());
     if (animated[BoneChannel::TURN]) object->LocalRotation(rotation * Euler(pose.Turn()));
     if (animated[BoneChannel::SCALE]) object->LocalScale(scale * pose.Scale());
-    if (animated[BoneChannel::VALUE] && animatable.owner) animatable.face->Animate(pose.channels[BoneChannel::VALUE]);
+    if (animated[BoneChannel::VALUE] && animatable.owner) animatable.face->ShowValue(pose.channels[BoneChannel::VALUE]);
     if (animated[BoneChannel::SHOWN]) object->SetActive(pose.channels[BoneChannel::SHOWN] > (shown ? -0.5f : 0.5f));
 }
 

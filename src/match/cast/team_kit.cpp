@@ -17,7 +17,7 @@ void TeamKit::Wear(bool away) {
     _awayShirt->SetActive(away);
 }
 
-void TeamKit::Animate(float flash) {
+void TeamKit::ShowValue(float flash) {
     _renderer->Look().flash = Color{}.WithAlpha(flash);
 }
 

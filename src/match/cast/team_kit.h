@@ -16,7 +16,7 @@ public:
     static void Describe(Schema& schema);
 
     void Wear(bool away);
-    void Animate(float flash) override;
+    void ShowValue(float flash) override;
 
 private:
     Ref<ModelRenderer> _renderer;

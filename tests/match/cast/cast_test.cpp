@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "base/assets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/controller.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/template.h"
+#include "engine/scene/world.h"
+#include "foundation/tables/data_manager.h"
+#include "match/cast/portraits.h"
+#include "match/cast/team_kit.h"
 #include "scenario/frames.h"
+#include "scenario/sandbox.h"
 
 namespace brimbo {
 namespace {
@@ -41,13 +47,17 @@ TEST(Cast, EachActionFiresTheEventsThatItsRulesWaitFor) {
         {{"Celebration", "Attack"}, ""},
     };
     RegisterComponent<Ear>("Ear");
-    for (const auto& [parameters, events] : cases) {
-        const std::string name = testing::PrintToString(parameters);
-        SceneObject& figure =
-            Template::Define(name, R"({"Ear": {}, "Animator": {"controller": "Animation/cast"}})").Instantiate();
-        for (const std::string& parameter : parameters) figure.Get<Animator>()->SetBool(AnimatorId(parameter), true);
-        RunSeconds(3);
-        EXPECT_EQ(figure.Get<Ear>()->heard, events) << name;
+    for (const std::string& path : Assets::List("Prefab/Player/Character", ".json")) {
+        SceneObject& figure = Template::Get(path).Instantiate();
+        Animator& animator = *figure.Get<Animator>();
+        Ear& ear = figure.Add<Ear>();
+        for (const auto& [parameters, events] : cases) {
+            animator.Rebind();
+            for (const std::string& parameter : parameters) animator.SetBool(AnimatorId(parameter), true);
+            RunSeconds(2);
+            EXPECT_EQ(std::exchange(ear.heard, ""), events) << path << testing::PrintToString(parameters);
+        }
+        figure.Destroy();
     }
 }
 
@@ -58,6 +68,25 @@ TEST(Cast, EveryBoneThatAClipMovesExists) {
     for (const AnimatorController::Bone& bone : AnimatorController::Load(path->Root()).bones) {
         EXPECT_TRUE(figure.Find(bone.path)) << bone.path;
     }
+}
+
+float Coverage(const Bitmap& picture) {
+    float covered = 0;
+    for (size_t alpha = 3; alpha < picture.pixels.size(); alpha += Bitmap::CHANNELS)
+        covered += picture.pixels[alpha] > 0 ? 1 : 0;
+    return covered / static_cast<float>(picture.width * picture.height);
+}
+
+TEST(Cast, EverySkinAndCelebrationHasAPictureAndLeavesNoFigureBehind) {
+    const StartedSandbox sandbox({.display = Display::OFFSCREEN});
+    const auto framed = testing::AllOf(testing::Gt(0.15f), testing::Lt(0.8f));
+    for (const std::string& path : Assets::List("Prefab/Player/Character", ".json")) {
+        EXPECT_THAT(Coverage(SkinPortrait(path.substr(path.rfind('/') + 1))), framed) << path;
+    }
+    for (const auto& [id, row] : DataManager::GetCelebration()) {
+        EXPECT_THAT(Coverage(CelebrationPicture(row._name)), framed) << row._name;
+    }
+    EXPECT_FALSE(World::FindFirst<TeamKit>());
 }
 
 }  // namespace

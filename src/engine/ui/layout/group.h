@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/animation/pose_hooks.h"
 #include "engine/ui/widget.h"
 
 namespace brimbo {
 
 /// Fades, clips or lets pointers through an object and everything below it.
-class Group : public Widget {
+class Group : public Widget, public Animatable {
 public:
     static void Describe(Schema& schema);
 
@@ -16,6 +17,8 @@ public:
     void Solid(bool solid) { _solid = solid; }
 
     void Adjust(Placement& placement) const override;
+    /// A clip's "v" is how far it has faded: 1 is gone.
+    void ShowValue(float faded) override { _alpha = Clamp01(1 - faded); }
 
 private:
     float _alpha = 1;
