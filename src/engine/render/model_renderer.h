@@ -18,15 +18,13 @@ public:
 
     /// Null shows nothing.
     void SetModel(Model* model);
+    Model* GetModel() const { return _model; }
     /// This renderer's own material.
     Material& Look() { return _material; }
     /// The box round it as it stands now, in the world.
     std::optional<Bounds> WorldBounds();
 
     void Draw(DrawList& list) override;
-
-protected:
-    Model* GetModel() const { return _model; }
 
 private:
     const std::vector<Mat4>& Pose();

@@ -6,6 +6,7 @@
 
 #include "base/assets.h"
 #include "engine/animation/animator.h"
+#include "engine/render/model/model.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
@@ -31,6 +32,8 @@ public:
     explicit Sitter(std::string_view skinID)
         : _figure(Template::Get(fmt::format("Prefab/Player/Character/{}", skinID)).Instantiate()) {}
     ~Sitter() {
+        // Most skins are only ever seen as an icon, and a close-up mesh weighs megabytes.
+        _figure.Get<ModelRenderer>()->GetModel()->Unload();
         _figure.SetActive(false);
         _figure.Destroy();
     }
@@ -74,7 +77,7 @@ Bitmap CelebrationPicture(std::string_view name) {
     sitter.Ani().SetFloat("CelebrationID", moment["id"].As<float>());
     sitter.Ani().Play("CelebrationBlend Tree", moment["at"].As<float>());
     const Bounds room = sitter.Pose(moment["yaw"].As<float>());
-    return sitter.Photograph(room.Centre(), std::max(room.Size().x, room.Size().y) + 3 * MARGIN);
+    return sitter.Photograph(room.Centre(), std::max(room.Size().x, room.Size().y) + 4 * MARGIN);
 }
 
 }  // namespace brimbo

@@ -26,6 +26,8 @@ public:
     const Mesh& Sketch();
     /// The level that looks round where one pixel covers that many of the model's units.
     Geometry& GeometryFor(float unitsPerPixel);
+    /// Gives back the memory of its levels, which are built again if they are wanted. Not during a drawing pass.
+    void Unload() { _levels = {}; }
 
 private:
     static constexpr std::array TOLERANCES{0.016f, 0.005f, 0.0015f};
