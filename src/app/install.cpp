@@ -4,7 +4,7 @@
 #include "engine/install.h"
 #include "foundation/install.h"
 #include "foundation/project_global.h"
-#include "match/cast/install.h"
+#include "match/install.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 #include "services/install.h"
@@ -18,7 +18,7 @@ void InstallGame() {
     ProjectGlobal::ManagerStartup(StartManagers);
     InstallBackend();
     InstallServices();
-    InstallCast();
+    InstallMatch();
 }
 
 }  // namespace brimbo

@@ -1,0 +1,47 @@
+#include "match/pitch/pitch_util.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/scene/time.h"
+#include "match/flow/object_manager.h"
+#include "match/pitch/markers.h"
+#include "match/player/player.h"
+
+namespace brimbo {
+
+bool Util::AngleAvailable(const Player& player, Vec3 origin, Vec3 target, float angle) {
+    const Vec3 lane = Normalized(target - origin);
+    const float reach = SquaredLength(target - origin);
+    const float edge = std::cos(angle / 2 * DEG_TO_RAD);
+    return std::ranges::none_of(ObjectManager::GetPlayerList(), [&](const Player* other) {
+        if (!other || other == &player) return false;
+        const Vec3 offset = other->Position() - origin;
+        return SquaredLength(offset) <= reach && Dot(lane, Normalized(offset)) > edge;
+    });
+}
+
+MoveRegion* Util::GetPlayRegion(Vec3 origin) {
+    MoveRegion* nearest = nullptr;
+    float least = std::numeric_limits<float>::infinity();
+    for (MoveRegion* region : ObjectManager::GetMoveRegions()) {
+        const float distance = SquaredLength(region->Position() - origin);
+        if (distance >= least) continue;
+        nearest = region;
+        least = distance;
+    }
+    return nearest;
+}
+
+void RegionTracker::Locate(Vec3 position) {
+    _playRegion = Util::GetPlayRegion(position);
+    _regionTimer = 0;
+}
+
+void RegionTracker::Follow(Vec3 position) {
+    _regionTimer += Time::Delta();
+    if (_regionTimer > REGION_TIME) Locate(position);
+}
+
+}  // namespace brimbo
