@@ -4,7 +4,9 @@
 #include "engine/install.h"
 #include "foundation/install.h"
 #include "foundation/project_global.h"
+#include "match/flow/play_scene.h"
 #include "match/install.h"
+#include "matchmaking/network_manager.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 #include "services/install.h"
@@ -19,6 +21,7 @@ void InstallGame() {
     InstallBackend();
     InstallServices();
     InstallMatch();
+    PlayScene::Connections().initializeNetwork = NetworkManager::Initialize;
 }
 
 }  // namespace brimbo
