@@ -39,6 +39,8 @@ struct PreviewCommand {
     /// Templates that stand in the picture too, and are not framed.
     std::vector<std::string> scenery;
     std::string background = "#9FD6A0";
+    /// Also prints how long a frame of each subject takes, with and without smooth edges.
+    bool measure = false;
 };
 
 }  // namespace brimbo

@@ -30,6 +30,7 @@ void Declare(CLI::App& line, PreviewCommand& command) {
     line.add_option("--distance", command.distance, "From the camera to that point");
     line.add_option("--extra", command.extra, R"(More keys for its root: '"with": {"team": "away"}')");
     line.add_option("--scenery", command.scenery, "Templates to stand round it")->delimiter(',');
+    line.add_flag("--measure", command.measure, "Time a frame of each subject");
     line.add_option("--background", command.background, "A palette name or #RRGGBB");
 }
 

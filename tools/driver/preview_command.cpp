@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "commands.h"
 #include "engine/os/screen.h"
 #include "engine/render/camera.h"
@@ -18,6 +20,7 @@ namespace {
 constexpr std::pair<int, int> ONE_PICTURE{1280, 720};
 constexpr std::pair<int, int> ONE_OF_MANY{320, 360};
 constexpr int USUAL_COLUMNS = 6;
+constexpr size_t MEASURED_FRAMES = 61;
 constexpr float MARGIN = 1.3f;
 // What is framed when the subject has no model: an effect round a figure.
 const Bounds FIGURE_SPACE{{-3, -0.5f, -3}, {3, 5, 3}};
@@ -51,10 +54,22 @@ void Aim(Camera& camera, const PreviewCommand& options, const Bounds& extent, fl
     camera.Object().Position(target - camera.Object().Forward() * options.distance.value_or(fitting) / options.zoom);
 }
 
+double MedianFrameMilliseconds(bool smooth) {
+    Renderer::Smoothing(smooth);
+    std::vector<double> times;
+    while (times.size() < MEASURED_FRAMES) {
+        const auto start = std::chrono::steady_clock::now();
+        Renderer::DrawFrame();
+        Renderer::Finish();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(times);
+    return times[times.size() / 2];
+}
+
 // A subject that brings its own camera is seen through that.
 void Photograph(const std::string& path, const PreviewCommand& options, std::vector<Bitmap>& pictures) {
-    for (const std::string& scenery : options.scenery) Template::Get(scenery).Instantiate();
-    const SceneObject& subject = Show(path, options.extra);
+    SceneObject& subject = Show(path, options.extra);
     Camera* camera = Camera::Main() ? nullptr : &SceneObject::Create("Camera").Add<Camera>();
     const double start = Time::Now();
     Renderer::BeforeDraw().Raise();
@@ -67,7 +82,13 @@ void Photograph(const std::string& path, const PreviewCommand& options, std::vec
         }
     }
     fmt::print("{}: {} draw calls, {} triangles\n", path, Renderer::Stats().drawCalls, Renderer::Stats().triangles);
-    World::Clear();
+    if (options.measure) {
+        fmt::print("  {:.1f} ms a frame, {:.1f} ms smooth\n", MedianFrameMilliseconds(false),
+                   MedianFrameMilliseconds(true));
+    }
+    subject.Destroy();
+    if (camera) camera->Object().Destroy();
+    RunFrames(1);
 }
 
 }  // namespace
@@ -76,7 +97,8 @@ int PreviewCommand::Run() const {
     const std::span subjects(paths.begin(), paths.end() - 1);
     const bool single = subjects.size() * times.size() * yaws.size() == 1;
     const auto [width, height] = size.first > 0 ? size : single ? ONE_PICTURE : ONE_OF_MANY;
-    const Sandbox sandbox({.display = Display::OFFSCREEN, .width = width, .height = height});
+    const StartedSandbox sandbox({.display = Display::OFFSCREEN, .width = width, .height = height});
+    for (const std::string& path : scenery) Template::Get(path).Instantiate();
     std::vector<Bitmap> pictures;
     for (const std::string& path : subjects) Photograph(path, *this, pictures);
     ContactSheet(pictures, columns > 0 ? columns : USUAL_COLUMNS).SavePng(paths.back());

@@ -16,6 +16,16 @@ float LargestScale(const Mat4& matrix) {
     return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
 }
 
+bool IsHidden(const Mat4& bone) {
+    return glm::mat3(bone) == glm::mat3(0);
+}
+
+BoneSet ShownBones(std::span<const Mat4> pose) {
+    BoneSet shown;
+    for (size_t bone = 0; bone < pose.size(); ++bone) shown[bone] = !IsHidden(pose[bone]);
+    return shown;
+}
+
 QUEUE QueueOf(const Material& material) {
     return material.blend == BLEND::SOLID && material.color.a >= 1 ? QUEUE::SOLID : QUEUE::BLENDED;
 }
@@ -26,7 +36,7 @@ std::optional<Bounds> PosedBounds(Model& model, std::span<const Mat4> pose) {
     std::optional<Bounds> whole;
     for (size_t bone = 0; bone < pose.size(); ++bone) {
         const std::optional<Bounds>& own = model.BoneBounds()[bone];
-        if (!own || pose[bone] == Mat4(0)) continue;
+        if (!own || IsHidden(pose[bone])) continue;
         const Bounds posed = own->Transformed(pose[bone]);
         whole = whole ? whole->Joined(posed) : posed;
     }
@@ -42,8 +52,6 @@ DrawList::DrawList() {
     }
 }
 
-DrawList::~DrawList() = default;
-
 void DrawList::Begin(const View& view) {
     _view = view;
     _items.clear();
@@ -55,11 +63,11 @@ void DrawList::Add(Model& model, std::span<const Mat4> pose, const Material& mat
     const std::optional<Bounds> bounds = PosedBounds(model, pose);
     if (!bounds || material.color.a <= 0 || !_view->Sees(*bounds)) return;
     const float distance = _view->DistanceTo(*bounds);
-    Geometry& geometry = model.GeometryFor(_view->UnitsPerPixel(distance) / LargestScale(pose[0]));
+    ModelLevel& level = model.LevelFor(_view->UnitsPerPixel(distance) / LargestScale(pose[0]));
     if (!queue) queue = QueueOf(material);
     // Near solids go first to hide what is behind them. Blending needs the far things first, and floor marks the low.
     const float rank = queue == QUEUE::FLOOR ? bounds->min.y : queue == QUEUE::BLENDED ? -distance : distance;
-    _items.push_back({*queue, rank, &geometry, &material, _bones.size(), pose.size()});
+    _items.push_back({*queue, rank, level.Showing(ShownBones(pose)), &material, _bones.size(), pose.size()});
     _bones.insert(_bones.end(), pose.begin(), pose.end());
 }
 
@@ -83,7 +91,7 @@ void DrawList::Submit() {
     std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.queue, item.rank); });
     for (const Item& item : _items) {
         UseWorldShader(*_view, *item.material, std::span(_bones).subspan(item.firstBone, item.boneCount));
-        item.geometry->Draw();
+        item.triangles.geometry->Draw(item.triangles.first, item.triangles.count);
     }
 }
 
@@ -91,7 +99,8 @@ void DrawList::QueueBatches() {
     for (Shared& batch : _batches) {
         if (batch.mesh.indices.empty()) continue;
         batch.geometry->Upload(batch.mesh.vertices, batch.mesh.indices);
-        _items.push_back({QueueOf(batch.material), LAST, batch.geometry.get(), &batch.material, _bones.size(), 1});
+        const DrawRange all{batch.geometry.get(), 0, batch.mesh.indices.size()};
+        _items.push_back({QueueOf(batch.material), LAST, all, &batch.material, _bones.size(), 1});
         _bones.emplace_back(1);
     }
 }

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "engine/render/material.h"
+#include "engine/render/model/model_level.h"
 #include "engine/render/view.h"
 
 namespace brimbo {
 
-class Geometry;
 class Model;
 
 /// The stages of a picture, in order.
@@ -19,7 +19,6 @@ enum class QUEUE { SOLID, SKY, FLOOR, BLENDED };
 class DrawList {
 public:
     DrawList();
-    ~DrawList();
 
     /// Forgets the last picture but keeps its memory.
     void Begin(const View& view);
@@ -41,7 +40,7 @@ private:
     struct Item {
         QUEUE queue;
         float rank;
-        Geometry* geometry;
+        DrawRange triangles;
         const Material* material;
         size_t firstBone;
         size_t boneCount;

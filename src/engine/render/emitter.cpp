@@ -80,6 +80,7 @@ void ReadLook(DataNode node, Emitter& emitter) {
         emitter.facing = facing->Choice<FACING>({"camera", "motion", "object", "tumble"});
     node.Optional("size", emitter.size);
     node.Optional("stretch", emitter.stretch);
+    node.Optional("nearer", emitter.nearer);
     node.Optional("angle", emitter.angle);
     node.Optional("spin", emitter.spin);
     node.Optional("colors", emitter.colors);
@@ -93,9 +94,9 @@ void ReadLook(DataNode node, Emitter& emitter) {
 }  // namespace
 
 void Read(DataNode node, Emitter& emitter) {
-    node.AllowOnly({"model", "blend", "facing",    "delay",  "duration", "burst",  "rate",  "life", "follow",
-                    "at",    "area",  "direction", "spread", "even",     "radius", "speed", "drag", "gravity",
-                    "orbit", "size",  "stretch",   "angle",  "spin",     "colors", "grow",  "fade"});
+    node.AllowOnly({"model", "blend", "facing",    "delay",  "duration", "burst",  "rate",   "life", "follow",
+                    "at",    "area",  "direction", "spread", "even",     "radius", "speed",  "drag", "gravity",
+                    "orbit", "size",  "stretch",   "nearer", "angle",    "spin",   "colors", "grow", "fade"});
     ReadTiming(node, emitter);
     ReadFlight(node, emitter);
     ReadLook(node, emitter);
@@ -127,7 +128,8 @@ Vec3 Particle::PositionAt(float age) const {
 Mat4 Particle::PlaceAt(float age, const View& view) const {
     const Vec3 scale = emitter->stretch * (size * frame.scale * Sample(emitter->grow, age / life));
     Mat4 place = glm::scale(glm::mat4_cast(Turn(*this, age, view)), scale);
-    place[3] = Vec4(PositionAt(age), 1);
+    const Vec3 position = PositionAt(age);
+    place[3] = Vec4(MoveTowards(position, view.Position(), emitter->nearer * frame.scale), 1);
     return place;
 }
 

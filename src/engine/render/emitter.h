@@ -45,6 +45,8 @@ struct Emitter {
 
     Vec2 size{1};
     Vec3 stretch{1};
+    /// Units towards the viewer, so that a flash shows in front of the figure it belongs to.
+    float nearer = 0;
     Vec2 angle;
     Vec2 spin;
     std::vector<Color> colors{Color{}};

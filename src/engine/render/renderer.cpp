@@ -139,6 +139,10 @@ void Renderer::DrawFrame() {
     DrawEverything(WINDOW, {Screen::RenderWidth(), Screen::RenderHeight()}, *smoothing);
 }
 
+void Renderer::Finish() {
+    glFinish();
+}
+
 Bitmap Renderer::Capture() {
     RenderTexture picture(Screen::Width(), Screen::Height());
     DrawEverything(picture.FrameId(), {picture.Width(), picture.Height()}, true);

@@ -17,6 +17,8 @@ namespace Renderer {
 
 /// Into the window, which the caller then presents.
 void DrawFrame();
+/// Waits until everything drawn so far is really done, for timing it.
+void Finish();
 /// The present frame at the window's size, with smooth edges whatever the setting.
 Bitmap Capture();
 /// Throws when the file cannot be written.

@@ -33,11 +33,17 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const 
     const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
     glBindVertexArray(_layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, _vertices.Id());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size()), vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
-    _indexCount = indices.size();
     if (first) DescribeLayout();
+    UploadIndices(indices);
+}
+
+void Geometry::UploadIndices(std::span<const uint32_t> indices) {
+    glBindVertexArray(_layout.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_DYNAMIC_DRAW);
+    _indexCount = indices.size();
 }
 
 void Geometry::DescribeLayout() {

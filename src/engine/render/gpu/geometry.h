@@ -32,6 +32,8 @@ public:
     void Upload(const Vertices& vertices, std::span<const uint32_t> indices) {
         UploadBytes(std::as_bytes(std::span(vertices)), indices);
     }
+    /// Keeps the vertices of the last Upload.
+    void UploadIndices(std::span<const uint32_t> indices);
     bool IsUploaded() const { return _layout.Exists(); }
 
     void Draw() { Draw(0, _indexCount); }

@@ -11,13 +11,6 @@ namespace {
 constexpr std::string_view SUFFIXES = "*+@";
 constexpr int DEEPEST_ALIAS = 16;
 
-DataNode Pick(DataNode color, RandomStream& random) {
-    if (!color.IsObject()) return color;
-    const std::vector<DataNode> choices = color["any"].Items();
-    if (choices.empty()) color.Fail("expected at least one colour");
-    return choices[random.Range(0, static_cast<int>(choices.size()))];
-}
-
 Paint Adjusted(Paint paint, char suffix, float amount) {
     const float alpha = suffix == '@' ? amount : paint.color.a;
     if (suffix == '*') paint = {paint.color * amount, paint.team * amount};
@@ -27,6 +20,13 @@ Paint Adjusted(Paint paint, char suffix, float amount) {
 }
 
 }  // namespace
+
+DataNode Pick(DataNode value, RandomStream& random) {
+    if (!value.IsObject()) return value;
+    const std::vector<DataNode> choices = value["any"].Items();
+    if (choices.empty()) value.Fail("expected at least one choice");
+    return choices[random.Range(0, static_cast<int>(choices.size()))];
+}
 
 void ColorScope::Override(DataNode colors, RandomStream& random) {
     for (const auto& [name, color] : colors.Members()) _names.insert_or_assign(name, Pick(color, random));

@@ -9,6 +9,9 @@
 
 namespace brimbo {
 
+/// One of {"any": [...]} at random, or the value itself when it is no such choice.
+DataNode Pick(DataNode value, RandomStream& random);
+
 /// The colour names in force at one place of a model, on top of the palette.
 class ColorScope {
 public:

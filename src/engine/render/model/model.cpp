@@ -8,8 +8,15 @@
 namespace brimbo {
 namespace {
 
-// How far a facet may stray from the true surface on screen.
-constexpr float TOLERANCE_PIXELS = 0.7f;
+struct Detail {
+    /// How far a facet may stray from the true surface.
+    float tolerance;
+    /// It serves until a pixel covers less than this.
+    float unitsPerPixel;
+};
+
+// A figure in a match, in the lobby, on a card and in close-up.
+constexpr Detail DETAILS[] = {{0.028f, 0.02f}, {0.01f, 0.009f}, {0.004f, 0.004f}, {0.0015f, 0}};
 
 uint64_t SeedOf(std::string_view name) {
     return std::accumulate(name.begin(), name.end(), uint64_t{0}, [](uint64_t seed, char c) { return seed * 31 + c; });
@@ -44,14 +51,11 @@ const Mesh& Model::Sketch() {
     return *_sketch;
 }
 
-Geometry& Model::GeometryFor(float unitsPerPixel) {
+ModelLevel& Model::LevelFor(float unitsPerPixel) {
+    static_assert(std::size(DETAILS) == LEVELS);
     size_t level = 0;
-    while (!_oneLevel && level + 1 < _levels.size() && TOLERANCES[level] > unitsPerPixel * TOLERANCE_PIXELS) ++level;
-    if (!_levels[level]) _levels[level] = MakeMeshGeometry();
-    if (!_levels[level]->IsUploaded()) {
-        const Mesh mesh = Build(level).mesh;
-        _levels[level]->Upload(mesh.vertices, mesh.indices);
-    }
+    while (!_oneLevel && unitsPerPixel < DETAILS[level].unitsPerPixel) ++level;
+    if (!_levels[level] || !_levels[level]->IsUploaded()) _levels[level].emplace(Build(level).mesh);
     return *_levels[level];
 }
 
@@ -62,8 +66,7 @@ ModelSource Model::Source() const {
 BuiltModel Model::Build(size_t level) {
     const ModelSource source = Source();
     _oneLevel = source.file.Has("tolerance");
-    const float usual = level == 0 ? source.file.Get("farTolerance", TOLERANCES[0]) : TOLERANCES[level];
-    BuiltModel built = BuildModel(source, source.file.Get("tolerance", usual), SeedOf(_name));
+    BuiltModel built = BuildModel(source, source.file.Get("tolerance", DETAILS[level].tolerance), SeedOf(_name));
     if (_bones.empty()) Survey(built);
     return built;
 }
@@ -81,20 +84,6 @@ void Model::Survey(const BuiltModel& built) {
 void Read(DataNode node, Model*& model) {
     model = node.IsObject() ? &Model::Inline(node) : Model::Find(node.Text());
     if (!model && !node.Text().empty()) node.Fail("there is no such model");
-}
-
-std::unique_ptr<Geometry> MakeMeshGeometry() {
-    constexpr auto FLOAT = VertexAttribute::FLOAT;
-    // Neighbouring floats travel together: the team share with glow, gloss and outline; the sway with its phase.
-    return std::make_unique<Geometry>(sizeof(Vertex), std::vector<VertexAttribute>{
-                                                          {3, FLOAT, offsetof(Vertex, position)},
-                                                          {3, FLOAT, offsetof(Vertex, normal)},
-                                                          {2, FLOAT, offsetof(Vertex, uv)},
-                                                          {4, FLOAT, offsetof(Vertex, paint.color)},
-                                                          {4, FLOAT, offsetof(Vertex, paint.team)},
-                                                          {4, FLOAT, offsetof(Vertex, sway)},
-                                                          {1, FLOAT, offsetof(Vertex, bone)},
-                                                      });
 }
 
 }  // namespace brimbo

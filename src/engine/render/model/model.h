@@ -4,8 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/render/gpu/geometry.h"
-#include "engine/render/model/model_builder.h"
+#include "engine/render/model/model_level.h"
 
 namespace brimbo {
 
@@ -25,12 +24,12 @@ public:
     /// The coarsest level, for copying into a batch.
     const Mesh& Sketch();
     /// The level that looks round where one pixel covers that many of the model's units.
-    Geometry& GeometryFor(float unitsPerPixel);
+    ModelLevel& LevelFor(float unitsPerPixel);
     /// Gives back the memory of its levels, which are built again if they are wanted. Not during a drawing pass.
     void Unload() { _levels = {}; }
 
 private:
-    static constexpr std::array TOLERANCES{0.016f, 0.005f, 0.0015f};
+    static constexpr size_t LEVELS = 4;
 
     Model(std::string name, std::optional<DataNode> description) : _name(std::move(name)), _description(description) {}
     ModelSource Source() const;
@@ -43,13 +42,10 @@ private:
     std::vector<std::optional<Bounds>> _boneBounds;
     bool _oneLevel = false;
     std::optional<Mesh> _sketch;
-    std::array<std::unique_ptr<Geometry>, TOLERANCES.size()> _levels;
+    std::array<std::optional<ModelLevel>, LEVELS> _levels;
 };
 
 /// A path, a model written out in place, or "" for none.
 void Read(DataNode node, Model*& model);
-
-/// Empty geometry that takes a Mesh's vertices.
-std::unique_ptr<Geometry> MakeMeshGeometry();
 
 }  // namespace brimbo

@@ -93,7 +93,7 @@ public:
 
     Mesh Whole(const ModelSource& source, Context context) {
         context.file = source.file;
-        source.file.AllowOnly({"colors", "parts", "shapes", "tolerance", "farTolerance"});
+        source.file.AllowOnly({"colors", "parts", "shapes", "tolerance"});
         if (const auto colors = source.file.Find("colors")) context.brush.colors.Default(*colors, _random);
         return Group(source.shapes, context);
     }
@@ -153,7 +153,7 @@ private:
         if (const auto members = shape.Find("shapes")) return Group(*members, context);
         const std::optional<DataNode> use = shape.Find("use");
         if (!use) shape.Fail("expected a primitive, \"shapes\" or \"use\"");
-        const std::string_view path = use->Text();
+        const std::string_view path = Pick(*use, _random).Text();
         const std::optional<DataNode> file = path.starts_with('#') ? context.file : Assets::FindData(ModelFile(path));
         if (!file) use->Fail("there is no such model");
         return Whole(PartOf(*file, path), context);
