@@ -4,6 +4,7 @@
 
 #include "scenario/cast_gallery.h"
 #include "scenario/kit_gallery.h"
+#include "scenario/services_gallery.h"
 
 namespace brimbo {
 
@@ -16,6 +17,7 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"skins", TakeSkins});
     rooms.push_back({"moves", TakeMoves});
     rooms.push_back({"kit", TakeKitPictures});
+    rooms.push_back({"services", TakeServicePictures});
     return rooms;
 }
 

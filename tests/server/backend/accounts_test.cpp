@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "scenario/backend_caller.h"
+#include "scenario/test_server.h"
+
+namespace brimbo::backend {
+namespace {
+
+using enum BACKEND_ERROR;
+
+struct Accounts : testing::Test {
+    TestServer server;
+    BackendCaller ann{server.Access()};
+    BackendCaller bob{server.Access()};
+    BackendCaller stranger{server.Access()};
+    std::string annId = ann.Join("ZOT-ann's-secret");
+    std::string bobId = bob.Join("bob's-platform-secret");
+};
+
+TEST_F(Accounts, ANewOneIsEmptyAndIsFoundAgainOnlyByItsOwnKindOfId) {
+    const SignedIn again = stranger.Must(SignInWithCustomId{{"ZOT-ann's-secret"}});
+    EXPECT_EQ(again.playerId, annId);
+    EXPECT_EQ(again.payload->userData, TextMap());
+    EXPECT_EQ(again.payload->profile->displayName, "");
+    const Inventory inventory = stranger.Must(GetInventory{});
+    EXPECT_EQ(inventory.balances, (CountMap{{"CO", 0}, {"GE", 0}}));
+    EXPECT_TRUE(inventory.items.empty());
+
+    EXPECT_EQ(stranger.ErrorOf(SignInWithCustomId{{"ZOT-nobody"}}), ACCOUNT_NOT_FOUND);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithGameCenter{{"ZOT-ann's-secret"}}), ACCOUNT_NOT_FOUND);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithCustomId{{"", true}}), INVALID_REQUEST);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithSocialToken{}), INVALID_PLATFORM_TICKET);
+}
+
+TEST_F(Accounts, EveryOtherCallNeedsALiveTicket) {
+    const auto expectRefused = [&](const auto&... calls) {
+        for (const auto error : {stranger.ErrorOf(calls)...}) EXPECT_EQ(error, NOT_SIGNED_IN);
+    };
+    server.Clock(DateTime::UtcNow().AddDays(91));
+    for (const std::string& ticket : {std::string(), annId, ann.ticket}) {
+        stranger.ticket = ticket;
+        expectRefused(AddPassword{"ann", "ann@example.com", "secret1"}, LinkCustomId{{"x"}}, LinkGameCenter{{"x"}},
+                      LinkSocialToken{{"x"}}, SetDisplayName{"Annie"}, GetTitleData{}, GetUserData{}, UpdateUserData{},
+                      GetTime{}, GetCatalog{"real_2"}, GetInventory{}, AddCurrency{{"CO", 1}},
+                      SubtractCurrency{{"CO", 0}}, RunFunction<AddSkin>{}, RunFunction<UpgradeSkin>{});
+    }
+}
+
+TEST_F(Accounts, APasswordIsAddedOnceAndOnlyWhenItsFormIsSound) {
+    bob.Must(AddPassword{"bob", "bob@example.com", "bob's password"});
+    const std::pair<AddPassword, BACKEND_ERROR> refusals[] = {
+        {{"ann", "ann.example.com", "secret1"}, INVALID_EMAIL_ADDRESS},
+        {{"ann", "BOB@example.com", "secret1"}, EMAIL_ADDRESS_NOT_AVAILABLE},
+        {{"a n n", "ann@example.com", "secret1"}, INVALID_USER_NAME},
+        {{"ann", "ann@example.com", "short"}, INVALID_PASSWORD},
+        {{"Bob", "ann@example.com", "secret1"}, USER_NAME_NOT_AVAILABLE},
+    };
+    for (const auto& [call, error] : refusals) EXPECT_EQ(ann.ErrorOf(call), error);
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    EXPECT_EQ(ann.ErrorOf(AddPassword{"ann2", "ann2@example.com", "secret2"}), ACCOUNT_ALREADY_LINKED);
+
+    EXPECT_EQ(stranger.Must(SignInWithEmail{{"ann@example.com", "secret1"}}).playerId, annId);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "bob's password"}}), INVALID_USER_NAME_OR_PASSWORD);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithEmail{{"ann@example.com", ""}}), INVALID_EMAIL_OR_PASSWORD);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"' OR 1=1 --", "secret1"}}), ACCOUNT_NOT_FOUND);
+}
+
+TEST_F(Accounts, WrongPasswordsMakeEvenTheRightOneWait) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    const DateTime start = DateTime::UtcNow();
+    for (int guess = 0; guess < 12; ++guess) {
+        server.Clock(start.AddHours(guess));
+        EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "a guess"}}), INVALID_USER_NAME_OR_PASSWORD);
+    }
+    EXPECT_EQ(stranger.ErrorOf(SignInWithEmail{{"ann@example.com", "secret1"}}), TOO_MANY_ATTEMPTS);
+
+    server.Clock(start.AddDays(1));
+    stranger.Must(SignInWithUserName{{"ann", "secret1"}});
+    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "a slip"}}), INVALID_USER_NAME_OR_PASSWORD);
+    stranger.Must(SignInWithUserName{{"ann", "secret1"}});
+}
+
+TEST_F(Accounts, APlatformIdIsLinkedBesideTheGuestIdAndNeverTakenFromAnother) {
+    bob.Must(LinkSocialToken{{"bob's token"}});
+    EXPECT_EQ(ann.ErrorOf(LinkCustomId{{"bob's-platform-secret"}}), LINKED_IDENTIFIER_ALREADY_CLAIMED);
+    EXPECT_EQ(ann.ErrorOf(LinkSocialToken{{"bob's token"}}), LINKED_ACCOUNT_ALREADY_CLAIMED);
+    EXPECT_EQ(bob.ErrorOf(LinkSocialToken{{"bob's token"}}), ACCOUNT_ALREADY_LINKED);
+    EXPECT_EQ(bob.ErrorOf(LinkCustomId{{"a second platform id"}}), ACCOUNT_ALREADY_LINKED);
+
+    ann.Must(LinkCustomId{{"ann's platform id"}});
+    ann.Must(LinkCustomId{{"ann's platform id"}});  // as after a lost answer
+    EXPECT_EQ(stranger.Must(SignInWithCustomId{{"ann's platform id"}}).playerId, annId);
+    const SignedIn asGuest = stranger.Must(SignInWithCustomId{{"ZOT-ann's-secret"}});
+    EXPECT_EQ(asGuest.playerId, annId);
+    EXPECT_EQ(asGuest.payload->account.customId, "ann's platform id");
+}
+
+TEST_F(Accounts, NoSecretIsStoredInTheClear) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "ann's password"});
+    ann.Must(LinkSocialToken{{"ann's token"}});
+    std::string stored;
+    for (const auto& file : std::filesystem::directory_iterator(server.Home())) {
+        stored += File::Read(file).value();
+        using std::filesystem::perms;
+        EXPECT_EQ(file.status().permissions() & (perms::group_all | perms::others_all), perms::none) << file;
+    }
+    EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+    for (const std::string& secret : {std::string("ann's"), std::string("bob's"), ann.ticket}) {
+        EXPECT_EQ(stored.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(Accounts, NamesAreUniqueAndUserDataMergesWithinItsLimits) {
+    ann.Must(SetDisplayName{"Annie"});
+    ann.Must(SetDisplayName{"ANNIE"});
+    EXPECT_EQ(bob.ErrorOf(SetDisplayName{"annie"}), NAME_NOT_AVAILABLE);
+    EXPECT_EQ(bob.ErrorOf(SetDisplayName{"two\nlines"}), INVALID_REQUEST);
+
+    ann.Must(UpdateUserData{{{{"league", "100"}, {"skin1", "maid"}}}});
+    ann.Must(UpdateUserData{{{{"league", "200"}}}});
+    EXPECT_EQ(ann.ErrorOf(UpdateUserData{{{{"league", "0"}, {"shop", std::string(9000, 'x')}}}}), INVALID_REQUEST);
+    EXPECT_EQ(ann.Must(GetUserData{}).data, (TextMap{{"league", "200"}, {"skin1", "maid"}}));
+    EXPECT_TRUE(bob.Must(GetUserData{}).data.empty());
+}
+
+TEST_F(Accounts, ABannedPlayerGetsAsFarAsBeingToldAndNoFurther) {
+    server.Desk().Ban(annId);
+    ann.Join("ZOT-ann's-secret");
+    ann.Must(GetTitleData{{MIN_VERSION_KEY}});
+    EXPECT_EQ(ann.ErrorOf(AddCurrency{{"CO", 1}}), ACCOUNT_BANNED);
+    EXPECT_EQ(ann.ErrorOf(RunFunction<AddSkin>{}), ACCOUNT_BANNED);
+    bob.Must(GetInventory{});
+
+    server.Desk().Ban(annId, false);
+    ann.Must(GetInventory{});
+}
+
+}  // namespace
+}  // namespace brimbo::backend

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "base/text.h"
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "scenario/backend_caller.h"
+#include "scenario/server_process.h"
+#include "scenario/test_server.h"
+#include "server/server_home.h"
+#include "server/store/gifts.h"
+
+namespace brimbo::backend {
+namespace {
+
+TEST(ServerProgram, KeepsWhatItAnsweredThroughAKillAndItsIdentityThroughARename) {
+    const TemporaryFolder home;
+    ServerProcess first(home.Path());
+    BackendCaller before(first.Access());
+    before.Join("ZOT-ann");
+    std::atomic<int> answered = 0;
+    std::jthread earner([&] {
+        while (!before.ErrorOf(AddCurrency{{"CO", 1}})) ++answered;
+    });
+    while (answered < 50) std::this_thread::yield();
+    first.Process().Kill();
+    earner.join();
+
+    ServerProcess second(home.Path(), "localhost");
+    EXPECT_EQ(second.Access().certificate, first.Access().certificate);
+    EXPECT_EQ(second.Access().passPhrase, first.Access().passPhrase);
+    BackendCaller after(second.Access());
+    after.ticket = before.ticket;
+    const int unanswered = after.Must(GetInventory{}).balances.at("CO") - answered;
+    EXPECT_TRUE(unanswered == 0 || unanswered == 1) << unanswered;
+}
+
+TEST(ServerProgram, StopsCleanlyOnASignalWithAClientConnected) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TemporaryFolder home;
+        ServerProcess server(home.Path());
+        BackendCaller ann(server.Access());
+        ann.Join("ZOT-ann");
+        server.Process().Signal(signal);
+        EXPECT_EQ(server.Process().Wait(), 0);
+        EXPECT_FALSE(std::filesystem::exists(home.Path() / "brimbo.db-wal"));
+    }
+}
+
+TEST(ServerProgram, TheOperatorsCommandsReachARunningServer) {
+    const TemporaryFolder home;
+    const ServerProcess server(home.Path());
+    BackendCaller ann(server.Access());
+    const std::string id = ann.Join("ZOT-ann");
+    ann.Must(SetDisplayName{"Annie"});
+    const auto run = [&](std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin() + 1, {"--home", home.Path()});
+        return ServerProcess::Command(arguments);
+    };
+
+    EXPECT_EQ(run({"mail", "--player", "Annie", "--cards", "maid:3", "--message", "Hi"}), 0);
+    EXPECT_EQ(run({"mail", "--all", "--box", "world_box"}), 0);
+    EXPECT_EQ(run({"coupon", "--code", "GO", "--coins", "5", "--cards", "maid:1", "vq:2"}), 0);
+    EXPECT_EQ(run({"min-version", "1.4.0"}), 0);
+    EXPECT_NE(run({"mail", "--coins", "5"}), 0);
+    EXPECT_NE(run({"ban", "--player", "nobody"}), 0);
+    EXPECT_NE(run({"serve", "--port", Text::Split(Text::Split(server.Access().makerUrl, ':')[2], '/')[0]}), 0);
+    EXPECT_NE(ServerProcess::Command({"min-version", "--home", home.Path() / "typo", "1.4.0"}), 0);
+
+    server::OperatorDesk(home.Path()).Database().Transact([&](server::Transaction& db) {
+        EXPECT_EQ(ReadMail(db, id).size(), 2);
+        EXPECT_EQ(RedeemCoupon(db, id, "GO").item, R"({"coin":5,"maid":1,"vq":2})");
+    });
+    EXPECT_EQ(ann.Must(GetTitleData{{MIN_VERSION_KEY}}).data.at(MIN_VERSION_KEY), "1.4.0");
+    EXPECT_EQ(run({"ban", "--player", id}), 0);
+    EXPECT_EQ(ann.ErrorOf(GetInventory{}), BACKEND_ERROR::ACCOUNT_BANNED);
+}
+
+TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
+    const TemporaryFolder newer;
+    server::Store(server::ServerHome(newer.Path()).Database()).Transact([](server::Transaction& db) {
+        db.Run("PRAGMA user_version = 99");
+    });
+    EXPECT_THROW(server::GameServer({.home = newer.Path()}), std::runtime_error);
+
+    const TemporaryFolder damaged;
+    File::Write(damaged.Path() / "identity.pem", "rubbish");
+    EXPECT_THROW(server::GameServer({.home = damaged.Path()}), std::runtime_error);
+    EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
+}
+
+TEST(ServerTrust, AClientTalksOnlyToTheCertificateAndHostOfItsSettings) {
+    TestServer server;
+    const ServerAccess& good = server.Access();
+    const auto failure = [](const std::string& url, const std::string& certificate) {
+        return HttpClient().Send({.url = url, .body = "", .trustedCertificate = certificate}).failure;
+    };
+    EXPECT_EQ(failure(good.makerUrl, server::MakeServerIdentity().certificate), HTTP_FAILURE::TRUST);
+    EXPECT_EQ(failure(good.makerUrl, ""), HTTP_FAILURE::TRUST);
+    EXPECT_EQ(failure(Text::Replace(good.makerUrl, "127.0.0.1", "localhost"), good.certificate), HTTP_FAILURE::TRUST);
+    EXPECT_EQ(failure(Text::Replace(good.makerUrl, "https", "http"), good.certificate), HTTP_FAILURE::PROTOCOL);
+    EXPECT_TRUE(server.Calls().empty());
+    EXPECT_EQ(failure(good.makerUrl, good.certificate), HTTP_FAILURE::NONE);
+}
+
+}  // namespace
+}  // namespace brimbo::backend

@@ -1,0 +1,63 @@
+#include "scenario/services_gallery.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "foundation/profile/user_manager.h"
+#include "online/outside/stand_ins.h"
+#include "scenario/frames.h"
+#include "scenario/gallery.h"
+#include "scenario/online_sandbox.h"
+#include "scenario/user.h"
+#include "services/platform/platform_manager.h"
+
+namespace brimbo {
+namespace {
+
+void Shoot(const Gallery& gallery, std::string_view name) {
+    RunSeconds(1.5f);
+    Renderer::SaveScreenshot(gallery.PathFor(name));
+}
+
+void Open(const char* scene) {
+    Scenes::Load(scene);
+    RunFrames(2);
+}
+
+void TakeStandIns(const Gallery& gallery) {
+    PlatformManager::ShowRewardAds(nullptr);
+    Shoot(gallery, "ad_rewarded");
+    User::Click("AdPanel/Skip");
+
+    UserManager::SetNickName("Rocket Panda");
+    PlatformManager::SocialLogin([](bool, const std::string&) {
+        PlatformManager::SendLeaderboard(12400);
+        PlatformManager::ShowLeaderboard();
+    });
+    Shoot(gallery, "leaderboard");
+    User::Click("LeaderboardPanel/Close");
+}
+
+void TakeDemos(const Gallery& gallery) {
+    Open("KuvUtilSample");
+    User::Click("NotiPopup/BtnYes");
+    Shoot(gallery, "demo_cipher");
+    User::Click("TwoButtonPopup/BtnYes");
+    AwaitAnswers();
+    Shoot(gallery, "demo_cipher_answer");
+
+    Open("kuvsample");
+    Shoot(gallery, "demo_permission");
+    StandIns::Fail(OUTSIDE_FAULT::PERMISSIONS);
+    User::Click("btnRequest");
+    Shoot(gallery, "demo_permission_denied");
+}
+
+}  // namespace
+
+void TakeServicePictures(const Gallery& gallery) {
+    const OnlineSandbox online(gallery.sandbox);
+    TakeStandIns(gallery);
+    TakeDemos(gallery);
+}
+
+}  // namespace brimbo
