@@ -10,7 +10,9 @@ constexpr int LARGEST_SIDE = 4096;
 /// Clear pixels round each picture, so that filtering does not reach its neighbours.
 constexpr int MARGIN = 1;
 /// A shelf takes pictures down to this share of its height.
-constexpr float SNUG = 0.7f;
+constexpr float SNUG = 0.66f;
+/// A new shelf is this much higher than its first picture, for the slightly larger ones that follow.
+constexpr float HEADROOM = 1.12f;
 
 }  // namespace
 
@@ -55,7 +57,7 @@ std::optional<glm::ivec2> Atlas::Claim(int width, int height) {
     }
     const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
     if (top + height > side || width > side) return std::nullopt;
-    _shelves.push_back({top, height, width});
+    _shelves.push_back({top, std::min(static_cast<int>(height * HEADROOM), side - top), width});
     return glm::ivec2(0, top);
 }
 

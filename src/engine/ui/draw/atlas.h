@@ -37,7 +37,7 @@ struct PatchKey {
     std::array<uint32_t, 9> values{};
 };
 
-/// One texture for all glyphs, sprites and panels, so that a whole screen is one draw call. Nothing is ever taken out:
+/// One texture for all glyphs, sprites and panels, so that a screen needs few draw calls. Nothing is ever taken out:
 /// when it is full, the frame clears it and paints again.
 class Atlas {
 public:

@@ -29,9 +29,12 @@ Box Middle(const Box& box, const Insets& borders) {
 
 }  // namespace
 
-void Painter::Fill(const Box& box, Color top, Color bottom) {
+// On a software rasteriser, fetching from the atlas is two thirds of what a pixel costs. Dimmers, backdrops and the
+// middles of windows are most of the pixels, and worth a draw call of their own that fetches nothing.
+void Painter::Flat(const Box& box, Color top, Color bottom) {
+    constexpr float LARGE_AREA = 300 * 200;
     const Vec2 white = Find({PatchKey::WHITE}, White).uv.Centre();
-    Quad(Snapped(box), {white, white}, top, bottom);
+    Quad(box, {white, white}, top, bottom, box.Size().x * box.Size().y >= LARGE_AREA ? nullptr : _texture);
 }
 
 void Painter::Stamp(const Patch& patch, Vec2 at, Color color) {
@@ -39,16 +42,20 @@ void Painter::Stamp(const Patch& patch, Vec2 at, Color color) {
     Quad({corner, corner + patch.size / _where.sharpness}, patch.uv, color);
 }
 
-void Painter::NineSlice(const Box& box, const Insets& borders, const Patch& patch, const Insets& cuts, Color top,
-                        Color bottom) {
+void Painter::NineSlice(const Box& box, const Patch& patch, const Slicing& slicing, Color top, Color bottom) {
     if (box.Empty() || patch.size.x == 0) return;
-    const Box cut = Box{{0, 0}, patch.size}.Inside(cuts);
+    const Box cut = Box{{0, 0}, patch.size}.Inside(slicing.cuts);
     const auto uvs = Lines(patch.uv, {patch.uv.At(cut.min / patch.size), patch.uv.At(cut.max / patch.size)});
-    const auto lines = Lines(box, Middle(box, borders));
+    const auto lines = Lines(box, Middle(box, slicing.borders));
     const auto colorAt = [&](float y) { return Lerp(bottom, top, InverseLerp(box.min.y, box.max.y, y)); };
+    constexpr int MIDDLE = 4;
     for (int i = 0; i < 9; ++i) {
         const Box cell = Cell(lines, i % 3, i / 3);
-        Quad(cell, Cell(uvs, i % 3, i / 3), colorAt(cell.max.y), colorAt(cell.min.y));
+        if (i == MIDDLE && slicing.middle) {
+            Flat(cell, *slicing.middle * colorAt(cell.max.y), *slicing.middle * colorAt(cell.min.y));
+        } else {
+            Quad(cell, Cell(uvs, i % 3, i / 3), colorAt(cell.max.y), colorAt(cell.min.y), _texture);
+        }
     }
 }
 
@@ -59,21 +66,21 @@ Vec2 Painter::Snapped(Vec2 point) const {
     return _where.still && toScreen.Upright() ? toScreen.Undo(glm::floor(toScreen * point + HALF_AND_BIAS)) : point;
 }
 
-void Painter::Quad(const Box& box, const Box& uv, Color top, Color bottom) {
+void Painter::Quad(const Box& box, const Box& uv, Color top, Color bottom, const std::shared_ptr<Texture>& texture) {
     if (box.Empty()) return;
     std::array<Corner, 4> corners{{{box.min, uv.min, bottom},
                                    {{box.max.x, box.min.y}, {uv.max.x, uv.min.y}, bottom},
                                    {box.max, uv.max, top},
                                    {{box.min.x, box.max.y}, {uv.min.x, uv.max.y}, top}}};
-    Add(corners);
+    Add(corners, texture);
 }
 
-void Painter::Add(std::span<Corner> polygon) {
+void Painter::Add(std::span<Corner> polygon, const std::shared_ptr<Texture>& texture) {
     for (Corner& corner : polygon) {
         corner.at = _where.toScreen * corner.at;
         corner.color.a *= _where.alpha;
     }
-    _mesh.Add(polygon, _where.clip, _texture);
+    _mesh.Add(polygon, _where.clip, texture);
 }
 
 }  // namespace brimbo

@@ -6,6 +6,15 @@
 
 namespace brimbo {
 
+/// How a patch is cut into nine.
+struct Slicing {
+    /// The borders in the patch's pixels, and how many units wide they are drawn.
+    Insets cuts;
+    Insets borders;
+    /// Set when the middle piece is all of this one colour.
+    std::optional<Color> middle;
+};
+
 /// What widgets draw with. Boxes are in the units of the object being drawn; its placement's alpha and clip apply.
 class Painter {
 public:
@@ -23,22 +32,21 @@ public:
     void UseTexture(std::shared_ptr<Texture> texture) { _texture = texture ? std::move(texture) : _atlas.GetTexture(); }
 
     void Fill(const Box& box, Color color) { Fill(box, color, color); }
-    void Fill(const Box& box, Color top, Color bottom);
-    void Quad(const Box& box, const Box& uv, Color color) { Quad(box, uv, color, color); }
-    void Triangle(std::array<Corner, 3> corners) { Add(corners); }
+    void Fill(const Box& box, Color top, Color bottom) { Flat(Snapped(box), top, bottom); }
+    void Quad(const Box& box, const Box& uv, Color color) { Quad(box, uv, color, color, _texture); }
+    void Triangle(std::array<Corner, 3> corners) { Add(corners, _texture); }
     /// A patch at the size it was made for, from a point.
     void Stamp(const Patch& patch, Vec2 at, Color color);
-    /// `cuts` are the patch's borders in its pixels, and `borders` how wide they are drawn.
-    void NineSlice(const Box& box, const Insets& borders, const Patch& patch, const Insets& cuts, Color top,
-                   Color bottom);
+    void NineSlice(const Box& box, const Patch& patch, const Slicing& slicing, Color top, Color bottom);
 
     /// Moved to the nearest whole pixels, unless the object is in motion.
     Vec2 Snapped(Vec2 point) const;
     Box Snapped(const Box& box) const { return {Snapped(box.min), Snapped(box.max)}; }
 
 private:
-    void Quad(const Box& box, const Box& uv, Color top, Color bottom);
-    void Add(std::span<Corner> polygon);
+    void Flat(const Box& box, Color top, Color bottom);
+    void Quad(const Box& box, const Box& uv, Color top, Color bottom, const std::shared_ptr<Texture>& texture);
+    void Add(std::span<Corner> polygon, const std::shared_ptr<Texture>& texture);
 
     Atlas& _atlas;
     UiMesh& _mesh;

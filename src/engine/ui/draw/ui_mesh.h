@@ -28,6 +28,7 @@ public:
         uint32_t color;
     };
     struct Run {
+        /// Null for plain colour.
         std::shared_ptr<Texture> texture;
         size_t firstIndex;
         size_t indexCount;

@@ -21,8 +21,14 @@ void main() {
     gl_Position = vec4(position * pixelToClip - 1.0, 0.0, 1.0);
 })";
 
-// One fetch and one product: on a software rasteriser, this shader is most of what a full-screen window costs.
-constexpr char FRAGMENT_SHADER[] = R"(
+constexpr char PLAIN_SHADER[] = R"(
+in vec4 tint;
+out vec4 color;
+void main() {
+    color = tint;
+})";
+
+constexpr char TEXTURED_SHADER[] = R"(
 uniform sampler2D picture;
 in highp vec2 uv;
 in vec4 tint;
@@ -71,7 +77,7 @@ private:
 }  // namespace
 
 UiOverlay::UiOverlay()
-    : _program(VERTEX_SHADER, FRAGMENT_SHADER),
+    : _textured(VERTEX_SHADER, TEXTURED_SHADER), _plain(VERTEX_SHADER, PLAIN_SHADER),
       _geometry(sizeof(UiMesh::Vertex), {{2, VertexAttribute::FLOAT, offsetof(UiMesh::Vertex, at)},
                                          {2, VertexAttribute::FLOAT, offsetof(UiMesh::Vertex, uv)},
                                          {4, VertexAttribute::UNIT_BYTE, offsetof(UiMesh::Vertex, color)}}) {}
@@ -93,11 +99,14 @@ bool UiOverlay::Paint() {
 
 void UiOverlay::DrawOnScreen(int width, int height) {
     if (_mesh.Indices().empty()) return;
-    _program.Use();
-    ShaderProgram::Set(_program.Locate("pixelToClip"), 2.0f / Vec2(width, height));
+    for (ShaderProgram* program : {&_textured, &_plain}) {
+        program->Use();
+        ShaderProgram::Set(program->Locate("pixelToClip"), 2.0f / Vec2(width, height));
+    }
     _geometry.Upload(_mesh.Vertices(), _mesh.Indices());
     for (const UiMesh::Run& run : _mesh.Runs()) {
-        run.texture->Bind();
+        (run.texture ? _textured : _plain).Use();
+        if (run.texture) run.texture->Bind();
         _geometry.Draw(run.firstIndex, run.indexCount);
     }
 }

@@ -22,7 +22,8 @@ private:
 
     Atlas _atlas;
     UiMesh _mesh;
-    ShaderProgram _program;
+    ShaderProgram _textured;
+    ShaderProgram _plain;
     Geometry _geometry;
 };
 

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "base/assets.h"
+#include "engine/render/gpu/texture.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/graphics/image.h"
+#include "scenario/frames.h"
+#include "scenario/sandbox.h"
+#include "ui_fixture.h"
+
+namespace brimbo {
+namespace {
+
+class UiDrawing : public testing::Test {
+protected:
+    UiDrawing() { ShowCanvas(R"("Black": {"Panel": {"color": "black"}})", R"({"order": -1})"); }
+
+    void Draw() { _frame = Renderer::Capture(); }
+    /// "RRGGBB" at a pixel counted from the bottom left, with each channel rounded to 00, 80 or FF.
+    std::string At(int x, int y) const {
+        std::string color;
+        for (int i = 0; i < 3; ++i) color += std::array{"00", "80", "FF"}[(_frame.At(x, _frame.height - 1 - y)[i] + 64) / 128];
+        return color;
+    }
+
+    Sandbox _sandbox{{.display = Display::OFFSCREEN}};
+    Bitmap _frame;
+};
+
+/// One colour above another.
+Bitmap RedOverBlue(int side) {
+    Bitmap bitmap(side, side);
+    for (int i = 0; i < side * side; ++i) {
+        uint8_t* pixel = bitmap.At(i % side, i / side);
+        pixel[i / side < side / 2 ? 0 : 2] = pixel[3] = UINT8_MAX;
+    }
+    return bitmap;
+}
+
+TEST_F(UiDrawing, OrdersFadesAndClips) {
+    ShowCanvas(R"("Top": {"Rect": {"size": 20}, "Panel": {"color": "#00FF00"}})", R"({"order": 2})");
+    ShowCanvas(R"("Frame": {"Rect": {"size": 200}, "Group": {"clip": true, "alpha": 0.5}, "children": {
+        "Turned": {"Rect": {"size": 600}, "rotation": [0, 0, 30], "Panel": {"color": "#FF0000", "radius": 9}}}})");
+    Draw();
+    EXPECT_EQ(At(640, 360), "00FF00");
+    EXPECT_EQ(At(739, 459), "800000");
+    EXPECT_EQ(At(740, 360), "000000");
+    EXPECT_EQ(At(640, 259), "000000");
+}
+
+TEST_F(UiDrawing, ARadialFillSweepsClockwiseFromTheTop) {
+    ShowCanvas(R"("It": {"Rect": {"size": 200}, "Image": {"sprite": "Raw/UI/Shape/disc", "fill": "radial", "amount": 0.3}})");
+    Draw();
+    EXPECT_EQ(At(690, 410), "FFFFFF");
+    EXPECT_EQ(At(720, 350), "FFFFFF");
+    EXPECT_EQ(At(690, 310), "000000");
+    EXPECT_EQ(At(590, 410), "000000");
+}
+
+TEST_F(UiDrawing, AShortBarKeepsItsRoundEnd) {
+    ShowCanvas(R"("Bar": {"scale": [0.2, 1, 1], "Rect": {"anchor": "bottom-left", "pivot": "left", "size": [1000, 100]},
+        "Panel": {"radius": 999}})");
+    Draw();
+    EXPECT_EQ(At(197, 50), "FFFFFF");
+    EXPECT_EQ(At(202, 50), "000000");
+    EXPECT_EQ(At(188, 88), "000000");
+}
+
+TEST_F(UiDrawing, ASlicedSpriteKeepsItsCorners) {
+    ShowCanvas(R"("It": {"Image": {"sprite": "Raw/UI/Shape/ring", "slice": 31}})");
+    Draw();
+    EXPECT_EQ(At(4, 4) + At(11, 11) + At(20, 20), "000000FFFFFF000000");
+    EXPECT_EQ(At(640, 716) + At(640, 710), "FFFFFF000000");
+}
+
+TEST_F(UiDrawing, PicturesFromCodeAreUprightAndMadeOnceWhenFirstDrawn) {
+    static int made = 0;
+    Sprite::Provide("Made/", [](std::string_view) { return ++made, RedOverBlue(256); });
+    const auto images = ShowCanvas(R"("${it}": {"each": ["left", "right"], "Rect": {"anchor": "$it", "size": 40},
+        "Image": {"sprite": "Made/flag"}})").GetAllInChildren<Image>();
+    const auto texture = std::make_shared<Texture>(8, 8);
+    texture->Upload(0, 0, 8, 8, RedOverBlue(8).pixels.data());
+    images[1]->Source(texture);
+    RunFrames(3);
+    EXPECT_EQ(made, 0);
+    Draw();
+    Draw();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(At(20, 370) + At(20, 350), "FF00000000FF");
+    EXPECT_EQ(At(1260, 370) + At(1260, 350), "FF00000000FF");
+}
+
+TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
+    SceneObject::Roots().back()->SetActive(false);
+    SceneObject& scene = Template::Define("Test/World", R"({"Camera": {"fov": 90, "background": "black"}, "children": {
+        "Plate": {"position": [5, 0, 10], "scale": 0.02, "Canvas": {"world": true}, "Rect": {"size": 100}, "Panel": {}}}})").Instantiate();
+    Draw();
+    EXPECT_EQ(At(820 + 34, 360) + At(820 + 38, 360), "FFFFFF000000");
+    scene.Find("Plate")->LocalPosition({0, 0, -10});
+    Draw();
+    EXPECT_EQ(At(640, 360), "000000");
+}
+
+TEST_F(UiDrawing, AFullAtlasLosesNothing) {
+    ShowCanvas(R"("Disc${i}": {"each": [1000, 1010, 1020, 1030], "Rect": {"size": "$it"},
+        "Image": {"sprite": "Raw/UI/Shape/disc", "color": "black"}}, "Wide": {"Rect": {"size": 1100}, "Image": {"sprite": "Raw/UI/Shape/disc"}})");
+    Draw();
+    EXPECT_EQ(At(640, 360), "FFFFFF");
+}
+
+TEST_F(UiDrawing, AScreenFullOfPartsTakesAHandfulOfDrawCalls) {
+    
+    for (const char* path : {"Prefab/Gallery/KitPage", "Prefab/Gallery/KitWindow"}) Template::Get(path).Instantiate();
+    RunSeconds(1);
+    Draw();
+    EXPECT_LE(Renderer::Stats().drawCalls, 16);
+    EXPECT_GT(Renderer::Stats().triangles, 1000);
+}
+
+TEST(UiSprites, EveryShippedDrawingCanBeRead) {
+    for (const std::string& path : Assets::List("Raw/UI", ".svg")) EXPECT_GT(Sprite::Load(path).NaturalSize().x, 0) << path;
+    EXPECT_FALSE(Sprite::Load("Raw/UI/Icon/../Icon/coin"));
+}
+
+}  // namespace
+}  // namespace brimbo
