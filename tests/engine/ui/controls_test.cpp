@@ -42,7 +42,9 @@ protected:
     static SceneObject& Show(std::string_view children) {
         return ShowCanvas(fmt::format(R"("Window": {{"Listener": {{}}, "children": {{{}}}}})", children));
     }
-    static void Point(Pointer kind, Vec2 pixel, int id = PointerEvent::MOUSE) { Input::Send(PointerEvent{kind, pixel, id}); }
+    static void Point(Pointer kind, Vec2 pixel, int id = PointerEvent::MOUSE) {
+        Input::Send(PointerEvent{kind, pixel, id});
+    }
     static void Key(std::initializer_list<TextEvent> events) {
         for (const TextEvent& event : events) Input::Send(event);
         RunFrames(1);
@@ -68,9 +70,11 @@ TEST_F(UiControls, AButtonActsOnlyWhenReleasedOnIt) {
 }
 
 TEST_F(UiControls, APopupStopsASecondPressEvenInTheSameFrame) {
-    Show(fmt::format(R"json({}, "Other": {{"Rect": {{"anchor": "left", "size": 99}}, "Button": {{"action": "Ask"}}}})json", BUTTON));
+    Show(fmt::format(
+        R"json({}, "Other": {{"Rect": {{"anchor": "left", "size": 99}}, "Button": {{"action": "Ask"}}}})json", BUTTON));
     Point(Pointer::DOWN, User::PointAt("Other"), 2);
-    for (const Pointer kind : {Pointer::DOWN, Pointer::UP, Pointer::DOWN, Pointer::UP}) Point(kind, User::PointAt("Go"), 1);
+    for (const Pointer kind : {Pointer::DOWN, Pointer::UP, Pointer::DOWN, Pointer::UP})
+        Point(kind, User::PointAt("Go"), 1);
     Point(Pointer::UP, User::PointAt("Other"), 2);
     RunFrames(1);
     EXPECT_THAT(heard, ElementsAre("asked"));
@@ -82,7 +86,8 @@ TEST_F(UiControls, APopupStopsASecondPressEvenInTheSameFrame) {
 }
 
 TEST_F(UiControls, AToggleReportsEveryChangeOnce) {
-    Toggle& toggle = *Show(R"("Agree": {"extends": "Prefab/UI/Kit/Toggle", "with": {"action": "Note"}})").GetInChildren<Toggle>();
+    Toggle& toggle =
+        *Show(R"("Agree": {"extends": "Prefab/UI/Kit/Toggle", "with": {"action": "Note"}})").GetInChildren<Toggle>();
     EXPECT_FALSE(User::Find("Check"));
     User::Click("Agree");
     EXPECT_TRUE(User::Find("Check"));
@@ -123,13 +128,20 @@ TEST_F(UiControls, RowsOutOfSightAreReachedOnlyByScrolling) {
     EXPECT_EQ(list.Offset(), 0);
 }
 
-constexpr char FORM[] = R"("Name": {"extends": "Prefab/UI/Kit/InputField", "with": {"limit": 6}, "Rect": {"anchor": "top"}},
+constexpr char FORM[] =
+    R"("Name": {"extends": "Prefab/UI/Kit/InputField", "with": {"limit": 6}, "Rect": {"anchor": "top"}},
     "Code": {"extends": "Prefab/UI/Kit/InputField", "with": {"masked": true, "action": "Ask"}})";
 
 TEST_F(UiControls, AFieldEditsByCharacterWithinItsLimit) {
     Show(FORM);
     User::Type("Name", "a한\r\nb");
-    Key({{Edit::LEFT}, {Edit::BACKSPACE}, {Edit::HOME}, {Edit::LEFT}, {Edit::BACKSPACE}, {Edit::INSERT, "x"}, {Edit::DELETE}});
+    Key({{Edit::LEFT},
+         {Edit::BACKSPACE},
+         {Edit::HOME},
+         {Edit::LEFT},
+         {Edit::BACKSPACE},
+         {Edit::INSERT, "x"},
+         {Edit::DELETE}});
     EXPECT_EQ(User::Read("Name"), "xb");
     Key({{Edit::END}, {Edit::DELETE}, {Edit::INSERT, "😀c😀d"}});
     EXPECT_EQ(User::Read("Name"), "xb😀c");

@@ -19,7 +19,8 @@ protected:
     /// "RRGGBB" at a pixel counted from the bottom left, with each channel rounded to 00, 80 or FF.
     std::string At(int x, int y) const {
         std::string color;
-        for (int i = 0; i < 3; ++i) color += std::array{"00", "80", "FF"}[(_frame.At(x, _frame.height - 1 - y)[i] + 64) / 128];
+        for (int i = 0; i < 3; ++i)
+            color += std::array{"00", "80", "FF"}[(_frame.At(x, _frame.height - 1 - y)[i] + 64) / 128];
         return color;
     }
 
@@ -49,7 +50,8 @@ TEST_F(UiDrawing, OrdersFadesAndClips) {
 }
 
 TEST_F(UiDrawing, ARadialFillSweepsClockwiseFromTheTop) {
-    ShowCanvas(R"("It": {"Rect": {"size": 200}, "Image": {"sprite": "Raw/UI/Shape/disc", "fill": "radial", "amount": 0.3}})");
+    ShowCanvas(
+        R"("It": {"Rect": {"size": 200}, "Image": {"sprite": "Raw/UI/Shape/disc", "fill": "radial", "amount": 0.3}})");
     Draw();
     EXPECT_EQ(At(690, 410), "FFFFFF");
     EXPECT_EQ(At(720, 350), "FFFFFF");
@@ -77,7 +79,8 @@ TEST_F(UiDrawing, PicturesFromCodeAreUprightAndMadeOnceWhenFirstDrawn) {
     static int made = 0;
     Sprite::Provide("Made/", [](std::string_view) { return ++made, RedOverBlue(256); });
     const auto images = ShowCanvas(R"("${it}": {"each": ["left", "right"], "Rect": {"anchor": "$it", "size": 40},
-        "Image": {"sprite": "Made/flag"}})").GetAllInChildren<Image>();
+        "Image": {"sprite": "Made/flag"}})")
+                            .GetAllInChildren<Image>();
     const auto texture = std::make_shared<Texture>(8, 8);
     texture->Upload(0, 0, 8, 8, RedOverBlue(8).pixels.data());
     images[1]->Source(texture);
@@ -93,7 +96,8 @@ TEST_F(UiDrawing, PicturesFromCodeAreUprightAndMadeOnceWhenFirstDrawn) {
 TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
     SceneObject::Roots().back()->SetActive(false);
     SceneObject& scene = Template::Define("Test/World", R"({"Camera": {"fov": 90, "background": "black"}, "children": {
-        "Plate": {"position": [5, 0, 10], "scale": 0.02, "Canvas": {"world": true}, "Rect": {"size": 100}, "Panel": {}}}})").Instantiate();
+        "Plate": {"position": [5, 0, 10], "scale": 0.02, "Canvas": {"world": true}, "Rect": {"size": 100}, "Panel": {}}}})")
+                             .Instantiate();
     Draw();
     EXPECT_EQ(At(820 + 34, 360) + At(820 + 38, 360), "FFFFFF000000");
     scene.Find("Plate")->LocalPosition({0, 0, -10});
@@ -109,7 +113,6 @@ TEST_F(UiDrawing, AFullAtlasLosesNothing) {
 }
 
 TEST_F(UiDrawing, AScreenFullOfPartsTakesAHandfulOfDrawCalls) {
-    
     for (const char* path : {"Prefab/Gallery/KitPage", "Prefab/Gallery/KitWindow"}) Template::Get(path).Instantiate();
     RunSeconds(1);
     Draw();
@@ -118,7 +121,8 @@ TEST_F(UiDrawing, AScreenFullOfPartsTakesAHandfulOfDrawCalls) {
 }
 
 TEST(UiSprites, EveryShippedDrawingCanBeRead) {
-    for (const std::string& path : Assets::List("Raw/UI", ".svg")) EXPECT_GT(Sprite::Load(path).NaturalSize().x, 0) << path;
+    for (const std::string& path : Assets::List("Raw/UI", ".svg"))
+        EXPECT_GT(Sprite::Load(path).NaturalSize().x, 0) << path;
     EXPECT_FALSE(Sprite::Load("Raw/UI/Icon/../Icon/coin"));
 }
 

@@ -19,7 +19,8 @@ Box Pixels(SceneObject& object) {
 /// Left, bottom, right and top, in whole pixels.
 std::string Edges(SceneObject& canvas, std::string_view name) {
     const Box box = Pixels(*canvas.Find(name));
-    return fmt::format("{} {} {} {}", RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(box.max.x), RoundToInt(box.max.y));
+    return fmt::format("{} {} {} {}", RoundToInt(box.min.x), RoundToInt(box.min.y), RoundToInt(box.max.x),
+                       RoundToInt(box.max.y));
 }
 
 TEST(UiLayout, PlacesARectangleInItsParent) {
@@ -58,14 +59,16 @@ TEST(UiLayout, ARowSharesItsSpareRoomAndClosesUpAtOnce) {
 }
 
 TEST(UiLayout, AGridWrapsAndItsFitterFollows) {
-    SceneObject& canvas = ShowCanvas(R"("Grid": {"Rect": {"anchor": "top-left", "size": [330, 0]}, "Fitter": {"height": true},
+    SceneObject& canvas =
+        ShowCanvas(R"("Grid": {"Rect": {"anchor": "top-left", "size": [330, 0]}, "Fitter": {"height": true},
         "Layout": {"flow": "grid", "gap": 10, "align": "top-left"}, "children": {"Cell${i}": {"each": 7, "Rect": {"size": 100}}}})");
     EXPECT_EQ(Edges(canvas, "Cell4"), "110 510 210 610");
     EXPECT_EQ(Edges(canvas, "Grid"), "0 400 330 720");
 }
 
 TEST(UiLayout, ABubbleGrowsWithItsTextAndThenWraps) {
-    SceneObject& canvas = ShowCanvas(R"("Bubble": {"Rect": {}, "Layout": {"padding": 10}, "Fitter": {"width": true, "height": true},
+    SceneObject& canvas =
+        ShowCanvas(R"("Bubble": {"Rect": {}, "Layout": {"padding": 10}, "Fitter": {"width": true, "height": true},
         "children": {"Text": {"Fitter": {"width": true, "height": true, "max": [200, 999]},
             "Label": {"size": 20, "spacing": 1, "text": "Three short words per line and a few more of them"}}}})");
     EXPECT_EQ(canvas.Find("Bubble")->Get<RectTransform>()->Size(), Vec2(220, 80));
@@ -80,7 +83,8 @@ TEST(UiLayout, EveryShippedControlIsOnScreenAtEveryAspect) {
             for (const Control* control : window.GetAllInChildren<Control>(Search::ALL)) {
                 SceneObject& object = control->Object();
                 if (!Place(object) || (object.Parent() && object.Parent()->GetInParent<ScrollList>())) continue;
-                EXPECT_TRUE((Box{{-1, -1}, {width + 1, 721}}).Contains(Pixels(object))) << object.Path() << " at " << width;
+                EXPECT_TRUE((Box{{-1, -1}, {width + 1, 721}}).Contains(Pixels(object)))
+                    << object.Path() << " at " << width;
             }
         }
     }

@@ -1,6 +1,7 @@
+#include "base/text.h"
+
 #include <gtest/gtest.h>
 
-#include "base/text.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/text/line_breaks.h"
 #include "engine/ui/ui.h"
@@ -26,7 +27,8 @@ TEST(UiText, TagsStyleTheirLettersAndNest) {
 }
 
 TEST(UiText, WhatIsNoTagStaysText) {
-    for (const char* text : {"1 < 2 => 3", "<i>x</i>", "<color='nope'>x</color>", "<color=>", "<color='>", "<b", "<<>>"}) {
+    for (const char* text :
+         {"1 < 2 => 3", "<i>x</i>", "<color='nope'>x</color>", "<color=>", "<color='>", "<b", "<<>>"}) {
         EXPECT_EQ(Spelled(ReadMarkup(text)), text);
     }
 }

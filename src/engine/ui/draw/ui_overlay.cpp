@@ -77,7 +77,8 @@ private:
 }  // namespace
 
 UiOverlay::UiOverlay()
-    : _textured(VERTEX_SHADER, TEXTURED_SHADER), _plain(VERTEX_SHADER, PLAIN_SHADER),
+    : _textured(VERTEX_SHADER, TEXTURED_SHADER),
+      _plain(VERTEX_SHADER, PLAIN_SHADER),
       _geometry(sizeof(UiMesh::Vertex), {{2, VertexAttribute::FLOAT, offsetof(UiMesh::Vertex, at)},
                                          {2, VertexAttribute::FLOAT, offsetof(UiMesh::Vertex, uv)},
                                          {4, VertexAttribute::UNIT_BYTE, offsetof(UiMesh::Vertex, color)}}) {}

@@ -107,7 +107,8 @@ void Image::DrawSliced(Painter& painter, const Box& box) const {
     const Patch patch = _sprite.PatchFor(painter, natural * painter.Where().sharpness * _detail);
     const Box part = FilledPart(_fill, _amount);
     const Color color = Faded(Tint(), painter);
-    painter.NineSlice(painter.Snapped(Box{box.At(part.min), box.At(part.max)}), patch, {Scaled(*_slice, patch.size.x / natural.x), *_slice}, color, color);
+    painter.NineSlice(painter.Snapped(Box{box.At(part.min), box.At(part.max)}), patch,
+                      {Scaled(*_slice, patch.size.x / natural.x), *_slice}, color, color);
 }
 
 void Image::DrawFilled(Painter& painter, const Box& box, Box uv) const {

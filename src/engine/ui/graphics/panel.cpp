@@ -52,7 +52,8 @@ void DrawPanel(Painter& painter, const Box& box, const PanelShape& shape, Color 
     const Vec2 corner = painter.Snapped(box.min);
     const Box outer{corner - Vec2(0, scaled.shadow / pixelsPerUnit.y), corner + pixels / pixelsPerUnit};
     const Color tint = Color{}.WithAlpha(fill.a);
-    const Slicing slicing{{half.x, half.y, half.x, half.y}, {border.x, border.y, border.x, border.y}, fill.WithAlpha(1)};
+    const Slicing slicing{
+        {half.x, half.y, half.x, half.y}, {border.x, border.y, border.x, border.y}, fill.WithAlpha(1)};
     painter.NineSlice(outer, patch, slicing, tint, tint * shade);
 }
 
