@@ -2,6 +2,7 @@
 // They are tied to the command line in driver_main.cpp, the only file that has to compile the parser.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,17 @@ struct GalleryCommand {
     std::string language = "en";
     std::pair<int, int> size{1280, 720};
     std::vector<std::string> only;
+};
+
+/// Whole matches against the computer, one JSON line each.
+struct MatchCommand {
+    int Run() const;
+
+    uint64_t seed = 1;
+    int count = 1;
+    bool render = false;
+    std::string shots;
+    bool statistics = false;
 };
 
 /// One picture for each subject at each time from each side, on one sheet.

@@ -14,6 +14,14 @@ void Declare(CLI::App& line, GalleryCommand& command) {
     line.add_option("--only", command.only, "Take only these sets of pictures");
 }
 
+void Declare(CLI::App& line, MatchCommand& command) {
+    line.add_option("--seed", command.seed, "Of the first match; it also picks the skins and the levels");
+    line.add_option("--count", command.count, "Matches to play, with rising seeds")->check(CLI::PositiveNumber);
+    line.add_flag("--render", command.render, "Draw and time every frame, at 720p");
+    line.add_option("--shots", command.shots, "Save a picture every few seconds and at each goal")->type_name("DIR");
+    line.add_flag("--statistics", command.statistics, "End with a line of totals, and fail if they fall short");
+}
+
 void Declare(CLI::App& line, PreviewCommand& command) {
     line.add_option("PATHS", command.paths, "Prefab/..., Scene/... or Model/... paths, then OUT.png")
         ->required()
@@ -48,6 +56,7 @@ int Drive(int argc, char** argv) {
     driver.require_subcommand(1);
     int exitCode = EXIT_SUCCESS;
     AddCommand<GalleryCommand>(driver, exitCode, "gallery", "Save a picture of every scene, window and character");
+    AddCommand<MatchCommand>(driver, exitCode, "match", "Play whole matches, with a bot on the human's pad");
     AddCommand<PreviewCommand>(driver, exitCode, "preview", "Draw templates or models on one sheet");
     CLI11_PARSE(driver, argc, argv);
     return exitCode;

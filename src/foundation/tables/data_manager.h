@@ -23,6 +23,7 @@ public:
     static const Etc_Data& GetEtcData(std::string_view name);
     static const Control_Data* GetControlData(std::string_view name);
 
+    static const OrderedMap<int, Item_Data>& GetItemData() { return Tables()._itemData; }
     static const Item_Data* GetItemDataByID(int id);
     static const Item_Data* GetItemDataByName(std::string_view name);
     /// Drawn by the items' weights.

@@ -1,0 +1,110 @@
+#include <fmt/core.h>
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "base/data_node.h"
+#include "base/log.h"
+#include "commands.h"
+#include "foundation/enum_names.h"
+#include "scenario/match/match_statistics.h"
+
+namespace brimbo {
+namespace {
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+double Percentile(std::vector<float> values, double share) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return Rounded(values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))]);
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+size_t HeapKilobytes() {
+    return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+}
+
+Json ToJson(const MatchReport& report) {
+    Json line = {{"seed", report.setup.seed},
+                 {"home_goals", report.homeGoals},
+                 {"away_goals", report.awayGoals},
+                 {"frames", report.frames},
+                 {"game_seconds", Rounded(report.GameSeconds())},
+                 {"wall_seconds", Rounded(report.wallSeconds)},
+                 {"errors", report.errors.size()},
+                 {"state_hash", fmt::format("{:016x}", report.facts.stateHash)}};
+    if (!report.frameMilliseconds.empty()) {
+        line["frame_ms_p50"] = Percentile(report.frameMilliseconds, 0.5);
+        line["frame_ms_p99"] = Percentile(report.frameMilliseconds, 0.99);
+        line["draw_calls"] = report.mostDrawCalls;
+    }
+    line["cpu_seconds"] = Rounded(report.cpuSeconds);
+    line["peak_mb"] = PeakMegabytes();
+    line["heap_kb"] = HeapKilobytes();
+    return line;
+}
+
+Json Records(const MatchStatistics& statistics) {
+    Json records;
+    for (size_t level = 0; level < statistics.records.size(); ++level) {
+        const auto [won, drawn, lost] = statistics.records[level];
+        records[std::string(EnumName(static_cast<MATCH_LEVEL>(level)))] = {won, drawn, lost};
+    }
+    return records;
+}
+
+Json ToJson(const MatchStatistics& statistics) {
+    return {{"matches", statistics.matches},
+            {"errors", statistics.errors},
+            {"goals_per_match", Rounded(statistics.PerMatch(statistics.goals))},
+            {"kicks_per_match", Rounded(statistics.PerMatch(statistics.shots))},
+            {"knock_downs_per_match", Rounded(statistics.PerMatch(statistics.knockDowns))},
+            {"seconds_per_match", Rounded(statistics.PerMatch(statistics.gameSeconds))},
+            {"longest_untouched_seconds", Rounded(statistics.longestUntouched)},
+            {"longest_held_seconds", Rounded(statistics.longestHeld)},
+            {"won_drawn_lost", Records(statistics)},
+            {"burning_times", statistics.burningTimes},
+            {"injury_times", statistics.injuryTimes},
+            {"skills", statistics.skills},
+            {"items", statistics.items},
+            {"times_real_time", std::lround(statistics.gameSeconds / statistics.wallSeconds)},
+            {"times_real_time_by_cpu", std::lround(statistics.gameSeconds / statistics.cpuSeconds)},
+            {"peak_mb", PeakMegabytes()},
+            {"shortfalls", statistics.Shortfalls()}};
+}
+
+void Print(const Json& line) {
+    fmt::print("{}\n", line.dump());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int MatchCommand::Run() const {
+    const MatchViewing viewing{render, shots};
+    if (!shots.empty()) std::filesystem::create_directories(shots);
+    MatchVenue venue({.display = render || !shots.empty() ? Display::OFFSCREEN : Display::NONE});
+
+    MatchStatistics totals;
+    for (int match = 0; match < count; ++match) {
+        const MatchReport report = PlayBotMatch(venue, MatchSetup::ForSeed(seed + match), viewing);
+        for (const std::string& incident : report.facts.incidents) Log::Error("seed {}, {}", report.setup.seed, incident);
+        Print(ToJson(report));
+        totals.Add(report);
+    }
+    if (statistics) Print(ToJson(totals));
+    const bool sound = statistics ? totals.Shortfalls().empty() : totals.errors == 0;
+    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace brimbo
