@@ -1,5 +1,6 @@
 #include "app/install.h"
 
+#include "ai/install.h"
 #include "app/startup.h"
 #include "engine/install.h"
 #include "foundation/install.h"
@@ -22,6 +23,7 @@ void InstallGame() {
     InstallServices();
     InstallMatch();
     PlayScene::Connections().initializeNetwork = NetworkManager::Initialize;
+    InstallAI();
 }
 
 }  // namespace brimbo

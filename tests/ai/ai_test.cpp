@@ -85,15 +85,17 @@ TEST_F(Mind, ShootsByRangeAndLaneAndFromAfarGivesWayToACall) {
 }
 
 TEST_F(Mind, PassesToAnOpenTeammateAndMoreReadilyForwards) {
-    // The lane to the receiver is clear to 100 degrees, which earns 30, and its markers are far enough for 32 more.
-    const auto passes = [&](float side, float markerZ) {
-        Line({10 * side, 0, 0}, {0, 0, 0}, {3 * side, 0, markerZ}, {-12 * side, 0, -6});
-        TargetOf<SetPassPos>(partner);
-        return PassScoreCondition().Run(partner);
+    // An open lane earns 50 and these markers leave 12 more: enough only with the bonus for going forwards.
+    const auto passes = [&](float receiverSpeed, Vec3 marker) {
+        Line({-9, 0, 9}, {0, 0, 0}, marker, {-20, 0, 0});
+        human.MoveDir({receiverSpeed, 0, 0});
+        SetPassPos lead;
+        PassScoreCondition worthIt;
+        return Link(lead, worthIt).Run(partner);
     };
-    EXPECT_TRUE(passes(1, 9));
-    EXPECT_FALSE(passes(-1, 9));
-    EXPECT_FALSE(passes(1, 0));
+    EXPECT_TRUE(passes(12, {-9, 0, 15}));
+    EXPECT_FALSE(passes(6, {-9, 0, 15}));
+    EXPECT_FALSE(passes(12, {1.5f, 0, 4.5f}));
 }
 
 TEST_F(Mind, GuardsItsGoalFromWhereTheBallIs) {

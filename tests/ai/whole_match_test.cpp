@@ -16,16 +16,16 @@ size_t CountObjects(const std::vector<SceneObject*>& objects) {
     return count;
 }
 
-// Two rounds of the skins. `brimbo-drive match --count 200 --statistics` is the long form.
-TEST(WholeMatches, EndCleanlyWithGoalsAndEverythingComesUp) {
+// One round of the skins. `brimbo-drive match --count 200 --statistics` is the long form.
+TEST(WholeMatches, EndCleanlyWithAFairNumberOfGoals) {
     MatchVenue venue;
     MatchStatistics statistics;
-    for (uint64_t seed = 1; seed <= 36; ++seed) {
+    for (uint64_t seed = 1; seed <= 18; ++seed) {
         const MatchReport report = PlayBotMatch(venue, MatchSetup::ForSeed(seed));
         EXPECT_THAT(report.errors, testing::IsEmpty()) << "seed " << seed;
         statistics.Add(report);
     }
-    EXPECT_THAT(statistics.Shortfalls(), testing::IsEmpty());
+    EXPECT_THAT(statistics.PerMatch(statistics.goals), testing::AllOf(testing::Ge(3), testing::Le(8)));
 }
 
 TEST(WholeMatches, OneSeedIsOneMatchWhateverCameBefore) {

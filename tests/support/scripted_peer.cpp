@@ -19,7 +19,8 @@ constexpr int DELIVERY_FRAMES = 6;
 
 PropertyTable PropertiesFor(TEAM_TYPE team) {
     using P = PlayerProperties;
-    return {{P::TEAM, team}, {P::SKIN, "shootdoll"}, {P::AI_SKIN, "brownie"}, {P::MY_LEVEL, 1}, {P::AI_LEVEL, 1}, {P::UP_LEVEL, 0}};
+    return {{P::TEAM, team},  {P::SKIN, "shootdoll"}, {P::AI_SKIN, "brownie"},
+            {P::MY_LEVEL, 1}, {P::AI_LEVEL, 1},       {P::UP_LEVEL, 0}};
 }
 
 }  // namespace
@@ -38,19 +39,23 @@ ScriptedPeer::ScriptedPeer(MatchVenue& venue, ROLE role)
     RunFrames(1);
 
     const float x = team == TEAM_TYPE::HOME ? -20 : 20;
-    _human = Spawn(ObjectManager::PLAYER_PREFAB, {x, 0, -6}, CharacterSpawn{team, CharacterSpawn::MAIN}.ForUser(), false);
-    _partner = Spawn(ObjectManager::AIPLAYER_PREFAB, {x, 0, 6}, CharacterSpawn{team, CharacterSpawn::SECOND, NICKNAME, "", 1}.ForAI(), false);
+    _human =
+        Spawn(ObjectManager::PLAYER_PREFAB, {x, 0, -6}, CharacterSpawn{team, CharacterSpawn::MAIN}.ForUser(), false);
+    _partner = Spawn(ObjectManager::AIPLAYER_PREFAB, {x, 0, 6},
+                     CharacterSpawn{team, CharacterSpawn::SECOND, NICKNAME, "", 1}.ForAI(), false);
 }
 
 void ScriptedPeer::Meet(ROLE role) {
     Send(msg::Hello{.gameVersion = NetworkManager::VERSION});
     if (role == ROLE::MASTER) {
         Send(msg::CreateRoom{NICKNAME, ROOM, {}});
-        NetworkManager::JoinFriendRoom(ROOM, [](bool) {});
+        NetworkManager::JoinFriendRoom(ROOM, {});
         RunUntil(RoomClient::InRoom);
     } else {
-        NetworkManager::CreateFriendRoom(ROOM, [](bool) { RoomClient::CurrentRoom().Open(true); });
-        RunUntil([] { return RoomClient::InRoom() && RoomClient::CurrentRoom().WritesConfirmed(); });
+        NetworkManager::CreateFriendRoom(ROOM, {});
+        RunUntil(RoomClient::InRoom);
+        RoomClient::CurrentRoom().Open(true);
+        RunFrames(DELIVERY_FRAMES);
         Send(msg::JoinRoom{NICKNAME, ROOM});
     }
 }

@@ -98,7 +98,8 @@ int MatchCommand::Run() const {
     MatchStatistics totals;
     for (int match = 0; match < count; ++match) {
         const MatchReport report = PlayBotMatch(venue, MatchSetup::ForSeed(seed + match), viewing);
-        for (const std::string& incident : report.facts.incidents) Log::Error("seed {}, {}", report.setup.seed, incident);
+        for (const std::string& incident : report.facts.incidents)
+            Log::Error("seed {}, {}", report.setup.seed, incident);
         Print(ToJson(report));
         totals.Add(report);
     }

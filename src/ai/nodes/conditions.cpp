@@ -48,7 +48,8 @@ float SpaceScore(const Player& receiver) {
 bool CelebrationCondition::Run(Player& p) {
     const bool celebrating = p.Status() == PLAYER_STATUS::CELEBRATION;
     if (Chance(EMOJI_PERCENT)) {
-        emojiID = celebrating ? Random::Range(FIRST_HAPPY_EMOJI, FIRST_SAD_EMOJI) : Random::Range(FIRST_SAD_EMOJI, EMOJI_END);
+        emojiID =
+            celebrating ? Random::Range(FIRST_HAPPY_EMOJI, FIRST_SAD_EMOJI) : Random::Range(FIRST_SAD_EMOJI, EMOJI_END);
         p.View()->Call("RPCEmoji", Target::ALL, emojiID);
     }
     return !celebrating || p.Main();

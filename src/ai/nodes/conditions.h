@@ -5,7 +5,8 @@
 
 namespace brimbo {
 
-/// Whether to roam after a goal: all do, but for the scoring side's second character. Now and then it shows how it feels.
+/// Whether to roam after a goal: all do, but for the scoring side's second character. Now and then it shows how it
+/// feels.
 class CelebrationCondition final : public Node {
 public:
     bool Run(Player& p) override;

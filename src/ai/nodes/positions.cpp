@@ -97,7 +97,8 @@ void FindAttackPos::Search(const Player& p, const MoveRegion& teammateRegion) {
 
 bool FindDeffencePos::Run(Player& p) {
     if (const MoveRegion* ball = TheBall().PlayRegion()) {
-        const MoveRegion* post = ObjectManager::GetMoveRegion(GuardRow(ball->Height()), GuardColumn(p.Team(), ball->Width()));
+        const MoveRegion* post =
+            ObjectManager::GetMoveRegion(GuardRow(ball->Height()), GuardColumn(p.Team(), ball->Width()));
         if (post) p.TargetPos(PositionOf(*post));
     }
     return Decorater::Run(p);
@@ -121,7 +122,8 @@ Vec3 FindDribblePos::Search(const Player& p, const MoveRegion& ownRegion) {
     for (const int down : NEIGHBOURS) {
         for (const int across : NEIGHBOURS) {
             if (down == 0 && across == 0) continue;
-            const MoveRegion* region = ObjectManager::GetMoveRegion(Shifted(ownRegion.Height(), down), Shifted(ownRegion.Width(), across));
+            const MoveRegion* region =
+                ObjectManager::GetMoveRegion(Shifted(ownRegion.Height(), down), Shifted(ownRegion.Width(), across));
             const float score = region ? Score(p, PositionOf(*region), goal) : 0;
             if (score <= maxScore) continue;
             best = PositionOf(*region);

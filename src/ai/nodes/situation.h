@@ -13,10 +13,16 @@ inline constexpr float WHIM_PERCENT = 0.5f;
 /// Near the top of a jump, where the air skills are played.
 inline constexpr float AIR_SKILL_HEIGHT = 3.8f;
 
-inline bool Chance(float percent) { return Random::Range(0.0f, 100.0f) < percent; }
+inline bool Chance(float percent) {
+    return Random::Range(0.0f, 100.0f) < percent;
+}
 
-inline Vec3 PositionOf(const Component& thing) { return thing.Object().Position(); }
-inline float SquaredDistance(const Component& a, const Component& b) { return SquaredLength(PositionOf(a) - PositionOf(b)); }
+inline Vec3 PositionOf(const Component& thing) {
+    return thing.Object().Position();
+}
+inline float SquaredDistance(const Component& a, const Component& b) {
+    return SquaredLength(PositionOf(a) - PositionOf(b));
+}
 
 /// Throws when the match has none, which ends the tree.
 Ball& TheBall();
@@ -24,12 +30,20 @@ Player* Teammate(const Player& p);
 /// The middle of the goal that `p` attacks, on the ground.
 Vec3 TargetGoalPosition(const Player& p);
 
-inline bool IsJumpKicking(const Player& p) { return p.Status() == PLAYER_STATUS::JUMP_KICK; }
-inline bool IsHighEnoughForSkill(const Player& p) { return PositionOf(p).y > AIR_SKILL_HEIGHT; }
+inline bool IsJumpKicking(const Player& p) {
+    return p.Status() == PLAYER_STATUS::JUMP_KICK;
+}
+inline bool IsHighEnoughForSkill(const Player& p) {
+    return PositionOf(p).y > AIR_SKILL_HEIGHT;
+}
 
 /// Whether a step along the pitch leads towards the goal that the side attacks.
-constexpr bool IsForward(TEAM_TYPE team, float stepX) { return team == TEAM_TYPE::HOME ? stepX > 0 : stepX < 0; }
-inline bool IsAhead(const Player& p, Vec3 point) { return IsForward(p.Team(), point.x - PositionOf(p).x); }
+constexpr bool IsForward(TEAM_TYPE team, float stepX) {
+    return team == TEAM_TYPE::HOME ? stepX > 0 : stepX < 0;
+}
+inline bool IsAhead(const Player& p, Vec3 point) {
+    return IsForward(p.Team(), point.x - PositionOf(p).x);
+}
 
 /// A random offset on the ground, up to `reach` along each axis.
 Vec3 Scatter(float reach);

@@ -43,7 +43,8 @@ bool Passes(float limit, float& seconds) {
 
 void MatchObserver::Observe() {
     WatchBall(*ObjectManager::GetBall());
-    for (const Player* player : ObjectManager::GetPlayerList()) WatchCharacter(*player, _characters[player->PlayerID()]);
+    for (const Player* player : ObjectManager::GetPlayerList())
+        WatchCharacter(*player, _characters[player->PlayerID()]);
     for (const Item* item : ObjectManager::GetItemList()) {
         if (item->Open()) _facts.itemsTaken.insert(item->Data()._name);
     }
@@ -54,7 +55,8 @@ void MatchObserver::Observe() {
 void MatchObserver::WatchBall(const Ball& ball) {
     Hash(ball.Position());
     _facts.shots += Begins(ball.IsShot(), _ballShot);
-    const bool live = PlayManager::GameStart() && PlayManager::MoveAvailable() && !PlayManager::GetGameOver() && !ball.Goal();
+    const bool live =
+        PlayManager::GameStart() && PlayManager::MoveAvailable() && !PlayManager::GetGameOver() && !ball.Goal();
     if (std::exchange(_holder, ball.PlayerID()) != _holder || !live) _holderSeconds = 0;
     if (!live) return;
 

@@ -28,7 +28,9 @@ void MatchStatistics::Add(const MatchReport& report) {
     wallSeconds += report.wallSeconds;
     cpuSeconds += report.cpuSeconds;
     Record& record = records.at(static_cast<size_t>(report.setup.opponents));
-    ++(report.homeGoals > report.awayGoals ? record.won : report.homeGoals < report.awayGoals ? record.lost : record.drawn);
+    ++(report.homeGoals > report.awayGoals   ? record.won
+       : report.homeGoals < report.awayGoals ? record.lost
+                                             : record.drawn);
 
     const MatchFacts& facts = report.facts;
     shots += facts.shots;
@@ -47,7 +49,8 @@ std::vector<std::string> MatchStatistics::Shortfalls() const {
         if (!holds) shortfalls.push_back(std::move(otherwise));
     };
     require(errors == 0, fmt::format("{} errors", errors));
-    require(PerMatch(goals) >= FEWEST_GOALS && PerMatch(goals) <= MOST_GOALS, fmt::format("{:.1f} goals a match", PerMatch(goals)));
+    require(PerMatch(goals) >= FEWEST_GOALS && PerMatch(goals) <= MOST_GOALS,
+            fmt::format("{:.1f} goals a match", PerMatch(goals)));
     require(burningTimes > 0, "no burning time");
     require(injuryTimes > 0, "no injury time");
     for (const auto& [skin, count] : skills) require(count > 0, skin + " never played its skill");

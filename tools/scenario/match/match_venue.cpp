@@ -18,6 +18,8 @@ namespace brimbo {
 namespace {
 
 constexpr const char* EMPTY_SCENE = "Tunnel";
+/// Enough for the search for an opponent to come back empty.
+constexpr int SEARCH_FRAMES = 4;
 /// As many as the profile remembers.
 constexpr int RECENT_MATCHES = 20;
 
@@ -79,7 +81,7 @@ void MatchVenue::Connect(const MatchSetup& setup) {
     PrepareProfile(setup);
     RoomClient::Nickname(UserManager::GetNickName());
     NetworkManager::Initialize();
-    NetworkManager::ConnectMaster([](bool) {});
+    NetworkManager::ConnectMaster({});
     Await("the room service", RoomClient::IsConnected);
     UserManager::AiGame(false);
     Random::Seed(setup.seed);
@@ -87,17 +89,17 @@ void MatchVenue::Connect(const MatchSetup& setup) {
 
 void MatchVenue::Enter(const MatchSetup& setup) {
     Connect(setup);
-    // Nobody else is searching, so this ends in a closed room of our own.
-    NetworkManager::JoinRoom(GAME_TYPE::DEFAULT, [](bool) {});
+    NetworkManager::JoinRoom(GAME_TYPE::DEFAULT, {});
+    RunFrames(SEARCH_FRAMES);
+    if (!UserManager::AiGame()) NetworkManager::CreateAIRoom();
     Await("a room", RoomClient::InRoom);
-    UserManager::AiGame(true);
     Scenes::Load("PlayScene");
     Await("its line-up", [] { return ObjectManager::GetPlayerList().size() == ObjectManager::FULL_PITCH; });
 }
 
 void MatchVenue::KickOff(const MatchSetup& setup) {
     Enter(setup);
-    Await("its kick-off", PlayManager::GameStart);
+    Await("its kick-off", [] { return PlayManager::GameStart(); });
 }
 
 void MatchVenue::Leave() {

@@ -35,7 +35,8 @@ public:
     /// For an empty scene.
     void Leave();
 
-    /// The first step of Enter, for those who arrange a room of their own: the profile is set, and the client connected.
+    /// The first step of Enter, for those who arrange a room of their own: the profile is set, and the client
+    /// connected.
     void Connect(const MatchSetup& setup);
     server::LocalRoomServer& Rooms() { return _rooms; }
 
