@@ -104,6 +104,15 @@ void Weapon::PickUpWeapon(int playerId) {
     carrier->SetWeapon(this);
 }
 
+bool Weapon::PickUp() const {
+    return _rigidbody->Kinematic();
+}
+
+void Weapon::PickUp(bool pickUp) {
+    _rigidbody->Kinematic(pickUp);
+    _solid->Enabled(!pickUp);
+}
+
 void Weapon::Attack(bool attack) {
     if (_stage != STAGE::CARRIED) return;
     _attack = attack;
@@ -134,8 +143,7 @@ void Weapon::DestroyWeapon() {
     _edge->SetActive(false);
     _trail->SetActive(false);
 
-    _solid->Enabled(true);
-    _rigidbody->Kinematic(false);
+    PickUp(false);
     _rigidbody->Velocity(DROP_VELOCITY);
     _rigidbody->AngularVelocity(DROP_SPIN);
     StartTask(DespawnAfter(_view, LINGER_SECONDS));

@@ -29,7 +29,9 @@ public:
     HIT_TYPE HitType() const;
     /// The character that carries it, or that threw it.
     int PlayerID() const { return _playerID; }
-    bool PickUp() const { return _stage == STAGE::CARRIED; }
+    /// False hands it over to gravity.
+    bool PickUp() const;
+    void PickUp(bool pickUp);
 
     /// A swing is running. Each one hurts afresh, in front of the carrier.
     bool Attack() const { return _attack; }
@@ -37,6 +39,7 @@ public:
     bool Throwing() const { return _stage == STAGE::THROWN; }
     /// The flight is over.
     bool Finish() const { return _finish; }
+    void Finish(bool finish) { _finish = finish; }
 
     /// Whom a fast throw homes in on.
     Player* TargetPlayer() const { return _targetPlayer; }

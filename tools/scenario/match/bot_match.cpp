@@ -31,10 +31,15 @@ double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
-void StepAndDraw(MatchReport& report) {
-    const Clock::time_point start = Clock::now();
+void Step() {
     World::Step();
-    Renderer::Finish();
+    // Nothing presents these frames, so they would pile up in the driver.
+    if (Screen::Drawing()) Renderer::Finish();
+}
+
+void StepAndTime(MatchReport& report) {
+    const Clock::time_point start = Clock::now();
+    Step();
     report.frameMilliseconds.push_back(static_cast<float>(SecondsSince(start) * 1000));
     report.mostDrawCalls = std::max(report.mostDrawCalls, Renderer::Stats().drawCalls);
 }
@@ -75,7 +80,7 @@ void PlayToTheEnd(MatchReport& report, const MatchViewing& viewing) {
         photographer.Watch(report.frames);
         bot.Play();
         Screen::Drawing(viewing.render || photographer.IsAboutToShoot());
-        viewing.render ? StepAndDraw(report) : World::Step();
+        viewing.render ? StepAndTime(report) : Step();
     }
     Screen::Drawing(false);
     report.facts = observer.Facts();
