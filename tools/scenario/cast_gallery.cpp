@@ -135,7 +135,7 @@ void TakeSkins(const Gallery& gallery) {
 }
 
 void TakeMoves(const Gallery& gallery) {
-    const Sandbox sandbox = OpenStudio(gallery, 260, 240);
+    const Sandbox sandbox = OpenStudio(gallery, 390, 360);
     SaveStrips(gallery.PathFor("moves_running"), {
                                                      {"shootdoll", "Speed=144 Weapon", 0.42f},
                                                      {"sonic", "Speed=144", 0.42f},
