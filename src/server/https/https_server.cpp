@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "server/https/openssl_handles.h"
+#include "server/https/request_budget.h"
 
 namespace brimbo::server {
 namespace {
@@ -28,6 +29,8 @@ void TurnAway(httplib::Response& response, HTTP_STATUS status, const char* reaso
 
 // Runs before the library would read a body, without limit, for a request that no route takes.
 httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
+    // It would also cut the answer into the ranges asked for, or refuse them after the call has been carried out.
+    const_cast<httplib::Request&>(request).ranges.clear();
     if (request.method != "POST") {
         TurnAway(response, HTTP_STATUS::METHOD_NOT_ALLOWED, "only POST is served");
     } else if (request.path.size() > MAX_PATH_BYTES) {
@@ -58,6 +61,8 @@ public:
         new_task_queue = [threads = options.threads] {
             return std::make_unique<httplib::ThreadPool>(static_cast<std::size_t>(threads)).release();
         };
+        if (!is_valid()) throw std::runtime_error("cannot set up TLS");
+        RequestBudget::Enforce(*ssl_context());
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
         set_tcp_nodelay(true);
@@ -81,6 +86,8 @@ public:
 
 private:
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
+        // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused.
+        if (!request.has_header("Transfer-Encoding")) RequestBudget::WaiveSize();
         std::string body;
         const bool complete =
             read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });

@@ -113,7 +113,11 @@ TEST_F(Economy, MalformedRequestsAreAnsweredAndChangeNothing) {
              R"({"currency":"CO","amount":)" + std::string(30000, '[') + std::string(30000, ']') + "}"}) {
         EXPECT_EQ(ann.Post("AddCurrency", body).status, 400) << body.substr(0, 60);
     }
-    EXPECT_EQ(ann.Post("AddCurrency", good + std::string(100000, ' ')).status, 413);
+    EXPECT_EQ(ann.Post("AddCurrency", good + std::string(1'000'000, ' ')).status, 413);
+    BackendCaller flooder(server.Access());
+    flooder.ticket = ann.ticket;
+    for (int line = 0; line < 500; ++line) flooder.ticket += "\r\nFiller: " + std::string(1000, 'x');
+    EXPECT_FALSE(flooder.Post("AddCurrency", good).Succeeded()) << "headers have a limit too";
     EXPECT_EQ(ann.Post("AddMoney", good).status, 400);
     EXPECT_EQ(ann.Post(std::string(7000, 'a'), good).status, 404);
     EXPECT_EQ(
