@@ -15,6 +15,8 @@ namespace brimbo {
 namespace {
 
 constexpr uint32_t WINDOW = 0;
+// Even the processor can afford to smooth a picture this small.
+constexpr int ALWAYS_SMOOTH_PIXELS = 300'000;
 constexpr std::string_view SOFTWARE_DRIVERS[] = {"llvmpipe", "softpipe", "SwiftShader"};
 
 using Size = glm::ivec2;
@@ -74,11 +76,12 @@ void DrawCamera(const Camera& camera, Size size) {
              [&](const SceneObject& object) { return camera.Layers().Has(object.GetLayer()); });
 }
 
-void DrawTextureCameras() {
+void DrawTextureCameras(bool smooth) {
     for (const Camera* camera : Camera::All()) {
         RenderTexture* target = camera->Target().get();
         if (!target) continue;
-        Shared().forTextures.Begin(target->Width(), target->Height(), true);
+        const bool small = target->Width() * target->Height() <= ALWAYS_SMOOTH_PIXELS;
+        Shared().forTextures.Begin(target->Width(), target->Height(), smooth || small);
         Clear(camera->Background());
         DrawCamera(*camera, {target->Width(), target->Height()});
         Shared().forTextures.CopyTo(target->FrameId(), target->Width(), target->Height());
@@ -125,7 +128,7 @@ void DrawEverything(uint32_t target, Size worldSize, bool smooth) {
     State& state = Shared();
     Renderer::BeforeDraw().Raise();
     if (state.overlay) state.overlay->Prepare(Screen::Width(), Screen::Height());
-    DrawTextureCameras();
+    DrawTextureCameras(smooth);
     DrawWorld(target, worldSize, smooth);
     if (state.overlay) DrawOverlay(*state.overlay);
     state.stats = Geometry::TakeStats();

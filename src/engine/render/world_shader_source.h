@@ -48,7 +48,7 @@ void main() {
     float sun = dot(facing, light);
     float glow = max(traits.y, flash.a);
     float highlight = dot(facing, normalize(light - normalize(seen)));
-    rgb *= mix(0.92 + 0.1 * sun, 1.0, glow);
+    rgb *= mix(0.92 + 0.1 * max(sun, 0.0), 1.0, glow);
     lighting = vec3(0.5 + 14.0 * (sun - 0.16), glow, (highlight - 0.955) * 60.0 * traits.z);
 #endif
     tone = vec4(rgb, cover) * alpha;
@@ -62,7 +62,7 @@ void main() {
 )";
 
 inline constexpr const char* WORLD_FRAGMENT_SHADER = R"(
-const vec3 SHADE = vec3(0.76, 0.74, 0.92);
+const vec3 SHADE = vec3(0.8, 0.76, 0.91);
 
 uniform sampler2D picture, throughPicture;
 in vec4 tone;
