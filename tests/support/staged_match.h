@@ -17,6 +17,14 @@ public:
     void Give(Player& player) const { ball.Keeping(player.PlayerID()); }
     /// Lets that computer player think again.
     static void Wake(Player& player);
+    /// Stops it thinking.
+    static void Rest(Player& player);
+    /// Steers the character for that long, and gives the distance that it covered.
+    static float Steer(Player& player, Vec3 direction, float seconds);
+    /// Plays on until it has that status; false when the time passes first.
+    static bool Reaches(const Player& player, PLAYER_STATUS status, float seconds = 2);
+    /// That side scores, and the match goes on to the next whistle.
+    void ScoreAndRestart(TEAM_TYPE scorer) const;
 
     MatchVenue venue;
     Ball& ball;

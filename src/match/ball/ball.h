@@ -70,6 +70,8 @@ public:
     void Displace(Vec3 offset) { PlaceAt(Position() + offset); }
     /// Frees the ball and sends it off with that impulse.
     void AddForce(Vec3 dir);
+    /// A keeper sends the held ball off with that impulse, so that its holder can neither block nor catch it.
+    void ClearPast(const Player& holder, Vec3 dir);
     /// The holder's kick, without its sights and sounds. For the owner.
     void Shooting(Vec3 dir);
     /// Character `id` knocks the ball loose. For the owner.

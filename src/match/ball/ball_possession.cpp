@@ -21,6 +21,7 @@ constexpr float PICK_UP_REQUEST_SECONDS = 0.1f;
 constexpr float TEE_DISTANCE = 0.5f;
 constexpr float TACKLE_PUSH = 5;
 constexpr float BACKSPIN = 2;
+constexpr float CLEARANCE_SECONDS = 0.2f;
 /// Degrees that the dribbled ball turns in a frame, for each unit of its holder's speed.
 constexpr float DRIBBLE_SPIN = 3;
 /// An overhit shot breaks the glass when it gets this high, or after this long.
@@ -128,6 +129,13 @@ void Ball::AddForce(Vec3 dir) {
     _rigidbody->AddImpulse(dir);
     _rigidbody->AddAngularImpulse(Object().Right() * -BACKSPIN);
     if (Player* human = ObjectManager::GetPlayer()) human->SetShootUI(false, 0);
+}
+
+void Ball::ClearPast(const Player& holder, Vec3 dir) {
+    PlaceAt(WithY(holder.Position() + Normalized(dir) * (Player::RADIUS + 2 * RADIUS), Position().y));
+    _power = BALL_POWER::SLOW;
+    _impactTimer = CLEARANCE_SECONDS;
+    AddForce(dir);
 }
 
 void Ball::RPCShooting(float x, float y, float z, BALL_POWER power) {

@@ -158,6 +158,7 @@ void Player::ShowMotion() {
 void Player::Simulate() {
     RefillGauge();
     GravityControl();
+    EndIdleBackFlip();
     RunWatchdog();
     RunBuffs();
     WearOffInvincibility();

@@ -277,7 +277,6 @@ private:
 
     // player_ball.cpp
     void PickUpBall();
-    void LoseBall(Vec3 impulse);
     void DropBall();
 
     // player_attacks.cpp
@@ -330,6 +329,7 @@ private:
     void JumpKickExplosion();
     Task Tornado();
     void BlowTornado();
+    void EndIdleBackFlip();
     void BeginAirDash();
     Task JumpDashAction(Vec3 velocity);
     Task Levitation();

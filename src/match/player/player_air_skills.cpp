@@ -108,6 +108,11 @@ void Player::BlowTornado() {
     if (ball.IsFree() && ball.View()->IsMine()) ball.Displace(pullOn(Flat(Position() - ball.Position())));
 }
 
+/// The back flip holds until its shot, which can never come once the ball has been taken away.
+void Player::EndIdleBackFlip() {
+    if (Status() == PLAYER_STATUS::JUMP_SHOOT && !HoldsBall() && !Ani()->GetBool("JumpShoot")) AnimationRelease();
+}
+
 void Player::BeginAirDash() {
     if (!UseSkill(SKILL::AIR_DASH) && !UseSkill(SKILL::LEVITATION)) return;
     JumpDash(true);

@@ -26,13 +26,9 @@ void Player::PickUpBall() {
     if ((tackling || IsFree(Status())) && ReachesBall(Position(), ball.Position(), tackling)) ball.Keeping(PlayerID());
 }
 
-void Player::LoseBall(Vec3 impulse) {
-    if (HoldsBall()) ObjectManager::GetBall()->AddForce(impulse);
-}
-
 /// The ball rolls on the way its holder was facing.
 void Player::DropBall() {
-    LoseBall(Object().Forward() * LOSS_BALL_POWER);
+    if (HoldsBall()) ObjectManager::GetBall()->AddForce(Object().Forward() * LOSS_BALL_POWER);
 }
 
 void Player::Shoot(float power) {

@@ -53,7 +53,7 @@ void Player::PunchHit(PUNCH_TYPE type, Vec3 hitDir) {
     if (felled || type == FRYPAN) Object().LookAlong(hitDir);
     if (type == SWATTER) Displace(-hitDir);
     // The ball goes first, or the stagger would drop it at the keeper's feet.
-    LoseBall(-Object().Forward() * PUNCH_BALL_POWER);
+    if (HoldsBall()) ObjectManager::GetBall()->ClearPast(*this, -Object().Forward() * PUNCH_BALL_POWER);
 
     if (felled) {
         KnockDown(FALL::BACKWARD, true);
