@@ -1,15 +1,12 @@
 #include "engine/render/model/mesh_edit.h"
 
 #include <cmath>
-#include <map>
-#include <tuple>
 
 #include "engine/render/model/contour.h"
 
 namespace brimbo {
 namespace {
 
-constexpr float WELDS_PER_UNIT = 2000;
 constexpr float FURTHEST_WRAP = 0.995f;  // of the way to the ellipsoid's rim, squared
 constexpr int MOST_SLICES = 16;
 
@@ -20,11 +17,6 @@ void TurnInsideOut(Mesh& mesh) {
 // Cuts along an axis finely enough to follow a circle of that radius.
 void SliceFor(Mesh& mesh, int axis, float radius, float tolerance) {
     Slice(mesh, axis, std::min(ArcSegments(radius, mesh.Measure().Size()[axis] / radius, tolerance), MOST_SLICES));
-}
-
-auto WeldKey(const Vertex& vertex) {
-    const Vec3 cell = glm::round(vertex.position * WELDS_PER_UNIT);
-    return std::tuple(cell.x, cell.y, cell.z, vertex.bone, vertex.phase);
 }
 
 }  // namespace
@@ -97,37 +89,6 @@ void Facet(Mesh& mesh) {
         }
     }
     mesh = std::move(faceted);
-}
-
-// Corners that share a place share one shell vertex, so that the line does not tear at a sharp edge.
-void Outline(Mesh& mesh, Vec4 ink) {
-    Mesh shell;
-    std::map<decltype(WeldKey({})), uint32_t> welded;
-    std::vector<uint32_t> shellIndex(mesh.vertices.size());
-    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-        const Vertex& vertex = mesh.vertices[i];
-        if (vertex.outline <= 0) continue;
-        const auto [entry, fresh] = welded.try_emplace(WeldKey(vertex), static_cast<uint32_t>(shell.vertices.size()));
-        shellIndex[i] = entry->second;
-        if (fresh) {
-            shell.Add(vertex);
-        } else if (Vec3& normal = shell.vertices[entry->second].normal;
-                   glm::dot(Normalized(normal), vertex.normal) < 0.99f) {
-            normal += vertex.normal;
-        }
-    }
-    for (const uint32_t index : mesh.indices) {
-        if (mesh.vertices[index].outline > 0) shell.indices.push_back(shellIndex[index]);
-    }
-    for (Vertex& vertex : shell.vertices) {
-        vertex.normal = Normalized(vertex.normal);
-        vertex.paint = {Vec4(Vec3(ink), vertex.paint.color.a), 0};
-        vertex.glow = 1;
-        vertex.gloss = 0;
-    }
-    for (Vertex& vertex : mesh.vertices) vertex.outline = 0;
-    TurnInsideOut(shell);
-    mesh.Append(shell);
 }
 
 }  // namespace brimbo
