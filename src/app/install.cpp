@@ -10,6 +10,7 @@
 #include "matchmaking/network_manager.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
+#include "screens/install.h"
 #include "services/install.h"
 
 namespace brimbo {
@@ -22,6 +23,7 @@ void InstallGame() {
     InstallBackend();
     InstallServices();
     InstallMatch();
+    InstallScreens();
     PlayScene::Connections().initializeNetwork = NetworkManager::Initialize;
     InstallAI();
 }

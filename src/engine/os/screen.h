@@ -18,6 +18,8 @@ public:
     static void Resize(int width, int height);
     /// A desktop window has no notch: all of it.
     static ScreenRect SafeArea();
+    /// Pixels to the inch; 96 where the display does not say.
+    static float Dpi() { return _dpi; }
 
     /// Caps the size at which the 3D world is drawn. The window keeps its size and shape, and the UI stays sharp.
     static void SetResolution(int width, int height);
@@ -41,6 +43,7 @@ private:
     friend class Window;
     static inline int _width = 1280;
     static inline int _height = 720;
+    static inline float _dpi = 96;
     static inline int _maxRenderHeight = 0;
     static inline int _frameRate = 60;
     static inline bool _keepAwake = false;

@@ -66,6 +66,9 @@ Window::Window(const WindowOptions& options)
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(_window.get(), MIN_WIDTH, MIN_HEIGHT);
         SDL_GL_SetSwapInterval(1);
+        float dpi = 0;
+        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr);
+        if (dpi > 0) Screen::_dpi = dpi;
         _input = std::make_unique<DesktopInput>(*_window);
         _urls = Device::UrlOpened().Connect(OpenOnDesktop);
     }

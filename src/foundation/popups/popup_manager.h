@@ -20,6 +20,12 @@ public:
     static void Popup(SceneObject* ui);
     /// Takes a window from its pool and puts it on top. Null when the path does not load.
     static SceneObject* Open(std::string_view path);
+    /// The same, for a window with more to be told: `Open<LeagueUI>("Prefab/UI/LeagueUI")->Initialize()`.
+    template <class Window>
+    static Ref<Window> Open(std::string_view path) {
+        const SceneObject* window = Open(path);
+        return window ? window->Get<Window>() : nullptr;
+    }
 
     /// `msg` is a text key or a finished text. The callback hears true for OK and false for any other way out.
     static void OkPopUp(std::string_view msg, PopupCallback callback = {});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/signal.h"
+#include "engine/scene/component.h"
+
+namespace brimbo {
+
+class Toggle;
+
+/// The controls and the rules on one page. It also greets a new player's first matches, and can then be told not to.
+class HelpUI : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    /// As the top popup, with or without its "don't show again" row.
+    static HelpUI& Open(bool withCheckBox);
+    void CheckBoxSetActive(bool value);
+    void Close();
+
+private:
+    void OnCreate() override;
+
+    Ref<SceneObject> _checkBox;
+    Ref<Toggle> _toggle;
+    Subscription _changes;
+};
+
+}  // namespace brimbo

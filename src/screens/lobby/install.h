@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brimbo {
+
+void InstallLobby();
+
+}  // namespace brimbo
