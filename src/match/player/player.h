@@ -24,6 +24,8 @@ public:
     static constexpr const char* PELVIS = "Bip001 Pelvis";
     static constexpr float RADIUS = 0.7f;
     static constexpr float HEIGHT = 3.2f;
+    /// Feet no higher than this are on the turf.
+    static constexpr float GROUND_HEIGHT = 0.1f;
     /// Gauge points: the price of a ground dash, and the rewards for landing a blow and a tackle.
     static constexpr int DASH_COST = 45;
     static constexpr int PUNCH_CHARGE = 15;

@@ -14,8 +14,6 @@
 namespace brimbo {
 namespace {
 
-constexpr float LANDED_HEIGHT = 0.1f;
-
 /// The clips that "Skill_Type" chooses from.
 enum class SKILL_CLIP { HOVER = 0, DIVE = 1, FLOAT = 2, SPIN = 3 };
 
@@ -52,7 +50,7 @@ Task Player::IronFly() {
     PlaySkillClip(*Ani(), SKILL_CLIP::DIVE);
     Control(false);
     // Landing on a keeper ends the dive as well as landing on the turf does.
-    while (Position().y > LANDED_HEIGHT && !IsGrounded()) {
+    while (Position().y > GROUND_HEIGHT && !IsGrounded()) {
         const Vec3 velocity =
             Object().Forward() * _stats._ironFlySpeed + Physics::GRAVITY * _stats._ironFlyDeceleration;
         _parts._controller->Move(velocity * Time::Delta());

@@ -115,7 +115,8 @@ void Player::GravityControl() {
 }
 
 bool Player::IsGrounded() const {
-    return _parts._controller && _parts._controller->IsGrounded();
+    // A copy is placed rather than moved, so its controller never feels the ground.
+    return IsMine() ? _parts._controller->IsGrounded() : Position().y <= GROUND_HEIGHT;
 }
 
 void Player::ControllerSet(bool set) {

@@ -44,7 +44,8 @@ void Player::ShowStatus(PLAYER_STATUS status) {
     // The others can run over a character that lies on the ground. One that a keeper has sent flying still has to fall.
     ControllerSet(status != SLIDING || !IsGrounded() || _hurt._punchHit);
 
-    if (status == ATTACK && _weapon) _weapon->Attack(true);
+    // A copy's clip can be cut short before its end event, so the status is what ends a swing there.
+    if (_weapon) _weapon->Attack(status == ATTACK);
     if (status == JUMP_KICK && IsAirAttack(Skill())) {
         _action._effect = ResourceManager::Load(AirAttackEffect(Skill()), &Object(), {});
     }

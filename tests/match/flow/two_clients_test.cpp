@@ -7,6 +7,7 @@
 #include "match/flow/play_manager.h"
 #include "match/flow/play_scene.h"
 #include "match/flow/room_properties.h"
+#include "match/items/weapon.h"
 #include "match/player/player.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
@@ -129,6 +130,20 @@ TEST_F(AgainstTheGuest, AHitGoesToItsVictimsOwnerAndIsDecidedThere) {
 
     peer.Call(human.PlayerID(), "RPCHit", {HIT_TYPE::JUMPKICK, 1.0f, 0.0f, true, false});
     EXPECT_EQ(human.Status(), PLAYER_STATUS::SLIDING);
+}
+
+TEST_F(AgainstTheGuest, ACopysSwingEndsWithItsStatusAndACopyThatIsDownBlocksNobody) {
+    KickOff();
+    Player& copy = *ObjectManager::GetPlayerByID(peer.Human());
+    Weapon::Create(1001, copy.PlayerID(), {});
+    copy.Status(PLAYER_STATUS::ATTACK);
+    EXPECT_TRUE(copy.Weapon()->Attack());
+    copy.Status(PLAYER_STATUS::SLIDING);
+    EXPECT_FALSE(copy.Weapon()->Attack());
+
+    Player& runner = *ObjectManager::GetPlayer(&human);
+    StagedMatch::Place(runner, copy.Position() - Axis::RIGHT * 2.0f);
+    EXPECT_GT(StagedMatch::Steer(runner, Axis::RIGHT, 0.4f), 4);
 }
 
 TEST_F(AgainstTheGuest, BadCallsAreDroppedWithALogLineAndChangeNothing) {
