@@ -41,6 +41,7 @@ struct ThisFrame {
 } frame;
 
 std::optional<Vec2> typingAt;
+InputDevice activeDevice = InputDevice::MOUSE;
 
 void Advance(ButtonState& state, bool held) {
     state = {held, held && !state.held, !held && state.held};
@@ -81,6 +82,10 @@ const std::vector<TextEvent>& Input::Typing() {
     return frame.typing;
 }
 
+InputDevice Input::ActiveDevice() {
+    return activeDevice;
+}
+
 Vec2 Input::KeyAxes() {
     return {State(Key::RIGHT).held - State(Key::LEFT).held, State(Key::UP).held - State(Key::DOWN).held};
 }
@@ -105,15 +110,22 @@ Signal<float, float>& Input::Vibrated() {
 }
 
 void Input::Send(Key key, bool down) {
+    // Gamepads have a back key too.
+    if (down && key != Key::BACK) activeDevice = InputDevice::KEYBOARD;
     reported.keys(key).Set(down && (!typingAt || key == Key::BACK));
 }
 void Input::Send(PadSource source, PadButton button, bool down) {
+    if (down && source == PadSource::GAMEPAD) activeDevice = InputDevice::GAMEPAD;
     reported.buttons(source)(button).Set(down);
 }
 void Input::Send(PadSource source, Vec2 stick) {
+    if (stick != Vec2(0) && source == PadSource::GAMEPAD) activeDevice = InputDevice::GAMEPAD;
     reported.sticks(source) = Vec2(ClampLength(Vec3(stick, 0), 1));
 }
 void Input::Send(PointerEvent event) {
+    if (event.kind == PointerEvent::Kind::DOWN) {
+        activeDevice = event.id == PointerEvent::MOUSE ? InputDevice::MOUSE : InputDevice::FINGER;
+    }
     reported.pointers.push_back(event);
 }
 void Input::Send(TextEvent event) {

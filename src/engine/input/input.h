@@ -16,6 +16,7 @@ enum class Key { LEFT, RIGHT, UP, DOWN, ACTION_A, ACTION_B, ACTION_X, ACTION_Y, 
 enum class PadButton { A, B, X, Y, COUNT };
 /// Where a stick or button press comes from. The pad is all of them together.
 enum class PadSource { TOUCH, GAMEPAD, COUNT };
+enum class InputDevice { MOUSE, FINGER, KEYBOARD, GAMEPAD };
 
 /// The mouse's left button or a finger.
 struct PointerEvent {
@@ -58,6 +59,8 @@ Vec2 Stick();
 ButtonState State(PadButton button);
 const std::vector<PointerEvent>& Pointers();
 const std::vector<TextEvent>& Typing();
+/// What the player last pressed or steered with. The mouse, until they do.
+InputDevice ActiveDevice();
 
 /// While a text field has the focus, keys type and do not steer. `caret` tells the input method where to pop up.
 void BeginTyping(Vec2 caret);
