@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/assets.h"
+#include "engine/os/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/palette.h"
@@ -54,6 +55,31 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndRaysLeadBackToThem) {
     EXPECT_EQ(Seen(place), Palette::Get("go"));
     EXPECT_LT(Angle(_camera.ScreenToRay(onScreen).direction, place - _camera.Object().Position()), 0.1f);
     EXPECT_LT(_camera.WorldToScreen({0, 0, -20}).z, 0);
+}
+
+TEST_F(Drawing, TheWindowShowsTheSamePictureAtAnyResolutionSmoothOrNot) {
+    ShowBall({5, 3, 0}, "go");
+    for (const auto& [height, smooth] : {std::pair{180, false}, {180, true}, {90, false}, {90, true}}) {
+        Screen::SetResolution(height * 16 / 9, height);
+        Renderer::Smoothing(smooth);
+        Renderer::DrawFrame();
+        const Bitmap window = Bitmap::ReadBack(Screen::Width(), Screen::Height());
+        EXPECT_EQ(PixelAt(window, _camera.WorldToScreen({5, 3, 0})), Palette::Get("go")) << height << ' ' << smooth;
+        EXPECT_EQ(PixelAt(window, _camera.WorldToScreen({2, 1, 0})), Palette::Get("sky")) << height << ' ' << smooth;
+    }
+}
+
+TEST_F(Drawing, ATrailFollowsAFlightButNotATeleport) {
+    SceneObject& flyer = Show(R"({"TrailRenderer": {"seconds": 5, "width": 1, "head": "go", "tail": "go"}})");
+    const auto moveTo = [&](Vec3 position) {
+        flyer.Position(position);
+        RunFrames(1);
+        Renderer::DrawFrame();
+    };
+    for (const float x : {-4.0f, -3.0f, -2.0f}) moveTo({x, 0, 0});
+    EXPECT_EQ(Seen({-3, 0, 0}), Palette::Get("go"));
+    moveTo({8, 0, 0});
+    EXPECT_EQ(Seen({3, 0, 0}), Palette::Get("sky"));
 }
 
 TEST_F(Drawing, AFigureIsOneCallThatFollowsItsBonesAndLeavesOutHiddenOnes) {
