@@ -69,6 +69,8 @@ Json ToJson(const MatchStatistics& statistics) {
             {"goals_per_match", Rounded(statistics.PerMatch(statistics.goals))},
             {"kicks_per_match", Rounded(statistics.PerMatch(statistics.shots))},
             {"knock_downs_per_match", Rounded(statistics.PerMatch(statistics.knockDowns))},
+            {"turnovers_per_match", Rounded(statistics.PerMatch(statistics.turnovers))},
+            {"play_seconds_per_match", Rounded(statistics.PerMatch(statistics.playSeconds))},
             {"seconds_per_match", Rounded(statistics.PerMatch(statistics.gameSeconds))},
             {"longest_untouched_seconds", Rounded(statistics.longestUntouched)},
             {"longest_held_seconds", Rounded(statistics.longestHeld)},

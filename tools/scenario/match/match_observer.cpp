@@ -41,6 +41,12 @@ bool Passes(float limit, float& seconds) {
 
 }  // namespace
 
+bool IsPlayOn() {
+    const Ball* ball = ObjectManager::GetBall();
+    return ball && !ball->Goal() && PlayManager::GameStart() && PlayManager::MoveAvailable() &&
+           !PlayManager::GetGameOver();
+}
+
 void MatchObserver::Observe() {
     WatchBall(*ObjectManager::GetBall());
     for (const Player* player : ObjectManager::GetPlayerList())
@@ -55,15 +61,26 @@ void MatchObserver::Observe() {
 void MatchObserver::WatchBall(const Ball& ball) {
     Hash(ball.Position());
     _facts.shots += Begins(ball.IsShot(), _ballShot);
-    const bool live =
-        PlayManager::GameStart() && PlayManager::MoveAvailable() && !PlayManager::GetGameOver() && !ball.Goal();
-    if (std::exchange(_holder, ball.PlayerID()) != _holder || !live) _holderSeconds = 0;
-    if (!live) return;
+    if (!IsPlayOn()) {
+        _holderSeconds = 0;
+        _sideInPossession.reset();
+        return;
+    }
+    _facts.playSeconds += Time::Delta();
+    WatchPossession(ball);
+    if (Begins(ball.IsFree() && IsOutside(ball.Position(), 1), _ballOutside)) Report("left the pitch", ball);
+}
 
+void MatchObserver::WatchPossession(const Ball& ball) {
+    if (std::exchange(_holder, ball.PlayerID()) != ball.PlayerID()) _holderSeconds = 0;
     if (Passes(IDLE_BALL_SECONDS, _holderSeconds) && ball.IsFree()) Report("lies untouched", ball);
     float& longest = ball.IsFree() ? _facts.longestUntouched : _facts.longestHeld;
     longest = std::max(longest, _holderSeconds);
-    if (Begins(ball.IsFree() && IsOutside(ball.Position(), 1), _ballOutside)) Report("left the pitch", ball);
+
+    if (const Player* holder = ObjectManager::GetPlayerByID(_holder)) {
+        _facts.turnovers += _sideInPossession == Opponent(holder->Team());
+        _sideInPossession = holder->Team();
+    }
 }
 
 void MatchObserver::WatchCharacter(const Player& player, Memory& before) {

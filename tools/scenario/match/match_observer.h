@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ namespace brimbo {
 
 class Ball;
 class Player;
+
+/// From a whistle until the next goal or the end.
+bool IsPlayOn();
 
 /// What happened in a match, as far as it can be told from the stands.
 struct MatchFacts {
@@ -26,6 +30,8 @@ struct MatchFacts {
 
     int shots = 0;  ///< Passes included.
     int knockDowns = 0;
+    int turnovers = 0;      ///< The other side got the ball, kick-offs aside.
+    float playSeconds = 0;  ///< Without celebrations and line-ups.
     bool burningTime = false;
     bool injuryTime = false;
     std::set<std::string> skillsPlayed;  ///< By skin id.
@@ -54,6 +60,7 @@ private:
     };
 
     void WatchBall(const Ball& ball);
+    void WatchPossession(const Ball& ball);
     void WatchCharacter(const Player& player, Memory& before);
     void WatchActionTime(const Player& player, Memory& before);
     static bool PlaysSkill(const Player& player, const Memory& before);
@@ -65,6 +72,7 @@ private:
     std::map<int, Memory> _characters;
     int _holder = 0;
     float _holderSeconds = 0;
+    std::optional<TEAM_TYPE> _sideInPossession;
     bool _ballOutside = false;
     bool _ballShot = false;
 };

@@ -35,6 +35,8 @@ void MatchStatistics::Add(const MatchReport& report) {
     const MatchFacts& facts = report.facts;
     shots += facts.shots;
     knockDowns += facts.knockDowns;
+    turnovers += facts.turnovers;
+    playSeconds += facts.playSeconds;
     longestUntouched = std::max(longestUntouched, facts.longestUntouched);
     longestHeld = std::max(longestHeld, facts.longestHeld);
     burningTimes += facts.burningTime;

@@ -28,6 +28,8 @@ struct MatchStatistics {
     int goals = 0;
     int shots = 0;
     int knockDowns = 0;
+    int turnovers = 0;
+    double playSeconds = 0;
     float longestUntouched = 0;
     float longestHeld = 0;
     double gameSeconds = 0;

@@ -3,15 +3,17 @@
 #include "engine/scene/time.h"
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
-#include "match/flow/play_manager.h"
 #include "match/items/item.h"
 #include "match/pitch/goal.h"
 #include "match/player/player.h"
+#include "scenario/match/match_observer.h"
 
 namespace brimbo {
 namespace {
 
-constexpr float REACTION_SECONDS = 0.15f;
+constexpr float REACTION_SECONDS = 0.2f;
+/// Degrees by which a thumb misses the direction that was meant.
+constexpr float THUMB_ERROR = 9;
 /// Seconds from the jump button to the top of the jump, near enough.
 constexpr float APEX = 0.35f;
 /// How far ahead of a runner it heads, in seconds.
@@ -51,23 +53,21 @@ Vec3 WayToMarker(const Player& me, Vec3 heading) {
     return nearest;
 }
 
-bool IsPlayOn(const Ball& ball) {
-    return PlayManager::GameStart() && PlayManager::MoveAvailable() && !PlayManager::GetGameOver() && !ball.Goal();
-}
-
 }  // namespace
 
 void PadBot::Play() {
-    const Player* me = ObjectManager::GetPlayer();
-    const Ball* ball = ObjectManager::GetBall();
-    if (!me || !ball || !IsPlayOn(*ball)) return _hands.LetGo();
+    if (!IsPlayOn()) return _hands.LetGo();
 
     _untilDecision -= Time::STEP;
     if (_untilDecision <= 0) {
         _untilDecision = REACTION_SECONDS;
-        Decide(*me, *ball);
+        Decide(*ObjectManager::GetPlayer(), *ObjectManager::GetBall());
     }
     _hands.Advance();
+}
+
+void PadBot::Steer(Vec3 direction) {
+    _hands.Steer(AngleAxis(_random.Range(-THUMB_ERROR, THUMB_ERROR), Axis::UP) * direction);
 }
 
 void PadBot::Decide(const Player& me, const Ball& ball) {
@@ -80,14 +80,14 @@ void PadBot::Decide(const Player& me, const Ball& ball) {
 
 void PadBot::Attack(const Player& me) {
     const Vec3 heading = Way(me, TargetGoal(me) + Axis::FORWARD * _aimAcross);
-    _hands.Steer(heading);
+    Steer(heading);
     if (_hands.IsBusy()) return;
     if (Length(heading) < SHOOTING_RANGE) return Shoot(me);
 
     const Vec3 marker = WayToMarker(me, heading);
     if (marker == Vec3()) return;
     const Vec3 sideways = Cross(Axis::UP, Normalized(heading));
-    _hands.Steer(Normalized(heading) + (Dot(marker, sideways) > 0 ? -sideways : sideways));
+    Steer(Normalized(heading) + (Dot(marker, sideways) > 0 ? -sideways : sideways));
     if (Chance(0.4f)) Evade(me);
 }
 
@@ -115,14 +115,14 @@ void PadBot::Support(const Player& me, const Player& holder) {
     const Vec3 from = holder.Object().Position();
     const Vec3 spot = from + ClampLength(Way(holder, TargetGoal(me)) / 2.0f, SUPPORT_AHEAD);
     const Vec3 way = Way(me, {spot.x, 0, from.z > 0 ? from.z - SUPPORT_WIDE : from.z + SUPPORT_WIDE});
-    _hands.Steer(Length(way) > 2 ? way : Vec3());
+    Steer(Length(way) > 2 ? way : Vec3());
     if (!_hands.IsBusy() && Chance(0.03f)) _hands.Play({{PadButton::Y}});
 }
 
 void PadBot::Defend(const Player& me, const Player& holder) {
     const float distance = Length(Way(me, holder));
     if (distance > THROW_RANGE && FetchItem(me, ITEM_DETOUR)) return;
-    _hands.Steer(Way(me, holder.Object().Position() + holder.MoveDir() * LEAD));
+    Steer(Way(me, holder.Object().Position() + holder.MoveDir() * LEAD));
     if (!_hands.IsBusy() && Chance(0.5f)) Challenge(me, distance);
 }
 
@@ -133,24 +133,24 @@ void PadBot::Challenge(const Player& me, float distance) {
 
     if (IsAirAttack(me.Skill()) && me.CanAffordSkill()) {
         _hands.Play({{PadButton::B}, {PadButton::A, 0.1f, 1.4f}});
-    } else if (me.TackleTimer() <= 0 && Chance(0.8f)) {
-        _hands.Play({{PadButton::X}});
-    } else if (Chance(0.3f)) {
+    } else if (Chance(me.Skill() == SKILL::LUNGE_KICK ? 0.6f : 0.15f)) {
         _hands.Play({{PadButton::B}, {PadButton::X, 0.05f, 0.1f}});
+    } else if (me.TackleTimer() <= 0) {
+        _hands.Play({{PadButton::X}});
     }
 }
 
 void PadBot::Chase(const Player& me, const Ball& ball) {
     const Player* partner = ObjectManager::GetPlayer(&me);
     const bool partnersBall = partner && Length(Way(*partner, ball)) < Length(Way(me, ball));
-    if (!partnersBall || !FetchItem(me, ITEM_ERRAND)) _hands.Steer(Way(me, ball));
+    if (!partnersBall || !FetchItem(me, ITEM_ERRAND)) Steer(Way(me, ball));
 }
 
 bool PadBot::FetchItem(const Player& me, float reach) {
     for (const Item* item : ObjectManager::GetItemList()) {
         const bool useful = item->Data()._type == ITEM_TYPE::BUFF || !me.Weapon();
         if (!useful || Length(Way(me, *item)) > reach) continue;
-        _hands.Steer(Way(me, *item));
+        Steer(Way(me, *item));
         return true;
     }
     return false;

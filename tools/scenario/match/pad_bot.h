@@ -18,6 +18,7 @@ public:
     void Play();
 
 private:
+    void Steer(Vec3 direction);
     void Decide(const Player& me, const Ball& ball);
     void Attack(const Player& me);
     void Shoot(const Player& me);
