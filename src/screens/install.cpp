@@ -1,11 +1,17 @@
 #include "screens/install.h"
 
+#include "screens/account/install.h"
+#include "screens/mail/install.h"
+#include "screens/startup/install.h"
 #include "screens/widgets/install.h"
 
 namespace brimbo {
 
 void InstallScreens() {
     InstallWidgets();
+    InstallStartup();
+    InstallAccount();
+    InstallMail();
 }
 
 }  // namespace brimbo

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "scenario/cast_gallery.h"
+#include "scenario/entry_gallery.h"
 #include "scenario/kit_gallery.h"
 #include "scenario/services_gallery.h"
 
@@ -18,6 +19,7 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"moves", TakeMoves});
     rooms.push_back({"kit", TakeKitPictures});
     rooms.push_back({"services", TakeServicePictures});
+    rooms.push_back({"title", TakeTitlePictures});
     return rooms;
 }
 

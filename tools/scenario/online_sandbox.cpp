@@ -27,9 +27,12 @@ void SkipMakerPacing() {
     Kuv::QvHttpsObject::Instance().requestTermTime(0);
 }
 
+bool AnswersAreDue() {
+    return ServerLink::Backend().Busy() || Kuv::QvHttpsObject::Instance().Busy();
+}
+
 void AwaitAnswers() {
-    const auto answered = [] { return !ServerLink::Backend().Busy() && !Kuv::QvHttpsObject::Instance().Busy(); };
-    if (!RunUntilRealTime(answered)) throw std::runtime_error("the server did not answer");
+    if (!RunUntilRealTime(std::not_fn(AnswersAreDue))) throw std::runtime_error("the server did not answer");
 }
 
 std::string SignInAsGuest() {

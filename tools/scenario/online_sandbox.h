@@ -11,6 +11,8 @@ SandboxOptions OnServer(const ServerAccess& server, SandboxOptions options = {})
 /// Takes the one-second pacing off the calls to the maker's backend.
 void SkipMakerPacing();
 
+/// Whether either backend has yet to answer a request.
+bool AnswersAreDue();
 /// Runs frames until both backends have answered everything, including what the answers went on to ask.
 /// Throws when that takes half a minute.
 void AwaitAnswers();

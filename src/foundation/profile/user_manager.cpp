@@ -32,6 +32,23 @@ std::shared_ptr<const RewardData> DrawOffer(std::vector<std::string>& skins, con
     return std::make_shared<const RewardData>(std::move(offer));
 }
 
+bool IsPlayable(const std::string& skin) {
+    return DataManager::GetSkinData().Contains(skin) && UserManager::GetUserSkinData(skin);
+}
+
+void RedrawUnknownOffers() {
+    std::vector<std::string> spare = DataManager::GetSkinIDs();
+    for (const auto& offer : UserManager::_shopSkin) {
+        if (offer) std::erase(spare, offer->_skinID);
+    }
+    for (int slot = 0; slot < UserManager::SHOP_SKIN_COUNT; ++slot) {
+        auto& offer = UserManager::_shopSkin[slot];
+        if (!offer || DataManager::GetSkinData().Contains(offer->_skinID)) continue;
+        offer = DrawOffer(spare, DataManager::GetEtcData("shop_card_count"));
+        if (!offer) UserManager::_shopSkinFinished[slot] = true;
+    }
+}
+
 }  // namespace
 
 void UserManager::Initialize() {
@@ -88,6 +105,15 @@ void UserManager::ResetShopSkin() {
         _shopSkinFinished[slot] = !_shopSkin[slot];
     }
     _shopFreeGem = false;
+}
+
+void UserManager::ReplaceUnknownChoices() {
+    if (!IsPlayable(_mySkin)) _mySkin = DEFAULT_MY_SKIN;
+    if (!IsPlayable(_aiSkin)) _aiSkin = DEFAULT_AI_SKIN;
+    RedrawUnknownOffers();
+    for (int& id : _celebration) {
+        if (!DataManager::GetCelebration().Contains(id)) id = 0;
+    }
 }
 
 bool UserManager::HasSkinNew() {

@@ -65,6 +65,9 @@ public:
     static void ResetHotTime() { _hotTimeReward = {}; }
     /// Draws the day's offers, each of another skin. A slot for which no skin is left is empty and finished.
     static void ResetShopSkin();
+    /// For once the catalogue and the inventory are in: a mounted skin that is unknown or not owned becomes the
+    /// default, an offer of an unknown skin is drawn again, and the slot of an unknown celebration is emptied.
+    static void ReplaceUnknownChoices();
 
     // The lobby's badges.
     static bool HasSkinNew();

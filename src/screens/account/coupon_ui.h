@@ -1,0 +1,31 @@
+#pragma once
+
+#include "base/data_node.h"
+#include "foundation/popups/popup_common_ui.h"
+
+namespace brimbo {
+
+class InputField;
+
+/// Takes a coupon's code, and grants what the maker's backend says that it is worth.
+class CouponUI : public PopupCommonUI {
+public:
+    static void Describe(Schema& schema);
+
+    /// The key of the popup for an answer that grants nothing. Empty when its "item" is due.
+    static std::string_view Refusal(const Json& answer);
+
+    void Send();
+    /// `item` holds amounts under "coin" and "gem", and card counts under skin ids.
+    void GetCouponItem(const Json& item);
+
+protected:
+    void OnShow() override;
+
+private:
+    void OnAnswer(const std::string& text);
+
+    Ref<InputField> _code;
+};
+
+}  // namespace brimbo

@@ -1,0 +1,96 @@
+#include "screens/account/option_ui.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/option_manager.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/text/string_manager.h"
+#include "match/flow/play_scene.h"
+#include "screens/account/outside_sign_in.h"
+#include "screens/lobby/help_ui.h"
+#include "services/platform/platform_manager.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+void ShowSwitch(SceneObject* onLook, SceneObject* offLook, bool on) {
+    if (!onLook || !offLook) return;
+    onLook->SetActive(on);
+    offLook->SetActive(!on);
+}
+
+}  // namespace
+
+void OptionUI::Describe(Schema& schema) {
+    PopupCommonUI::Describe(schema);
+    schema.Field("soundOn", &OptionUI::_soundOn).Field("soundOff", &OptionUI::_soundOff);
+    schema.Field("vibrationOn", &OptionUI::_vibrationOn).Field("vibrationOff", &OptionUI::_vibrationOff);
+    schema.Field("pushOn", &OptionUI::_pushOn).Field("pushOff", &OptionUI::_pushOff);
+    schema.Field("rankIos", &OptionUI::_rankIos).Field("rankAndroid", &OptionUI::_rankAndroid);
+    schema.Field("userCode", &OptionUI::_userCode);
+    schema.Action("OnClickedSound", &OptionUI::OnClickedSound).Action("OnClickedPush", &OptionUI::OnClickedPush);
+    schema.Action("OnClickedVibration", &OptionUI::OnClickedVibration);
+    schema.Action("OnClickedGameOver", &OptionUI::OnClickedGameOver).Action("LinkAccount", &OptionUI::LinkAccount);
+    schema.Action("Coupon", &OptionUI::Coupon).Action("Rank", &OptionUI::Rank).Action("Help", &OptionUI::Help);
+    schema.Action("Facebook", &OptionUI::Facebook);
+}
+
+void OptionUI::OnStart() {
+    if (_userCode) _userCode->PlainText(StringManager::GetString("user_code") + ServerManager::UserID());
+    ShowSwitch(_rankAndroid, _rankIos, true);
+}
+
+void OptionUI::ChangeUI() {
+    ShowSwitch(_soundOn, _soundOff, OptionManager::GetEnableBGM());
+    ShowSwitch(_vibrationOn, _vibrationOff, OptionManager::GetEnableVibration());
+    ShowSwitch(_pushOn, _pushOff, OptionManager::GetEnablePush());
+}
+
+void OptionUI::OnClickedSound() {
+    OptionManager::EnableBGM(!OptionManager::GetEnableBGM());
+    OptionManager::EnableEffect(!OptionManager::GetEnableEffect());
+    ChangeUI();
+}
+
+void OptionUI::OnClickedVibration() {
+    OptionManager::EnableVibration(!OptionManager::GetEnableVibration());
+    ChangeUI();
+}
+
+void OptionUI::OnClickedPush() {
+    OptionManager::EnablePush(!OptionManager::GetEnablePush());
+    ChangeUI();
+}
+
+void OptionUI::OnClickedGameOver() {
+    PopupManager::OkCancelPopUp("exit_play", [self = Ref(this)](bool leave) {
+        if (!leave) return;
+        self->Close();
+        PlayScene::ExitPopUpCallback(true);
+    });
+}
+
+void OptionUI::LinkAccount() {
+    PopupManager::Open("Prefab/UI/AccountUI");
+    Close();
+}
+
+void OptionUI::Coupon() {
+    PopupManager::Open("Prefab/UI/CouponUI");
+}
+
+void OptionUI::Rank() {
+    if (ServerManager::LoginType() != LOGIN_TYPE::CUSTOM) return PlatformManager::ShowLeaderboard();
+    OutsideSignIn::LinkGameService(PlatformManager::ShowLeaderboard);
+}
+
+void OptionUI::Help() {
+    PopupManager::Open("Prefab/UI/HelpUI");
+}
+
+void OptionUI::Facebook() {
+    Device::OpenUrl(Device::Link("social"));
+}
+
+}  // namespace brimbo

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brimbo {
+
+/// Registers the mailbox.
+void InstallMail();
+
+}  // namespace brimbo

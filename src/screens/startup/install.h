@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brimbo {
+
+/// Registers the title scene and its windows.
+void InstallStartup();
+
+}  // namespace brimbo

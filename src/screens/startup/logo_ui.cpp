@@ -1,0 +1,72 @@
+#include "screens/startup/logo_ui.h"
+
+#include "engine/os/device.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/popups/backend_step.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "screens/startup/login_ui.h"
+#include "screens/startup/term_ui.h"
+#include "services/platform/platform_manager.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+
+void LogoUI::Describe(Schema& schema) {
+    schema.Field("term", &LogoUI::_term).Field("menu", &LogoUI::_menu).Field("ver", &LogoUI::_ver);
+    schema.Field("term1", &LogoUI::_term1).Field("term2", &LogoUI::_term2);
+    schema.Action("NewStart", &LogoUI::NewStart).Action("Login", &LogoUI::Login);
+    schema.Action("CheckTerm", &LogoUI::CheckTerm).Action("CloseTerm", &LogoUI::CloseTerm);
+    schema.Action("ShowTerm", &LogoUI::ShowTerm);
+}
+
+void LogoUI::OnShow() {
+    CloseTerm();
+    _ver->Text(fmt::format("V{0}", Device::APP_VERSION));
+}
+
+void LogoUI::NewStart() {
+    _term->SetActive(true);
+    _menu->SetActive(false);
+    _term1->IsOn(false);
+    _term2->IsOn(false);
+    CheckTerm();
+}
+
+void LogoUI::CheckTerm() {
+    if (!_term1->IsOn() || !_term2->IsOn()) return;
+    _term->SetActive(false);
+    UserManager::Clear();
+    GuestRegister();
+}
+
+void LogoUI::CloseTerm() {
+    _term->SetActive(false);
+    _menu->SetActive(true);
+}
+
+void LogoUI::ShowTerm(int index) {
+    TermUI::ShowPage(TermUI::GetURL(index));
+}
+
+void LogoUI::GuestRegister() {
+    const std::string id = PlatformManager::_devicePlatformID;
+    const LOGIN_TYPE type = id.empty() ? LOGIN_TYPE::CUSTOM : LOGIN_TYPE::ANDROID;
+    BackendStep::Run([=](auto answer) { ServerManager::Register(type, id, answer); },
+                     [self = Ref(this)] { self->DefaultSave(); });
+}
+
+void LogoUI::DefaultSave() {
+    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.etc = true}), answer); },
+                     [self = Ref(this)] { self->_finish = true; });
+}
+
+void LogoUI::Login() {
+    PopupManager::Open<LoginUI>("Prefab/UI/LoginUI")->Initialize([self = Ref(this)](bool signedIn) {
+        if (signedIn) self->_finish = true;
+    });
+}
+
+}  // namespace brimbo

@@ -1,0 +1,70 @@
+#include "scenario/entry_gallery.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "scenario/contact_sheet.h"
+#include "scenario/frames.h"
+#include "scenario/front_end.h"
+#include "scenario/gallery.h"
+#include "scenario/user.h"
+
+namespace brimbo {
+namespace {
+
+void Shoot(const Gallery& gallery, std::string_view name) {
+    Settle();
+    RunSeconds(1);
+    Renderer::SaveScreenshot(gallery.PathFor(name));
+}
+
+void TakeLogoAnimation(const Gallery& gallery) {
+    constexpr size_t PICTURES = 9;
+    constexpr int COLUMNS = 3;
+    Scenes::Load("LogoScene");
+    std::vector<Bitmap> strip;
+    while (strip.size() < PICTURES) {
+        RunSeconds(0.12f);
+        strip.push_back(Renderer::Capture());
+    }
+    ContactSheet(strip, COLUMNS).SavePng(gallery.PathFor("title_intro"));
+    RunUntilRealTime([] { return User::Find("GDPR"); });
+}
+
+void TakeSignIn(const Gallery& gallery) {
+    User::Click("Login");
+    Shoot(gallery, "sign_in");
+    User::Click("LoginUI/UserName");
+    User::Type("Name/Input", "rocketpanda");
+    User::Type("Password/Input", "top corner");
+    Shoot(gallery, "sign_in_user_name");
+    User::PressBack();
+    User::Click("LoginUI/Email");
+    Shoot(gallery, "sign_in_email");
+    User::PressBack();
+    User::PressBack();
+}
+
+}  // namespace
+
+void TakeTitlePictures(const Gallery& gallery) {
+    SandboxOptions inEurope = gallery.sandbox;
+    inEurope.settings.device.locale.country = "FR";
+    FrontEnd game(inEurope);
+    TakeLogoAnimation(gallery);
+    Shoot(gallery, "consent");
+    User::Click("GDPR/Read");
+    Shoot(gallery, "privacy_policy");
+    User::PressBack();
+    User::Click("GDPR/Agree");
+    Shoot(gallery, "title");
+    TakeSignIn(gallery);
+
+    User::Click("NewStart");
+    User::Click("Terms/Agree");
+    Shoot(gallery, "terms");
+    game.server.FailCall("GetInventory");
+    User::Click("Privacy/Agree");
+    Shoot(gallery, "title_loading");
+}
+
+}  // namespace brimbo

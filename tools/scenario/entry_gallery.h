@@ -1,0 +1,10 @@
+#pragma once
+
+namespace brimbo {
+
+struct Gallery;
+
+/// The logo's animation, the title menu and its windows.
+void TakeTitlePictures(const Gallery& gallery);
+
+}  // namespace brimbo
