@@ -6,11 +6,16 @@
 #include "foundation/install.h"
 #include "foundation/project_global.h"
 #include "match/flow/play_scene.h"
+#include "match/hud/result_ui.h"
 #include "match/install.h"
+#include "matchmaking/install.h"
 #include "matchmaking/network_manager.h"
+#include "matchmaking/private_match_ui.h"
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 #include "screens/install.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/lobby/main_ui.h"
 #include "services/install.h"
 
 namespace brimbo {
@@ -26,6 +31,9 @@ void InstallGame() {
     InstallScreens();
     PlayScene::Connections().initializeNetwork = NetworkManager::Initialize;
     InstallAI();
+    InstallMatchmaking();
+    PrivateMatchUI::GameStarter(MainUI::GameStart);
+    ResultUI::ReviewEarned().ConnectForever([] { MainScene::_reviewPopup = true; });
 }
 
 }  // namespace brimbo

@@ -4,6 +4,7 @@
 
 #include "scenario/cast_gallery.h"
 #include "scenario/entry_gallery.h"
+#include "scenario/hud_gallery.h"
 #include "scenario/kit_gallery.h"
 #include "scenario/services_gallery.h"
 
@@ -20,6 +21,8 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"kit", TakeKitPictures});
     rooms.push_back({"services", TakeServicePictures});
     rooms.push_back({"title", TakeTitlePictures});
+    rooms.push_back({"hud", TakeHudPictures});
+    rooms.push_back({"matchmaking", TakeMatchmakingPictures});
     return rooms;
 }
 

@@ -69,9 +69,7 @@ void PlayScene::Describe(Schema& schema) {
         .Field("celebrationSelectUI", &PlayScene::_celebrationSelectUI)
         .Field("matchingUI", &PlayScene::_matchingUI)
         .Field("timeAudio", &PlayScene::_timeAudio)
-        .Field("townAudio", &PlayScene::_townAudio)
-        .Action("SkipCelebration", &PlayScene::SkipCelebration)
-        .Action("Option", &PlayScene::Option);
+        .Field("townAudio", &PlayScene::_townAudio);
 }
 
 void PlayScene::OnCreate() {

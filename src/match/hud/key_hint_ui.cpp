@@ -27,7 +27,7 @@ void KeyHintUI::FollowDevice() {
     if (std::exchange(_shownFor, device) == device) return;
     // Whoever has a mouse has a keyboard, and plays better with it.
     _keyboard->SetActive(device == InputDevice::KEYBOARD || device == InputDevice::MOUSE);
-    _gamepad->SetActive(device == InputDevice::GAMEPAD);
+    if (_gamepad) _gamepad->SetActive(device == InputDevice::GAMEPAD);
 }
 
 }  // namespace brimbo

@@ -23,7 +23,7 @@ private:
     void FollowDevice();
 
     Ref<SceneObject> _keyboard;
-    Ref<SceneObject> _gamepad;
+    Ref<SceneObject> _gamepad;  ///< May be left out.
     std::optional<InputDevice> _shownFor;
     std::optional<PadButton> _button;
     BoundAction _action;

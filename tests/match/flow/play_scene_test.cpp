@@ -11,6 +11,7 @@
 #include "match/pitch/markers.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
+#include "scenario/online_sandbox.h"
 #include "scenario/user.h"
 #include "support/staged_match.h"
 
@@ -89,8 +90,7 @@ TEST(PlayScene, TheBackKeyCannotLeaveTheResultWhileItsSaveAwaitsARetry) {
     match.ScoreAndRestart(TEAM_TYPE::HOME);
     PlayManager::GameOver();
     ASSERT_TRUE(RunUntil(PlayScene::IsResultShown, 2));
-    RunFrames(5);
-    if (PopupManager::GetCount() == 0) PopupManager::OkCancelPopUp("network_error");
+    AwaitAnswers();
     User::PressBack();
     RunFrames(5);
     EXPECT_EQ(Scenes::Current(), "PlayScene");

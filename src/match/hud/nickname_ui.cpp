@@ -1,0 +1,50 @@
+#include "match/hud/nickname_ui.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/label.h"
+#include "match/flow/object_manager.h"
+#include "match/player/player.h"
+
+namespace brimbo {
+namespace {
+
+/// Against the local human's, which the eye must find first.
+constexpr float PARTNER_ICON_SCALE = 0.75f;
+
+}  // namespace
+
+void NicknameUI::Describe(Schema& schema) {
+    schema.Field("icon", &NicknameUI::_icon)
+        .Field("nickImg", &NicknameUI::_nickImg)
+        .Field("nameTag", &NicknameUI::_nameTag)
+        .Field("name", &NicknameUI::_name)
+        .Field("ballMark", &NicknameUI::_ballMark);
+}
+
+void NicknameUI::OnCreate() {
+    _player = Object().GetInParent<Player>();
+}
+
+void NicknameUI::OnStart() {
+    _icon->SetActive(_player->OnLocalSide());
+    _icon->LocalScale(Vec3(_player->IsHuman() ? 1 : PARTNER_ICON_SCALE));
+    _nickImg->Tint({});
+    ShowName();
+}
+
+void NicknameUI::ShowName() {
+    _nameTag->Object().SetActive(_player->Main() && !_player->Nickname().empty());
+    _nameTag->Tint(Palette::Get(_player->Team() == TEAM_TYPE::HOME ? "home" : "away"));
+    _name->PlainText(_player->Nickname());
+}
+
+void NicknameUI::SetColor() {
+    _ballMark->SetActive(ObjectManager::GetBall() && _player->HoldsBall());
+    if (!_icon->ActiveSelf()) return;
+    static const Color POSSESSION = Palette::Get("go");
+    const Player* partner = ObjectManager::GetPlayer(_player);
+    const bool ours = !ObjectManager::GetBall() || !partner || _player->HoldsBall() || partner->HoldsBall();
+    _nickImg->Tint(ours ? POSSESSION : Color());
+}
+
+}  // namespace brimbo

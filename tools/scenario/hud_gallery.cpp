@@ -1,0 +1,136 @@
+#include "scenario/hud_gallery.h"
+
+#include "engine/render/renderer.h"
+#include "foundation/popups/popup_manager.h"
+#include "match/ball/ball.h"
+#include "match/flow/object_manager.h"
+#include "match/flow/play_manager.h"
+#include "match/flow/play_scene.h"
+#include "match/flow/room_properties.h"
+#include "match/hud/buff_ui.h"
+#include "match/hud/celebration_select_ui.h"
+#include "match/player/player.h"
+#include "matchmaking/start_loading_ui.h"
+#include "online/rooms/room_client.h"
+#include "scenario/frames.h"
+#include "scenario/gallery.h"
+#include "scenario/match/match_venue.h"
+#include "scenario/match/pad_bot.h"
+#include "scenario/online_sandbox.h"
+#include "scenario/user.h"
+
+namespace brimbo {
+namespace {
+
+const MatchSetup SETUP{.seed = 4, .skin = "sonic", .partnerSkin = "brownie", .level = 4};
+
+void Shoot(const Gallery& gallery, std::string_view name, float afterSeconds) {
+    RunSeconds(afterSeconds);
+    Renderer::SaveScreenshot(gallery.PathFor(name));
+}
+
+void LetBotPlay(float seconds) {
+    PadBot bot(SETUP.seed);
+    RunUntil([&] { return bot.Play(), false; }, seconds);
+}
+
+void Tap(Key key) {
+    Input::Send(key, true);
+    Input::Send(key, false);
+}
+
+void TakeOpenPlay(const Gallery& gallery) {
+    Shoot(gallery, "hud_versus", 1.2f);
+    RunUntil([] { return PlayManager::GameStart(); });
+    Shoot(gallery, "hud_kick_off", 0.4f);
+    LetBotPlay(2);
+    RunUntil([] { return !ObjectManager::GetBall()->IsFree(); });
+    Shoot(gallery, "hud_gamepad", 0.3f);
+
+    Player& human = *ObjectManager::GetPlayer();
+    User::Click("EmojiToggle");
+    RunSeconds(0.5f);
+    User::Click("Emoji2");
+    for (BUFF_TYPE buff :
+         {BUFF_TYPE::SPEED_UP, BUFF_TYPE::POWER_SHOOT, BUFF_TYPE::PRECISION_SHOOT, BUFF_TYPE::POWER_PUNCH}) {
+        PlayScene::GetBuffUI()->SetBuffIcon(buff, true);
+    }
+    human.Object().Position({-24, 0.1f, 12});
+    human.TackleTimerSet();
+    Shoot(gallery, "hud_menu_and_radar", 0.7f);
+}
+
+void TakeGoalAndBurning(const Gallery& gallery) {
+    UserManager::_celebration = {1, 2, 5, 7};
+    PlayScene::GetCelebrationSelectUI()->Initialize();
+    LetBotPlay(2);
+    Ball& ball = *ObjectManager::GetBall();
+    ball.ShootID(ObjectManager::GetPlayer()->PlayerID());
+    ball.EnterGoal(TEAM_TYPE::AWAY);
+    Tap(Key::RIGHT);
+    Shoot(gallery, "hud_goal", 0.5f);
+    Shoot(gallery, "hud_celebration", 1);
+
+    RunUntil([] { return !PlayManager::MoveAvailable(); });
+    ball.CallBurningTime(TEAM_TYPE::AWAY);
+    RunUntil([] { return PlayManager::MoveAvailable(); });
+    Shoot(gallery, "hud_burning", 1);
+}
+
+void EndAt(int home, int away) {
+    PlayManager::PlayTimer(PlayManager::DefaultGameTime());
+    RoomClient::CurrentRoom().Properties().Merge(
+        {{RoomProperties::HOME_GOAL, home}, {RoomProperties::AWAY_GOAL, away}});
+}
+
+void TakeResult(const Gallery& gallery, std::string_view name) {
+    RunUntil(PlayScene::IsResultShown, PlayManager::INJURY_TIME);
+    AwaitAnswers();
+    Shoot(gallery, name, 1.5f);
+}
+
+}  // namespace
+
+void TakeHudPictures(const Gallery& gallery) {
+    const TestServer server;
+    MatchVenue venue(OnServer(server.Access(), gallery.sandbox));
+    SignInAsGuest();
+    venue.Enter(SETUP);
+    TakeOpenPlay(gallery);
+
+    venue.KickOff(SETUP);
+    TakeGoalAndBurning(gallery);
+    EndAt(4, 1);
+    Shoot(gallery, "hud_full_time", 0.8f);
+    TakeResult(gallery, "hud_result_win");
+
+    venue.KickOff(SETUP);
+    EndAt(2, 2);
+    Shoot(gallery, "hud_injury_time", 1);
+    PlayManager::GameOver();
+    TakeResult(gallery, "hud_result_draw");
+
+    venue.KickOff(SETUP);
+    EndAt(2, 3);
+    TakeResult(gallery, "hud_result_lose");
+}
+
+void TakeMatchmakingPictures(const Gallery& gallery) {
+    MatchVenue venue(gallery.sandbox);
+    venue.Connect(SETUP);
+    PopupManager::Open("Prefab/UI/StartLoadingUI")->Get<StartLoadingUI>()->Initialize(false, MATCH_LEAGUE::HIGH);
+    Shoot(gallery, "matchmaking_wait", 2);
+    User::Click("Cancel");
+
+    PopupManager::Open("Prefab/UI/PrivateMatchUI");
+    Shoot(gallery, "matchmaking_friend", 1);
+    User::Click("MakeRoom/Button");
+    Shoot(gallery, "matchmaking_friend_host", 1);
+    PopupManager::ResetAll();
+
+    PopupManager::Open("Prefab/UI/PrivateMatchUI");
+    User::Click("JoinRoom/Button");
+    Shoot(gallery, "matchmaking_friend_guest", 1);
+}
+
+}  // namespace brimbo
