@@ -3,6 +3,9 @@
 #include "screens/account/install.h"
 #include "screens/mail/install.h"
 #include "screens/startup/install.h"
+#include "screens/shop/install.h"
+#include "screens/skins/install.h"
+#include "screens/staff/install.h"
 #include "screens/widgets/install.h"
 
 namespace brimbo {
@@ -12,6 +15,9 @@ void InstallScreens() {
     InstallStartup();
     InstallAccount();
     InstallMail();
+    InstallSkins();
+    InstallStaff();
+    InstallShop();
 }
 
 }  // namespace brimbo

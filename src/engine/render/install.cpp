@@ -4,6 +4,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen_cover.h"
 #include "engine/render/sky.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/schema.h"
@@ -13,6 +14,7 @@ namespace brimbo {
 
 void InstallRender() {
     RegisterComponent<Camera>("Camera");
+    RegisterComponent<ScreenCover>("ScreenCover");
     RegisterComponent<ModelRenderer>("ModelRenderer");
     RegisterComponent<FloorMark>("FloorMark");
     RegisterComponent<BlobShadow>("BlobShadow");

@@ -8,6 +8,7 @@
 #include "engine/render/gpu/frame_buffer.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderable.h"
+#include "engine/render/screen_cover.h"
 #include "engine/scene/palette.h"
 #include "engine/scene/scene_object.h"
 
@@ -91,6 +92,7 @@ void DrawTextureCameras(bool smooth) {
 void DrawScreenCameras(Size size) {
     static const Color NO_CAMERA = Palette::Get("ink");
     Clear(NO_CAMERA);
+    if (ScreenCover::AnyShown()) return;
     for (const Camera* camera : Camera::All()) {
         if (camera->Target()) continue;
         Clear(camera->Clears() ? std::optional(camera->Background().WithAlpha(1)) : std::nullopt);

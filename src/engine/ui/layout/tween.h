@@ -16,6 +16,8 @@ public:
 
     /// From the start again, as when a score changes.
     void Replay();
+    /// Seconds from being shown until it moves. Until then one that plays once is unseen.
+    void Delay(float seconds) { _delay = seconds; }
 
     void Animate(Placement& placement) const override;
 

@@ -1,0 +1,60 @@
+#include "screens/shop/reward_booking.h"
+
+#include <algorithm>
+
+#include "foundation/profile/user_manager.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/skins/skin_ui.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+/// How far along a skin is.
+struct Standing {
+    std::string id;
+    bool owned = false;
+    bool barFull = false;
+};
+
+Standing StandingOf(const std::string& id) {
+    const UserSkinData* skin = UserManager::GetUserSkinData(id);
+    return {id, skin != nullptr, skin && skin->GetLevelRate() >= 1};
+}
+
+void Enqueue(std::vector<std::string>& queue, const std::string& id) {
+    if (std::ranges::find(queue, id) == queue.end()) queue.push_back(id);
+}
+
+void NoteProgress(const Standing& before) {
+    const Standing now = StandingOf(before.id);
+    if (now.owned && !before.owned) {
+        UserManager::_skinNew[now.id] = true;
+        SkinUI::_newIconChanged = true;
+        Enqueue(MainScene::_newSkin, now.id);
+    }
+    if (now.barFull && !before.barFull) Enqueue(MainScene::_upgradeSkin, now.id);
+}
+
+}  // namespace
+
+void BookRewards(const std::vector<RewardData>& rewards, CostData price, BackendStep::Answer answer) {
+    int coins = 0;
+    int gems = 0;
+    ServerManager::Cards cards;
+    std::vector<Standing> before;
+    (price._type == COIN_TYPE::DEFAULT ? coins : gems) -= price._value;
+    for (const auto& [skinID, count] : rewards) {
+        (skinID.empty() ? coins : cards[skinID]) += count;
+        if (!skinID.empty()) before.push_back(StandingOf(skinID));
+    }
+    ServerManager::AddItems(coins, gems, cards, [before, answer = std::move(answer)](bool success) {
+        if (success) {
+            std::ranges::for_each(before, NoteProgress);
+            SkinUI::Refresh();
+        }
+        answer(success);
+    });
+}
+
+}  // namespace brimbo

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/popups/backend_step.h"
+#include "foundation/tables/records.h"
+
+namespace brimbo {
+
+/// Books coins and cards against a price in one backend call. When it succeeds, and only then, the skins that it
+/// unlocked are marked new, and they and those that became ready for an upgrade are queued for the lobby to present.
+void BookRewards(const std::vector<RewardData>& rewards, CostData price, BackendStep::Answer answer);
+
+}  // namespace brimbo

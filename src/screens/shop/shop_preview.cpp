@@ -1,0 +1,33 @@
+#include "screens/shop/shop_preview.h"
+
+#include "base/random.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/schema.h"
+#include "screens/skins/preview_model.h"
+
+namespace brimbo {
+namespace {
+
+constexpr int TEXTURE_WIDTH = 130;
+constexpr int TEXTURE_HEIGHT = 300;
+
+}  // namespace
+
+void ShopPreview::Describe(Schema& schema) {
+    schema.Field("camera", &ShopPreview::_camera).Field("model", &ShopPreview::_model);
+}
+
+void ShopPreview::OnCreate() {
+    _renderTexture = std::make_shared<RenderTexture>(TEXTURE_WIDTH, TEXTURE_HEIGHT);
+    _camera->Target(_renderTexture);
+}
+
+void ShopPreview::ChangeModel(const std::string& id, bool black) {
+    _model->ChangeModel(id, black);
+    // Figures side by side must not breathe in step.
+    _model->Ani()->Play("MoveBlend Tree", Random::Value());
+}
+
+}  // namespace brimbo

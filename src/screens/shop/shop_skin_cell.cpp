@@ -1,0 +1,112 @@
+#include "screens/shop/shop_skin_cell.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "screens/shop/offer_price.h"
+#include "screens/shop/random_box_ui.h"
+#include "screens/shop/reward_booking.h"
+#include "screens/skins/card_bar.h"
+#include "screens/skins/skin_icon.h"
+#include "services/platform/platform_manager.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+int PurchasesToday() {
+    int purchases = 0;
+    for (int slot = 0; slot < UserManager::SHOP_SKIN_COUNT; ++slot) {
+        // An empty slot counts as finished without anyone having bought it.
+        if (!UserManager::_shopSkin[slot]) continue;
+        purchases += UserManager::_shopSkinSecond[slot] + UserManager::_shopSkinFinished[slot];
+    }
+    return purchases;
+}
+
+void ReportPurchase(const std::string& skinID) {
+    PlatformOrvoAnalytics& analytics = PlatformManager::Analytics();
+    const int purchases = PurchasesToday();
+    if (purchases == 2 * ShopSkinCell::SHOWN_OFFERS) analytics.PushEvent(ANALYTICS_EVENT::SHOP_SKIN_ALL);
+    if (purchases == 1) analytics.PushEvent(ANALYTICS_EVENT::SHOP_SKIN_ONE);
+    analytics.PushEvent(ANALYTICS_EVENT::SKIN_BUY, skinID);
+}
+
+}  // namespace
+
+void ShopSkinCell::Describe(Schema& schema) {
+    schema.Field("icon", &ShopSkinCell::_icon)
+        .Field("name", &ShopSkinCell::_name)
+        .Field("count", &ShopSkinCell::_count)
+        .Field("cost", &ShopSkinCell::_cost)
+        .Field("beforeCost", &ShopSkinCell::_beforeCost)
+        .Field("cardBar", &ShopSkinCell::_cardBar)
+        .Field("buyButton", &ShopSkinCell::_buyButton)
+        .Field("finishIcon", &ShopSkinCell::_finishIcon)
+        .Field("offer", &ShopSkinCell::_offer)
+        .Field("noOffer", &ShopSkinCell::_noOffer)
+        .Action("Buy", &ShopSkinCell::Buy);
+}
+
+void ShopSkinCell::Initialize(int index) {
+    _index = index;
+    _data = UserManager::_shopSkin.at(index);
+    _finished = !_data || UserManager::_shopSkinFinished[index];
+    _offer->SetActive(_data != nullptr);
+    _noOffer->SetActive(!_data);
+    if (_data) ShowOffer();
+}
+
+void ShopSkinCell::ShowOffer() {
+    const OfferPrice offer = Price();
+    _icon->Show(_data->_skinID);
+    _name->Key(_data->_skinID);
+    _count->Text(fmt::format("X {}", offer.cards));
+    _beforeCost->Text(std::to_string(offer.listPrice));
+    _cost->Text(std::to_string(offer.price));
+    _cardBar->Show(UserManager::GetUserSkinData(_data->_skinID));
+    _buyButton->SetActive(!_finished);
+    _finishIcon->SetActive(_finished);
+}
+
+OfferPrice ShopSkinCell::Price() const {
+    return PriceOffer(_data->_count, UserManager::_shopSkinSecond[_index], DataManager::GetEtcData("card_cost")._value,
+                      DataManager::GetEtcData("card_discount")._value);
+}
+
+void ShopSkinCell::OnUpdate() {
+    if (_data != UserManager::_shopSkin[_index] && !PopupManager::IsLoading()) Initialize(_index);
+}
+
+void ShopSkinCell::Buy() {
+    if (_finished) return;
+    const OfferPrice offer = Price();
+    if (UserManager::GetCoin(COIN_TYPE::DEFAULT) < offer.price) return PopupManager::OkPopUp("no_coin");
+    const RewardData cards{_data->_skinID, offer.cards};
+    const CostData price{COIN_TYPE::DEFAULT, offer.price};
+    BackendStep::RunOnce([&](auto answer) { BookRewards({cards}, price, answer); },
+                         [self = Ref(this), cards](bool success) {
+                             success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
+                         });
+}
+
+void ShopSkinCell::OnBought(const RewardData& cards) {
+    UserManager::_shopSkinFinished[_index] = std::exchange(UserManager::_shopSkinSecond[_index], true);
+    BackendStep::Run(SaveOffers, [self = Ref(this), cards] {
+        self->Initialize(self->_index);
+        RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
+    });
+    ReportPurchase(cards._skinID);
+}
+
+void ShopSkinCell::SaveOffers(BackendStep::Answer answer) {
+    ServerManager::SaveData(UserManager::GetKeyDic({.shop = true, .newIcon = true}), std::move(answer));
+}
+
+}  // namespace brimbo

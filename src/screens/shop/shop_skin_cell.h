@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "foundation/popups/backend_step.h"
+
+namespace brimbo {
+
+class CardBar;
+class Label;
+class SkinIcon;
+struct OfferPrice;
+struct RewardData;
+
+/// One of the day's offers: cards of one skin for coins, to be bought twice at most.
+class ShopSkinCell : public Component {
+public:
+    /// The profile holds one more, which the shop keeps back.
+    static constexpr int SHOWN_OFFERS = 3;
+
+    static void Describe(Schema& schema);
+
+    void Initialize(int index);
+    void Buy();
+
+    /// The request that saves the day's offers, and the "new" marks that they earned.
+    static void SaveOffers(BackendStep::Answer answer);
+
+private:
+    void OnUpdate() override;
+    OfferPrice Price() const;
+    void ShowOffer();
+    void OnBought(const RewardData& cards);
+
+    Ref<SkinIcon> _icon;
+    Ref<Label> _name;
+    Ref<Label> _count;
+    Ref<Label> _cost;
+    Ref<Label> _beforeCost;
+    Ref<CardBar> _cardBar;
+    Ref<SceneObject> _buyButton;
+    Ref<SceneObject> _finishIcon;
+    /// The two faces of the card: with an offer, and on a day that has none for this slot.
+    Ref<SceneObject> _offer;
+    Ref<SceneObject> _noOffer;
+
+    int _index = 0;
+    std::shared_ptr<const RewardData> _data;
+    bool _finished = false;
+};
+
+}  // namespace brimbo

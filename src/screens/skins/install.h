@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brimbo {
+
+void InstallSkins();
+
+}  // namespace brimbo

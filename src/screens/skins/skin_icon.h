@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace brimbo {
+
+class Graphic;
+class Image;
+
+/// A skin's portrait on the colour of its cards (data/Data/card_colors.json).
+class SkinIcon : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    void Show(std::string_view skinID);
+
+private:
+    Ref<Image> _portrait;
+    Ref<Graphic> _backdrop;
+};
+
+}  // namespace brimbo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace brimbo {
+
+class CardBar;
+class Label;
+class SkinIcon;
+class SkinUI;
+class StatSheet;
+
+/// One of the team's two places: the player's own, or the partner's.
+class SkinSlotUI : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    void Initialize(bool user, SkinUI* parent);
+    /// Puts the window's selected skin here, and selects the one that makes way.
+    void Mount();
+
+    /// A skin was mounted since the last save.
+    static inline bool _changed = false;
+
+private:
+    void OnUpdate() override;
+    const std::string& MountedID() const;
+
+    Ref<Label> _name;
+    Ref<Label> _lv;
+    Ref<Label> _skill;
+    Ref<Label> _command;
+    Ref<SkinIcon> _icon;
+    Ref<CardBar> _cardBar;
+    Ref<StatSheet> _statSheet;
+    Ref<SkinUI> _parent;
+    bool _user = true;
+    /// As last drawn.
+    float _rate = -1;
+};
+
+}  // namespace brimbo

@@ -1,0 +1,82 @@
+#include "screens/staff/upgrade_cell.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/enum_names.h"
+#include "foundation/popups/backend_step.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/text/string_manager.h"
+#include "screens/widgets/currency_ui.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+
+void UpgradeCell::Describe(Schema& schema) {
+    schema.Field("icon", &UpgradeCell::_icon)
+        .Field("name", &UpgradeCell::_name)
+        .Field("info", &UpgradeCell::_info)
+        .Field("upButton", &UpgradeCell::_upButton)
+        .Field("upMax", &UpgradeCell::_upMax)
+        .Field("cost", &UpgradeCell::_cost)
+        .Action("Upgrade", &UpgradeCell::Upgrade);
+}
+
+void UpgradeCell::Initialize(const StaffAttributeData& data) {
+    _data = &data;
+    _icon->Source("Raw/UI/Icon/Staff/" + Key());
+    Redraw();
+}
+
+void UpgradeCell::Redraw() {
+    const int level = Level();
+    _name->Text(fmt::format("{} ({}/{})", StringManager::GetString("staff_" + Key()), level, _data->_maxLevel));
+    _info->Text(InfoText());
+    if (const auto price = _data->_cost.find(level); price != _data->_cost.end()) {
+        _cost->SetCurrency(price->second._type, price->second._value);
+    }
+    _upButton->SetActive(level < _data->_maxLevel);
+    _upMax->SetActive(level >= _data->_maxLevel);
+}
+
+int UpgradeCell::Level() const {
+    return UserManager::GetStaffLevel(_data->_type);
+}
+
+std::string UpgradeCell::Key() const {
+    return Text::ToLower(EnumName(_data->_type));
+}
+
+std::string UpgradeCell::EffectAt(int level) const {
+    return StringManager::GetString("staff_value_" + Key(), RoundToInt(static_cast<float>(level) * _data->_upValue));
+}
+
+std::string UpgradeCell::InfoText() const {
+    const std::string subject = StringManager::GetString("staff_info_" + Key());
+    const int level = Level();
+    if (level >= _data->_maxLevel) return fmt::format("{} {}", subject, EffectAt(level));
+    return fmt::format("{} <color='#330033ff'>{}</color> => <color='red'>{}</color>", subject, EffectAt(level),
+                       EffectAt(level + 1));
+}
+
+void UpgradeCell::Upgrade() {
+    if (Level() >= _data->_maxLevel) return;
+    const CostData price = _data->_cost.at(Level());
+    if (UserManager::GetCoin(price._type) < price._value) {
+        return PopupManager::OkPopUp(price._type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin");
+    }
+    UserManager::UpStaffLevel(_data->_type);
+    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.staff = true}), answer); },
+                     [self = Ref(this), price] { self->Charge(price); });
+}
+
+void UpgradeCell::Charge(CostData price) {
+    BackendStep::Run([price](auto answer) { ServerManager::UseCurrency(price._type, price._value, answer); },
+                     [self = Ref(this)] { self->Redraw(); });
+}
+
+}  // namespace brimbo

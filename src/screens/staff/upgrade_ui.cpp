@@ -1,0 +1,35 @@
+#include "screens/staff/upgrade_ui.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/resources/resource_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "screens/staff/upgrade_cell.h"
+
+namespace brimbo {
+
+void UpgradeUI::Describe(Schema& schema) {
+    PopupCommonUI::Describe(schema);
+    schema.Field("listParent", &UpgradeUI::_listParent);
+}
+
+void UpgradeUI::OnStart() {
+    for (const StaffData& group : DataManager::GetStaffList()) AddGroup(group);
+}
+
+void UpgradeUI::Initialize() {
+    for (UpgradeCell* cell : _listParent->GetAllInChildren<UpgradeCell>()) cell->Redraw();
+}
+
+void UpgradeUI::AddGroup(const StaffData& group) {
+    SceneObject& band = *ResourceManager::Load("Prefab/UI/UpgradeSub", _listParent);
+    band.GetInChildren<Label>()->Key("staff_name_" + group._name);
+    band.GetInChildren<Image>()->Source("Raw/UI/Icon/Staff/" + group._name);
+    for (const StaffAttributeData& attribute : group._attributeList) {
+        const bool forSale = attribute._maxLevel > 0;
+        if (forSale) ResourceManager::Load("Prefab/UI/UpgradeCell", &band)->Get<UpgradeCell>()->Initialize(attribute);
+    }
+}
+
+}  // namespace brimbo
