@@ -2,10 +2,10 @@
 
 #include "screens/account/install.h"
 #include "screens/mail/install.h"
-#include "screens/startup/install.h"
 #include "screens/shop/install.h"
 #include "screens/skins/install.h"
 #include "screens/staff/install.h"
+#include "screens/startup/install.h"
 #include "screens/widgets/install.h"
 
 namespace brimbo {
