@@ -128,9 +128,15 @@ void Ball::Simulate() {
         PlayerID(0);
     } else if (holder->Status() == PLAYER_STATUS::SLIDING || holder->Status() == PLAYER_STATUS::HIT_ATTACK) {
         AddForce(holder->Object().Forward());
-    } else {
-        Carry(*holder);
     }
+}
+
+/// The holder has moved by now. One of ours keeps the ball at its feet even while another client has the ownership.
+void Ball::OnLateUpdate() {
+    const Player* holder = Holder();
+    const bool ours = holder && holder->IsMine();
+    if (ours || (holder && _view->IsMine())) Carry(*holder);
+    _model->Position(_glide.Follow(Position(), ours ? std::optional(holder->MoveDir()) : std::nullopt, Time::Delta()));
 }
 
 void Ball::StopVelocity() {

@@ -4,6 +4,7 @@
 
 #include "engine/physics/listeners.h"
 #include "engine/scene/scene_object.h"
+#include "match/ball/glide.h"
 #include "match/flow/score.h"
 #include "match/match_types.h"
 #include "match/pitch/pitch_util.h"
@@ -116,6 +117,7 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnSerializeNetworkView(NetworkStream& stream) override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override { TouchObstacle(other); }
@@ -173,6 +175,7 @@ private:
     bool _reset = false;  ///< Just put back after leaving the pitch: no trail until somebody holds it.
     RegionTracker _region;
     Dribble _dribble;
+    Glide _glide;
     Scoring _scoring;
 };
 

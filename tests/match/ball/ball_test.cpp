@@ -26,6 +26,17 @@ TEST_F(TheBall, IsPickedUpDribbledAheadAndCostsItsHolderTheWeapon) {
     EXPECT_NEAR(ball.Position().x - partner.Position().x, 1.6f, 0.8f);
 }
 
+TEST_F(TheBall, IsSeenToSwingRoundInASharpTurnRatherThanJump) {
+    Give(partner);
+    Steer(partner, Axis::RIGHT, 0.5f);
+    const Vec3 before = ball.GetModel()->Position();
+    Steer(partner, -Axis::RIGHT, Time::STEP);
+    EXPECT_LT(ball.Position().x, partner.Position().x);
+    EXPECT_LT(Distance(ball.GetModel()->Position(), before), 1.5f);
+    Steer(partner, Vec3(), 0.4f);
+    EXPECT_LT(Distance(ball.GetModel()->Position(), ball.Position()), 0.01f);
+}
+
 TEST_F(TheBall, APassReachesATeammateAndKeepsThePasserFromTackling) {
     Place(human, {14, 0, 0});
     Give(partner);

@@ -1,0 +1,30 @@
+#include "match/ball/glide.h"
+
+#include <utility>
+
+namespace brimbo {
+namespace {
+
+/// No shot is faster, so a free ball that seems to be has jumped.
+constexpr float TOP_SPEED = 80;
+/// A longer jump is a restart, and meant to be seen as one.
+constexpr float LONGEST_GLIDE = 12;
+/// The share of the slack that is taken up in a second.
+constexpr float CATCH_UP_RATE = 20;
+
+}  // namespace
+
+Vec3 Glide::Follow(Vec3 position, std::optional<Vec3> carried, float seconds) {
+    const Vec3 step = position - std::exchange(_lastPosition, position);
+    if (Length(step) > LONGEST_GLIDE) {
+        _slack = {};
+    } else if (Length(step) > TOP_SPEED * seconds) {
+        _slack -= step;
+    } else if (carried) {
+        _slack -= Flat(step) - *carried * seconds;
+    }
+    _slack = Lerp(_slack, {}, CATCH_UP_RATE * seconds);
+    return position + _slack;
+}
+
+}  // namespace brimbo
