@@ -2,6 +2,7 @@
 
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "foundation/popups/popup_manager.h"
 #include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
@@ -44,6 +45,35 @@ void TakeSignIn(const Gallery& gallery) {
     User::PressBack();
 }
 
+void TakeMailbox(const Gallery& gallery, server::OperatorDesk& desk, const std::string& player) {
+    User::Click("Mail");
+    Shoot(gallery, "mailbox_empty");
+    User::PressBack();
+    desk.SendMail(player, {.coins = 500}, "Welcome to the street league!");
+    desk.SendMail(player, {.cards = {{"tamsk", 5}}}, "Player of the week");
+    desk.SendMail(player, {.box = "super_box"});
+    desk.SendMail(player, {.gems = 20}, "Sorry about yesterday's rain");
+    User::Click("Mail");
+    Shoot(gallery, "mailbox");
+    User::PressBack();
+}
+
+void TakeOptions(const Gallery& gallery) {
+    User::Click("Options");
+    User::Click("Push/Switch");
+    Shoot(gallery, "options");
+    User::Click("OptionUI/Coupon");
+    User::Type("Code/Input", "KICKOFF");
+    Shoot(gallery, "coupon");
+    User::PressBack();
+    User::Click("OptionUI/Account");
+    Shoot(gallery, "account_link");
+    User::Click("AccountUI/Email");
+    User::Type("EmailLinkUI/Email/Input", "panda@example.org");
+    Shoot(gallery, "account_link_email");
+    PopupManager::ResetAll();
+}
+
 }  // namespace
 
 void TakeTitlePictures(const Gallery& gallery) {
@@ -64,7 +94,21 @@ void TakeTitlePictures(const Gallery& gallery) {
     Shoot(gallery, "terms");
     game.server.FailCall("GetInventory");
     User::Click("Privacy/Agree");
-    Shoot(gallery, "title_loading");
+    Shoot(gallery, "title_retry");
+}
+
+void TakeAccountPictures(const Gallery& gallery) {
+    FrontEnd game(gallery.sandbox);
+    const std::string player = game.EnterAs({.nickname = "", .wallet = {1500, 40}});
+    User::Type("Name/Input", "Rocket Panda");
+    Shoot(gallery, "nickname");
+    User::PressEnter();
+    Settle();
+    User::Click("Profile/Nickname");
+    Shoot(gallery, "nickname_change");
+    User::PressBack();
+    TakeMailbox(gallery, game.server.Desk(), player);
+    TakeOptions(gallery);
 }
 
 }  // namespace brimbo

@@ -6,5 +6,7 @@ struct Gallery;
 
 /// The logo's animation, the title menu and its windows.
 void TakeTitlePictures(const Gallery& gallery);
+/// The first nickname, the mailbox, the options and the windows behind them.
+void TakeAccountPictures(const Gallery& gallery);
 
 }  // namespace brimbo

@@ -13,6 +13,7 @@
 #include "foundation/util/json_fields.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/mail/post_box_ui.h"
+#include "screens/shop/shop_ui.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 
@@ -56,8 +57,10 @@ void PostBoxCell::ReceiveItem() {
 }
 
 void PostBoxCell::OpenBox() {
-    const auto leave = [self = Ref(this)] { ResourceManager::Release(&self->Object()); };
-    if (_data._box.empty()) return leave();
+    if (_data._box.empty()) return ResourceManager::Release(&Object());
+    const auto leave = [row = Ref(&Object())](bool) { ResourceManager::Release(row); };
+    const std::vector<RewardData> rewards = DataManager::GetBoxData(_data._box)->MakeRandomData();
+    ShopUI::SaveBoxReward(rewards, 0, [=, box = _data._box] { ShopUI::ShowBoxReward(box, rewards, false, leave); });
 }
 
 }  // namespace brimbo

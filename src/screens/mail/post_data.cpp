@@ -54,7 +54,7 @@ std::string PostData::Contents() const {
 
 std::string PostData::Icon() const {
     if (!IsGrantable()) return "Raw/UI/Icon/help";
-    if (!_box.empty()) return "Raw/UI/Icon/gift";
+    if (!_box.empty()) return "Raw/UI/Icon/Box/" + _box;
     if (!_cards.empty()) return "Raw/UI/Icon/Character/icon_skin_" + _cards.begin()->first;
     if (_gem > 0) return "Raw/UI/Icon/gem";
     return _coin > 0 ? "Raw/UI/Icon/coin" : "Raw/UI/Icon/mail";
