@@ -36,10 +36,12 @@ struct GameServer::Services {
 
     Reply Route(PostRequest request) const {
         const Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
-        if (request.path == MAKER_PATH)
+        if (request.path == MAKER_PATH) {
             return Admits(ServerOptions::MAKER_CALL) ? maker.Answer(request.body) : unavailable;
-        if (!request.path.starts_with(std::string(BACKEND_PATH) + "/"))
+        }
+        if (!request.path.starts_with(std::string(BACKEND_PATH) + "/")) {
             return {HTTP_STATUS::NOT_FOUND, "there is no such path"};
+        }
         request.path.remove_prefix(BACKEND_PATH.size() + 1);
         return Admits(request.path) ? backend.Answer(request) : unavailable;
     }

@@ -70,8 +70,9 @@ bool ServerManager::LoadAccount() {
         id = root.GetAttributeText("id");
         type = root.GetAttributeInt("type");
     });
-    if (!read || type < static_cast<int>(LOGIN_TYPE::CUSTOM) || type > static_cast<int>(LOGIN_TYPE::ANDROID))
+    if (!read || type < static_cast<int>(LOGIN_TYPE::CUSTOM) || type > static_cast<int>(LOGIN_TYPE::ANDROID)) {
         return false;
+    }
     _loginID = id;
     _loginType = static_cast<LOGIN_TYPE>(type);
     return !_loginID.empty();

@@ -71,8 +71,9 @@ void ServerManager::GetInventory(ServerSuccessCallback callback) {
 
 void ServerManager::OnGetInventoryResult(const backend::Inventory& result) {
     for (const COIN_TYPE type : {COIN_TYPE::DEFAULT, COIN_TYPE::SPECIAL}) {
-        if (result.balances.contains(CurrencyOf(type)))
+        if (result.balances.contains(CurrencyOf(type))) {
             UserManager::SetCoin(type, result.balances.at(CurrencyOf(type)));
+        }
     }
     UserManager::ClearUserSkinAll();
     for (const auto& [id, data] : result.items) {

@@ -12,7 +12,7 @@
 namespace brimbo {
 namespace {
 
-using Byte = std::uint8_t;
+using Byte = uint8_t;
 
 // Changing any of these makes every player's saved files unreadable.
 constexpr Byte KEY_MASK = 0x6B;
@@ -23,7 +23,7 @@ constexpr Byte FIRST_WRAP = 251;
 constexpr Byte FIRST_RESTART = 4;
 constexpr Byte SECOND_WRAP = 250;
 constexpr Byte SECOND_RESTART = 5;
-constexpr std::uint32_t CHECKSUM_BOUND = 0xFFFF'FF00;
+constexpr uint32_t CHECKSUM_BOUND = 0xFFFF'FF00;
 
 static_assert((FIRST_WRAP - MASK_START) % MASK_STEP == 0 && (SECOND_WRAP - FIRST_RESTART) % MASK_STEP == 0 &&
                   (FIRST_WRAP - SECOND_RESTART) % MASK_STEP == 0,
@@ -39,13 +39,13 @@ Byte NextMask(Byte mask) {
     return static_cast<Byte>(mask + MASK_STEP);
 }
 
-std::uint32_t Checksum(GameSecurity::Bytes plain) {
-    std::uint32_t sum = 0;
+uint32_t Checksum(GameSecurity::Bytes plain) {
+    uint32_t sum = 0;
     for (const Byte byte : plain) sum = sum <= CHECKSUM_BOUND ? sum + byte : byte;
     return sum;
 }
 
-Byte Scramble(std::size_t position, Byte masked, Byte key) {
+Byte Scramble(size_t position, Byte masked, Byte key) {
     switch (position % 4) {
         case 0: return Swap(masked) ^ key;
         case 1: return Swap(Swap(masked) ^ key);
@@ -54,7 +54,7 @@ Byte Scramble(std::size_t position, Byte masked, Byte key) {
     }
 }
 
-Byte Unscramble(std::size_t position, Byte stored, Byte key) {
+Byte Unscramble(size_t position, Byte stored, Byte key) {
     switch (position % 4) {
         case 0: return Swap(stored ^ key);
         case 1: return Swap(Swap(stored) ^ key);
@@ -64,7 +64,7 @@ Byte Unscramble(std::size_t position, Byte stored, Byte key) {
 }
 
 /// What byte `index` of the checksum is hidden under in the header.
-Byte ChecksumCover(const GameSecurity::Key& key, std::size_t index) {
+Byte ChecksumCover(const GameSecurity::Key& key, size_t index) {
     return key[index] ^ key[index + CHECK_MASKS.size()] ^ CHECK_MASKS[index];
 }
 
@@ -115,17 +115,17 @@ void GameSecurity::Encoder::MakeKey(Key& key) {
     }
 }
 
-std::uint32_t GameSecurity::Encoder::Encoding(Bytes input, std::span<Byte> output, const Key& key) {
+uint32_t GameSecurity::Encoder::Encoding(Bytes input, std::span<Byte> output, const Key& key) {
     Byte mask = MASK_START;
-    for (std::size_t p = 0; p < input.size(); ++p, mask = NextMask(mask)) {
+    for (size_t p = 0; p < input.size(); ++p, mask = NextMask(mask)) {
         output[p] = Scramble(p, input[p] ^ mask, key[p % KEY_SIZE]);
     }
     return Checksum(input);
 }
 
-void GameSecurity::Encoder::MakeHeader(std::uint32_t checksum, const Key& key, Header& header) {
-    for (std::size_t i = 0; i < KEY_SIZE; ++i) header[i] = Swap(key[i] ^ KEY_MASK);
-    for (std::size_t i = 0; i < CHECK_MASKS.size(); ++i) {
+void GameSecurity::Encoder::MakeHeader(uint32_t checksum, const Key& key, Header& header) {
+    for (size_t i = 0; i < KEY_SIZE; ++i) header[i] = Swap(key[i] ^ KEY_MASK);
+    for (size_t i = 0; i < CHECK_MASKS.size(); ++i) {
         header[KEY_SIZE + i] = static_cast<Byte>(checksum >> (8 * i)) ^ ChecksumCover(key, i);
     }
 }
@@ -145,36 +145,36 @@ void GameSecurity::Decoder::Converter(std::string_view input, bool& error) {
     error = true;
     const std::optional<std::string> record = DecodeBase64(WithoutSpace(input));
     if (!record) throw std::invalid_argument("The text is not Base64");
-    const std::size_t sizePlusOne = DataDecodeSize(input);
+    const size_t sizePlusOne = DataDecodeSize(input);
     if (sizePlusOne == 0 || record->size() < HEADER_SIZE + sizePlusOne - 1) return;
 
     Header header{};
     std::copy_n(record->begin(), HEADER_SIZE, header.begin());
     Key key{};
-    const std::uint32_t stored = FindKey(header, key);
+    const uint32_t stored = FindKey(header, key);
     _array.resize(sizePlusOne - 1);
     error = Decoding(AsBytes(*record).subspan(HEADER_SIZE, _array.size()), _array, key) != stored;
 }
 
-std::size_t GameSecurity::Decoder::DataDecodeSize(std::string_view input) {
+size_t GameSecurity::Decoder::DataDecodeSize(std::string_view input) {
     const auto contains = [input](std::string_view fill) { return input.find(fill) != std::string_view::npos; };
-    const std::size_t overhead = HEADER_SIZE + (contains("==") ? 2 : contains("=") ? 1 : 0);
-    const std::size_t capacity = input.size() / 4 * 3;
+    const size_t overhead = HEADER_SIZE + (contains("==") ? 2 : contains("=") ? 1 : 0);
+    const size_t capacity = input.size() / 4 * 3;
     return capacity < overhead ? 0 : capacity - overhead + 1;
 }
 
-std::uint32_t GameSecurity::Decoder::FindKey(const Header& header, Key& key) {
-    for (std::size_t i = 0; i < KEY_SIZE; ++i) key[i] = Swap(header[i]) ^ KEY_MASK;
-    std::uint32_t checksum = 0;
-    for (std::size_t i = 0; i < CHECK_MASKS.size(); ++i) {
-        checksum |= static_cast<std::uint32_t>(header[KEY_SIZE + i] ^ ChecksumCover(key, i)) << (8 * i);
+uint32_t GameSecurity::Decoder::FindKey(const Header& header, Key& key) {
+    for (size_t i = 0; i < KEY_SIZE; ++i) key[i] = Swap(header[i]) ^ KEY_MASK;
+    uint32_t checksum = 0;
+    for (size_t i = 0; i < CHECK_MASKS.size(); ++i) {
+        checksum |= static_cast<uint32_t>(header[KEY_SIZE + i] ^ ChecksumCover(key, i)) << (8 * i);
     }
     return checksum;
 }
 
-std::uint32_t GameSecurity::Decoder::Decoding(Bytes input, std::span<Byte> output, const Key& key) {
+uint32_t GameSecurity::Decoder::Decoding(Bytes input, std::span<Byte> output, const Key& key) {
     Byte mask = MASK_START;
-    for (std::size_t p = 0; p < input.size(); ++p, mask = NextMask(mask)) {
+    for (size_t p = 0; p < input.size(); ++p, mask = NextMask(mask)) {
         output[p] = Unscramble(p, input[p], key[p % KEY_SIZE]) ^ mask;
     }
     return Checksum(output.first(input.size()));

@@ -13,15 +13,15 @@ namespace brimbo {
 /// text. The key travels in the line, so this deters casual editing and keeps nothing secret.
 class GameSecurity {
 public:
-    static constexpr std::size_t KEY_SIZE = 8;
-    static constexpr std::size_t HEADER_SIZE = 12;
+    static constexpr size_t KEY_SIZE = 8;
+    static constexpr size_t HEADER_SIZE = 12;
     /// Every key byte lies in this range, both ends included.
-    static constexpr std::uint8_t KEY_MIN = 0x21;
-    static constexpr std::uint8_t KEY_MAX = 0xEE;
+    static constexpr uint8_t KEY_MIN = 0x21;
+    static constexpr uint8_t KEY_MAX = 0xEE;
 
-    using Key = std::array<std::uint8_t, KEY_SIZE>;
-    using Header = std::array<std::uint8_t, HEADER_SIZE>;
-    using Bytes = std::span<const std::uint8_t>;
+    using Key = std::array<uint8_t, KEY_SIZE>;
+    using Header = std::array<uint8_t, HEADER_SIZE>;
+    using Bytes = std::span<const uint8_t>;
 
     class Encoder {
     public:
@@ -31,12 +31,12 @@ public:
         /// Eight different bytes. They do not come from the game's generator, so saving never changes a match.
         static void MakeKey(Key& key);
         /// Scrambles `input` into `output`, which is as long, and returns the checksum of `input`.
-        static std::uint32_t Encoding(Bytes input, std::span<std::uint8_t> output, const Key& key);
-        static void MakeHeader(std::uint32_t checksum, const Key& key, Header& header);
+        static uint32_t Encoding(Bytes input, std::span<uint8_t> output, const Key& key);
+        static void MakeHeader(uint32_t checksum, const Key& key, Header& header);
 
     private:
-        std::vector<std::uint8_t> _body;
-        std::vector<std::uint8_t> _outArray;
+        std::vector<uint8_t> _body;
+        std::vector<uint8_t> _outArray;
     };
 
     class Decoder {
@@ -50,16 +50,16 @@ public:
         Bytes Array() const { return _array; }
 
         /// One more than the body length that the line's own length promises; 0 when it cannot hold a header.
-        static std::size_t DataDecodeSize(std::string_view input);
+        static size_t DataDecodeSize(std::string_view input);
         /// Recovers the key and returns the stored checksum.
-        static std::uint32_t FindKey(const Header& header, Key& key);
+        static uint32_t FindKey(const Header& header, Key& key);
         /// Restores `input` into `output`, which is as long, and returns the checksum of `output`.
-        static std::uint32_t Decoding(Bytes input, std::span<std::uint8_t> output, const Key& key);
+        static uint32_t Decoding(Bytes input, std::span<uint8_t> output, const Key& key);
         /// Whether `text` spells the bytes like "0A-FF".
         static bool CheckStringCompare(Bytes bytes, std::string_view text);
 
     private:
-        std::vector<std::uint8_t> _array;
+        std::vector<uint8_t> _array;
     };
 };
 

@@ -17,19 +17,19 @@ bool OpensComment(std::string_view rest) {
 }
 
 // Two hyphens end a comment, whatever follows them.
-std::size_t EndOfComment(std::string_view text, std::size_t start) {
-    const std::size_t hyphens = text.find("--", start + COMMENT_OPEN.size());
+size_t EndOfComment(std::string_view text, size_t start) {
+    const size_t hyphens = text.find("--", start + COMMENT_OPEN.size());
     return hyphens == std::string_view::npos ? text.size() : std::min(hyphens + COMMENT_CLOSE.size(), text.size());
 }
 
 }  // namespace
 
-char PlixBase::At(std::string_view text, std::size_t position) {
+char PlixBase::At(std::string_view text, size_t position) {
     if (position >= text.size()) throw XMLParsingException("Unexpected end of text");
     return text[position];
 }
 
-void PlixBase::Skip(std::string_view text, std::size_t& position) {
+void PlixBase::Skip(std::string_view text, size_t& position) {
     while (position < text.size()) {
         if (IsSpace(text[position])) {
             ++position;
@@ -41,15 +41,15 @@ void PlixBase::Skip(std::string_view text, std::size_t& position) {
     }
 }
 
-std::string PlixBase::GetValue(std::string_view text, std::size_t& position, char stop1, char stop2, bool stopOnSpace) {
+std::string PlixBase::GetValue(std::string_view text, size_t& position, char stop1, char stop2, bool stopOnSpace) {
     const auto stops = [=](char c) { return c == stop1 || c == stop2 || (stopOnSpace && IsSpace(c)); };
-    const std::size_t start = position;
+    const size_t start = position;
     while (!stops(At(text, position))) ++position;
     return std::string(text.substr(start, position - start));
 }
 
-std::string PlixBase::ParseAttributes(std::string_view text, std::size_t& position,
-                                      std::vector<PlixAttribute>& attributes, char end1, char end2) {
+std::string PlixBase::ParseAttributes(std::string_view text, size_t& position, std::vector<PlixAttribute>& attributes,
+                                      char end1, char end2) {
     Skip(text, position);
     std::string name = GetValue(text, position, end1, end2, true);
     Skip(text, position);
@@ -60,7 +60,7 @@ std::string PlixBase::ParseAttributes(std::string_view text, std::size_t& positi
     return name;
 }
 
-PlixAttribute PlixBase::ParseAttribute(std::string_view text, std::size_t& position) {
+PlixAttribute PlixBase::ParseAttribute(std::string_view text, size_t& position) {
     std::string name = GetValue(text, position, '=', '=', true);
     Skip(text, position);
     ++position;  // the "="

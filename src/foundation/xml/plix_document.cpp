@@ -3,7 +3,7 @@
 namespace brimbo {
 
 PlixDocument::PlixDocument(std::string_view text) {
-    std::size_t position = 0;
+    size_t position = 0;
     while (!_rootNode) {
         Skip(text, position);
         if (At(text, position++) != '<') throw XMLParsingException("Unexpected token");

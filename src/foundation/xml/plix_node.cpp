@@ -22,7 +22,7 @@ Number NumberAttribute(const PlixNode& node, std::string_view name) {
 PlixNode::PlixNode(std::string name, std::optional<std::string> value)
     : _value(std::move(value)), _name(std::move(name)) {}
 
-PlixNode::PlixNode(std::string_view text, std::size_t& position, int depth) {
+PlixNode::PlixNode(std::string_view text, size_t& position, int depth) {
     if (depth >= MAX_DEPTH) throw XMLParsingException("Elements are nested too deeply");
     _name = ParseAttributes(text, position, _attributes, '>', '/');
     if (At(text, position++) == '/') {
@@ -30,7 +30,7 @@ PlixNode::PlixNode(std::string_view text, std::size_t& position, int depth) {
         return;
     }
 
-    std::size_t content = position;
+    size_t content = position;
     Skip(text, content);
     if (At(text, content) == '<') {
         position = content;
@@ -42,7 +42,7 @@ PlixNode::PlixNode(std::string_view text, std::size_t& position, int depth) {
 }
 
 /// Stops on the end tag's "<". False when the text ends after a whole child, which is forgiven.
-bool PlixNode::ParseChildren(std::string_view text, std::size_t& position, int depth) {
+bool PlixNode::ParseChildren(std::string_view text, size_t& position, int depth) {
     while (At(text, position + 1) != '/') {
         _subNodes.emplace_back(text, ++position, depth + 1);
         Skip(text, position);
@@ -52,12 +52,12 @@ bool PlixNode::ParseChildren(std::string_view text, std::size_t& position, int d
     return true;
 }
 
-void PlixNode::ParseText(std::string_view text, std::size_t& position) {
+void PlixNode::ParseText(std::string_view text, size_t& position) {
     _value = GetValue(text, position, '<', '<', false);
     if (At(text, position + 1) != '/') throw XMLParsingException("Invalid ending on tag " + _name);
 }
 
-void PlixNode::ParseEndTag(std::string_view text, std::size_t& position) const {
+void PlixNode::ParseEndTag(std::string_view text, size_t& position) const {
     position += std::string_view("</").size();
     Skip(text, position);
     const std::string endName = GetValue(text, position, '>', '>', true);
@@ -97,8 +97,8 @@ int PlixNode::GetAttributeInt(std::string_view name) const {
     return NumberAttribute<int>(*this, name);
 }
 
-std::int64_t PlixNode::GetAttributeLong(std::string_view name) const {
-    return NumberAttribute<std::int64_t>(*this, name);
+int64_t PlixNode::GetAttributeLong(std::string_view name) const {
+    return NumberAttribute<int64_t>(*this, name);
 }
 
 float PlixNode::GetAttributeFloat(std::string_view name) const {
@@ -123,7 +123,7 @@ void PlixNode::SetAttributeInt(std::string_view name, int value) {
     SetAttributeLong(name, value);
 }
 
-void PlixNode::SetAttributeLong(std::string_view name, std::int64_t value) {
+void PlixNode::SetAttributeLong(std::string_view name, int64_t value) {
     SetAttributeText(name, std::to_string(value));
 }
 
@@ -132,7 +132,7 @@ void PlixNode::SetAttributeFloat(std::string_view name, float value) {
 }
 
 std::string PlixNode::GetXMLString(int depth) const {
-    const std::string indent(static_cast<std::size_t>(std::max(depth, 0)), '\t');
+    const std::string indent(static_cast<size_t>(std::max(depth, 0)), '\t');
     std::string text = indent + "<" + _name;
     for (const auto& [name, value] : _attributes) text += fmt::format(" {0}=\"{1}\"", name, value);
 

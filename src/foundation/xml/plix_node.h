@@ -16,7 +16,7 @@ public:
     explicit PlixNode(std::string name, std::optional<std::string> value = std::nullopt);
 
     /// Parses the element whose "<" lies just before `position`, and leaves `position` behind it.
-    PlixNode(std::string_view text, std::size_t& position, int depth = 0);
+    PlixNode(std::string_view text, size_t& position, int depth = 0);
 
     const std::string& Name() const { return _name; }
     /// The text content; none for an element that is empty or has children.
@@ -39,23 +39,23 @@ public:
     std::string GetAttributeText(std::string_view name) const;
     bool GetAttributeBool(std::string_view name) const;
     int GetAttributeInt(std::string_view name) const;
-    std::int64_t GetAttributeLong(std::string_view name) const;
+    int64_t GetAttributeLong(std::string_view name) const;
     float GetAttributeFloat(std::string_view name) const;
 
     // An existing attribute keeps its place; a new one goes last. Setting no text changes nothing.
     void SetAttributeText(std::string_view name, std::optional<std::string> value);
     void SetAttributeBool(std::string_view name, bool value);
     void SetAttributeInt(std::string_view name, int value);
-    void SetAttributeLong(std::string_view name, std::int64_t value);
+    void SetAttributeLong(std::string_view name, int64_t value);
     void SetAttributeFloat(std::string_view name, float value);
 
     /// The element's text, indented by `depth` tabs, without a final line break.
     std::string GetXMLString(int depth) const;
 
 private:
-    bool ParseChildren(std::string_view text, std::size_t& position, int depth);
-    void ParseText(std::string_view text, std::size_t& position);
-    void ParseEndTag(std::string_view text, std::size_t& position) const;
+    bool ParseChildren(std::string_view text, size_t& position, int depth);
+    void ParseText(std::string_view text, size_t& position);
+    void ParseEndTag(std::string_view text, size_t& position) const;
 
     std::optional<std::string> _value;
     std::string _name;

@@ -20,9 +20,7 @@ BackendError BackendErrorOf(const HttpResponse& response);
 
 template <class Result>
 BackendAnswer<Result> BackendAnswerOf(const HttpResponse& response) {
-    if (!response.Succeeded()) {
-        return BackendErrorOf(response);
-    }
+    if (!response.Succeeded()) return BackendErrorOf(response);
     try {
         return DecodeMessage<Result>(response.body);
     } catch (const WireError& error) {

@@ -9,7 +9,7 @@
 namespace brimbo {
 namespace {
 
-constexpr std::size_t MAX_RESPONSE_BYTES = std::size_t{4} << 20;
+constexpr size_t MAX_RESPONSE_BYTES = size_t{4} << 20;
 constexpr long MAX_REDIRECTS = 5;
 constexpr int LONGEST_POLL_MS = 1000;
 
@@ -41,15 +41,13 @@ HTTP_FAILURE FailureOf(CURLcode code) {
     }
 }
 
-std::size_t Collect(char* data, std::size_t, std::size_t size, void* body) {
+size_t Collect(char* data, size_t, size_t size, void* body) {
     return static_cast<std::string*>(body)->append(data, size).size() <= MAX_RESPONSE_BYTES ? size : 0;
 }
 
 HeaderList HeadersOf(const HttpRequest& request) {
     HeaderList headers(curl_slist_append(nullptr, "Expect:"));
-    if (headers && request.body) {
-        curl_slist_append(headers.get(), ("Content-Type: " + request.contentType).c_str());
-    }
+    if (headers && request.body) curl_slist_append(headers.get(), ("Content-Type: " + request.contentType).c_str());
     if (headers && !request.authorization.empty()) {
         curl_slist_append(headers.get(), ("Authorization: " + request.authorization).c_str());
     }
@@ -116,9 +114,7 @@ struct HttpClient::Handles {
 HttpClient::HttpClient() {
     static const CURLcode STARTED = curl_global_init(CURL_GLOBAL_DEFAULT);
     _handles = std::make_unique<Handles>();
-    if (STARTED != CURLE_OK || !_handles->multi || !_handles->easy) {
-        throw std::runtime_error("libcurl could not start");
-    }
+    if (STARTED != CURLE_OK || !_handles->multi || !_handles->easy) throw std::runtime_error("libcurl could not start");
 }
 
 HttpClient::~HttpClient() = default;
@@ -128,9 +124,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::stop_token&
     const HeaderList headers = HeadersOf(request);
     HttpResponse response;
     SetTarget(easy, request);
-    if (!request.trustedCertificate.empty()) {
-        TrustOnly(easy, request.trustedCertificate);
-    }
+    if (!request.trustedCertificate.empty()) TrustOnly(easy, request.trustedCertificate);
     _handles->error.fill('\0');
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _handles->error.data());
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers.get());
@@ -175,9 +169,7 @@ std::string_view HttpStatusName(int status) {
 
 std::string EncodeForm(const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string form;
-    for (const auto& [name, value] : fields) {
-        form += (form.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
-    }
+    for (const auto& [name, value] : fields) form += (form.empty() ? "" : "&") + Escape(name) + "=" + Escape(value);
     return form;
 }
 

@@ -7,9 +7,7 @@
 namespace brimbo {
 
 void HttpQueue::Send(HttpRequest request, Callback callback, std::chrono::milliseconds pause, int id) {
-    if (_stopped) {
-        return;
-    }
+    if (_stopped) return;
     if (!_client) {
         _client = std::make_unique<HttpClient>();
         _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
@@ -31,9 +29,7 @@ bool HttpQueue::IsFinished(int id) const {
 }
 
 bool HttpQueue::DeliverOne() {
-    if (_finished == 0) {
-        return false;
-    }
+    if (_finished == 0) return false;
     std::unique_lock lock(_responseLock);
     const Job job = std::move(_responses.front());
     _responses.pop_front();
@@ -56,9 +52,7 @@ void HttpQueue::Stop() {
 void HttpQueue::Work(const std::stop_token& stop) {
     while (std::optional<Job> job = TakeJob(stop)) {
         job->response = _client->Send(job->request, stop);
-        if (stop.stop_requested()) {
-            return;
-        }
+        if (stop.stop_requested()) return;
         const std::chrono::milliseconds pause = job->pause;
         {
             const std::lock_guard lock(_responseLock);
@@ -72,9 +66,7 @@ void HttpQueue::Work(const std::stop_token& stop) {
 std::optional<HttpQueue::Job> HttpQueue::TakeJob(const std::stop_token& stop) {
     std::unique_lock lock(_requestLock);
     _requestWaiting.wait(lock, stop, [this] { return !_requests.empty(); });
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
+    if (stop.stop_requested()) return std::nullopt;
     Job job = std::move(_requests.front());
     _requests.pop_front();
     return job;

@@ -25,8 +25,9 @@ const Template& SpawnableTemplate(std::string_view path) {
 void CheckNumbers(const msg::Spawn& spawn) {
     constexpr float ROUNDING = 0.01f;
     const bool isRotation = std::abs(glm::length(spawn.rotation) - 1) < ROUNDING;
-    if (!IsFinite(spawn.position) || !isRotation || !spawn.data.AllFinite())
+    if (!IsFinite(spawn.position) || !isRotation || !spawn.data.AllFinite()) {
         throw BadMessage("a spawn has a bad number");
+    }
 }
 
 }  // namespace
@@ -143,8 +144,9 @@ void NetworkObjects::Receive(PlayerId sender, msg::TakeOwnership request) {
 }
 
 void NetworkObjects::AnnounceOwner(ObjectId id) {
-    if (NetworkObject* view = Find(id))
+    if (NetworkObject* view = Find(id)) {
         _session.Notify([&](RoomListener& listener) { listener.OnOwnerChanged(*view); });
+    }
 }
 
 void NetworkObjects::Receive(PlayerId sender, const msg::Call& call) {

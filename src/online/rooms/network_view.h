@@ -29,12 +29,13 @@ public:
     /// applying anything, so that a bad state changes nothing.
     template <class T>
     T Read() {
-        if constexpr (std::is_enum_v<T>)
+        if constexpr (std::is_enum_v<T>) {
             return CheckedEnum<T>(_reader.Signed());
-        else if constexpr (std::is_same_v<T, float>)
+        } else if constexpr (std::is_same_v<T, float>) {
             return ReadFloat();
-        else
+        } else {
             return static_cast<T>(_reader.Signed());
+        }
     }
 
     /// A float rounded to a multiple of `step`: one byte up to 63 steps, two up to 8191.
@@ -44,10 +45,11 @@ public:
 private:
     template <class T>
     void WriteOne(T value) {
-        if constexpr (std::is_floating_point_v<T>)
+        if constexpr (std::is_floating_point_v<T>) {
             _writer->Float(value);
-        else
+        } else {
             _writer->Signed(static_cast<int32_t>(value));
+        }
     }
     float ReadFloat();
 

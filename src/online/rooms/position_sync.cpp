@@ -87,8 +87,9 @@ void PositionSync::LetGo() {
 void PositionSync::WatchForTeleport() {
     const Vec3 position = Pose().position;
     const float reach = std::max(MIN_TELEPORT_DISTANCE, TOP_SPEED * Time::Delta());
-    if (_lastPosition && Distance(*_lastPosition, position) > reach)
+    if (_lastPosition && Distance(*_lastPosition, position) > reach) {
         _teleports = (_teleports + 1) % TELEPORT_COUNT_WRAP;
+    }
     _lastPosition = position;
 }
 

@@ -21,18 +21,20 @@ namespace detail {
 
 template <class Parameter>
 Parameter CallArgument(const RoomValues& arguments, size_t index, const CallInfo& info) {
-    if constexpr (std::is_same_v<Parameter, CallInfo>)
+    if constexpr (std::is_same_v<Parameter, CallInfo>) {
         return info;
-    else
+    } else {
         return arguments.At<Parameter>(index);
+    }
 }
 
 /// Throws BadMessage, before the handler runs, unless the arguments are exactly what it takes.
 template <class Receiver, class... Parameters>
 void InvokeHandler(Receiver& receiver, void (Receiver::*handler)(Parameters...), const RoomValues& arguments,
                    [[maybe_unused]] const CallInfo& info) {
-    if (arguments.Size() != (size_t{!std::is_same_v<std::decay_t<Parameters>, CallInfo>} + ... + 0))
+    if (arguments.Size() != (size_t{!std::is_same_v<std::decay_t<Parameters>, CallInfo>} + ... + 0)) {
         throw BadMessage("wrong number of arguments");
+    }
     [&]<size_t... INDEX>(std::index_sequence<INDEX...>) {
         (receiver.*handler)(CallArgument<std::decay_t<Parameters>>(arguments, INDEX, info)...);
     }

@@ -40,8 +40,9 @@ void Room::Write(const msg::UpdateRoom& update) {
     _session.Connection().Send(update);
     _unconfirmed.push_back(update);
     Apply(update);
-    if (!update.properties.Empty())
+    if (!update.properties.Empty()) {
         _session.Notify([&](RoomListener& listener) { listener.OnRoomPropertiesChanged(update.properties); });
+    }
 }
 
 void Room::Apply(const msg::UpdateRoom& update) {
@@ -69,8 +70,9 @@ void Room::Receive(PlayerId sender, const msg::UpdateRoom& update) {
     // Our writes that are still on their way reach the server after this one, so they win everywhere.
     Apply(update);
     for (const msg::UpdateRoom& ours : _unconfirmed) Apply(ours);
-    if (!update.properties.Empty())
+    if (!update.properties.Empty()) {
         _session.Notify([&](RoomListener& listener) { listener.OnRoomPropertiesChanged(update.properties); });
+    }
 }
 
 void Room::Receive(PlayerId sender, const msg::UpdatePlayer& update) {

@@ -28,10 +28,11 @@ void RoomConnection::Open(std::unique_ptr<RoomLink> link, std::string gameVersio
     _greeting = msg::Hello{msg::PROTOCOL_VERSION, std::move(gameVersion)};
     _now = 0;
     _paused = false;
-    if (_link)
+    if (_link) {
         _link->Patience(_patience);
-    else
+    } else {
         Fail(DisconnectCause::UNREACHABLE);
+    }
 }
 
 void RoomConnection::Close() {
@@ -52,8 +53,9 @@ void RoomConnection::Service(float frameSeconds) {
     }
 
     if (_greeting && _link->Status() == LinkStatus::OPEN) Send(*std::exchange(_greeting, std::nullopt));
-    if (_link->Status() == LinkStatus::CLOSED || (!_welcomed && _now > CONNECT_SECONDS))
+    if (_link->Status() == LinkStatus::CLOSED || (!_welcomed && _now > CONNECT_SECONDS)) {
         Fail(_welcomed ? DisconnectCause::LOST : DisconnectCause::UNREACHABLE);
+    }
 }
 
 void RoomConnection::Receive(float frameSeconds) {

@@ -106,8 +106,9 @@ void RoomSession::Handle(PlayerId, msg::Welcome) {
 }
 
 void RoomSession::Handle(PlayerId self, msg::Joined message) {
-    if (_place != Place::JOINING || self <= NO_PLAYER || self > MAX_PLAYER_ID)
+    if (_place != Place::JOINING || self <= NO_PLAYER || self > MAX_PLAYER_ID) {
         throw BadMessage("a bad welcome to a room");
+    }
     _place = Place::IN_ROOM;
     _room.Enter(self, std::move(message));
     _objects.EnterRoom();

@@ -37,8 +37,9 @@ public:
     ~UdpLink() override {
         Close();
         const std::lock_guard lock(_mutex);
-        for (const double deadline = Now() + FAREWELL_SECONDS; _status != LinkStatus::CLOSED && Now() < deadline;)
+        for (const double deadline = Now() + FAREWELL_SECONDS; _status != LinkStatus::CLOSED && Now() < deadline;) {
             Pump(FAREWELL_WAIT_MILLISECONDS);
+        }
         _status = LinkStatus::CLOSED;
     }
 
@@ -63,10 +64,11 @@ public:
 
     void Close() override {
         const std::lock_guard lock(_mutex);
-        if (_status != LinkStatus::OPEN)
+        if (_status != LinkStatus::OPEN) {
             _status = LinkStatus::CLOSED;
-        else if (!std::exchange(_closing, true))
+        } else if (!std::exchange(_closing, true)) {
             _host.CloseWhenSent(_server);
+        }
     }
 
     // As of the last Service, so that CLOSED never overtakes packets that the keeper has picked up.
@@ -91,10 +93,11 @@ private:
     }
 
     void Dial(std::optional<UdpAddress> address) {
-        if (address)
+        if (address) {
             _server = _host.Connect(*address);
-        else
+        } else {
             _status = LinkStatus::CLOSED;
+        }
     }
 
     void KeepAlive(const std::stop_token& stop) {
@@ -136,9 +139,10 @@ RoomConnector UdpConnector(std::string_view address) {
     const size_t colon = address.rfind(':');
     const bool hasHost = colon != address.npos && colon > 0;
     const uint16_t port = hasHost ? Text::Parse<uint16_t>(address.substr(colon + 1)).value_or(0) : 0;
-    if (port == 0)
+    if (port == 0) {
         throw std::invalid_argument("the room server's address must read host:port, not \"" + std::string(address) +
                                     "\"");
+    }
     return [host = std::string(address.substr(0, colon)), port] { return std::make_unique<UdpLink>(host, port); };
 }
 

@@ -34,7 +34,7 @@ struct UpdateUserData : KeyValues {
 };
 
 struct ServerTime {
-    std::int64_t ticks = 0;  // UTC, in 100 ns since the year 1
+    int64_t ticks = 0;  // UTC, in 100 ns since the year 1
 
     void Fields(WireFields& field) { field("ticks", ticks); }
 };

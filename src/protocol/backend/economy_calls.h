@@ -125,7 +125,7 @@ struct UpgradeSkin {
     std::string id;
     int level = 0;  // before the upgrade, so that a repeated request is refused
     int cost = 0;
-    std::int64_t useCount = 0;
+    int64_t useCount = 0;
 
     void Fields(WireFields& field) {
         field("id", id);

@@ -9,9 +9,7 @@ namespace {
 using Json = nlohmann::json;
 
 void Expect(bool holds, const char* what) {
-    if (!holds) {
-        throw WireError(std::string("expected ") + what);
-    }
+    if (!holds) throw WireError(std::string("expected ") + what);
 }
 
 void ReadValue(const Json& json, bool& value) {
@@ -22,8 +20,8 @@ void ReadValue(const Json& json, bool& value) {
 template <std::signed_integral Integer>
 void ReadValue(const Json& json, Integer& value) {
     Expect(json.is_number_integer(), "a whole number");
-    Expect(json.is_number_unsigned() ? std::in_range<Integer>(json.get<std::uint64_t>())
-                                     : std::in_range<Integer>(json.get<std::int64_t>()),
+    Expect(json.is_number_unsigned() ? std::in_range<Integer>(json.get<uint64_t>())
+                                     : std::in_range<Integer>(json.get<int64_t>()),
            "a smaller number");
     value = json.get<Integer>();
 }
@@ -41,17 +39,13 @@ void ReadValue(const Json& json, std::string& value) {
 template <class T>
 void ReadValue(const Json& json, std::vector<T>& values) {
     Expect(json.is_array(), "an array");
-    for (const Json& element : json) {
-        ReadValue(element, values.emplace_back());
-    }
+    for (const Json& element : json) ReadValue(element, values.emplace_back());
 }
 
 template <class T>
 void ReadValue(const Json& json, std::map<std::string, T>& values) {
     Expect(json.is_object(), "an object");
-    for (const auto& member : json.items()) {
-        ReadValue(member.value(), values[member.key()]);
-    }
+    for (const auto& member : json.items()) ReadValue(member.value(), values[member.key()]);
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ void WireFields::Value(const char* name, T& value) {
 // clang-format off
 void WireFields::operator()(const char* name, bool& value) { Value(name, value); }
 void WireFields::operator()(const char* name, int& value) { Value(name, value); }
-void WireFields::operator()(const char* name, std::int64_t& value) { Value(name, value); }
+void WireFields::operator()(const char* name, int64_t& value) { Value(name, value); }
 void WireFields::operator()(const char* name, double& value) { Value(name, value); }
 void WireFields::operator()(const char* name, std::string& value) { Value(name, value); }
 void WireFields::operator()(const char* name, std::vector<std::string>& values) { Value(name, values); }
@@ -113,9 +107,7 @@ void WireFields::EveryMember(CountMap& values) {
 }
 
 Json& WireFields::Member(const char* name) {
-    if (_reading && !Has(name)) {
-        throw WireError(std::string(name) + " is missing");
-    }
+    if (_reading && !Has(name)) throw WireError(std::string(name) + " is missing");
     return _object[name];
 }
 
@@ -128,16 +120,14 @@ void WireFields::Object(const char* name, const Visitor& visit) {
     visit(fields);
 }
 
-std::size_t WireFields::ArraySize(const char* name, std::size_t sizeToWrite) {
+size_t WireFields::ArraySize(const char* name, size_t sizeToWrite) {
     Json& array = Member(name);
-    if (!_reading) {
-        array = Json::array_t(sizeToWrite);
-    }
+    if (!_reading) array = Json::array_t(sizeToWrite);
     Expect(array.is_array(), "an array");
     return array.size();
 }
 
-void WireFields::Element(const char* name, std::size_t index, const Visitor& visit) {
+void WireFields::Element(const char* name, size_t index, const Visitor& visit) {
     WireFields fields(Member(name)[index], _reading);
     visit(fields);
 }

@@ -38,7 +38,7 @@ public:
 
     void operator()(const char* name, bool& value);
     void operator()(const char* name, int& value);
-    void operator()(const char* name, std::int64_t& value);
+    void operator()(const char* name, int64_t& value);
     void operator()(const char* name, double& value);
     void operator()(const char* name, std::string& value);
     void operator()(const char* name, std::vector<std::string>& values);
@@ -56,19 +56,15 @@ public:
     template <WireMessage Message>
     void operator()(const char* name, std::vector<Message>& messages) {
         messages.resize(ArraySize(name, messages.size()));
-        for (std::size_t i = 0; i < messages.size(); ++i) {
+        for (size_t i = 0; i < messages.size(); ++i) {
             Element(name, i, [&](WireFields& fields) { messages[i].Fields(fields); });
         }
     }
 
     template <class T>
     void operator()(const char* name, std::optional<T>& value) {
-        if (_reading && Has(name)) {
-            value.emplace();
-        }
-        if (value) {
-            (*this)(name, *value);
-        }
+        if (_reading && Has(name)) value.emplace();
+        if (value) (*this)(name, *value);
     }
 
 private:
@@ -79,8 +75,8 @@ private:
     nlohmann::json& Member(const char* name);
     bool Has(const char* name) const;
     void Object(const char* name, const Visitor& visit);
-    std::size_t ArraySize(const char* name, std::size_t sizeToWrite);
-    void Element(const char* name, std::size_t index, const Visitor& visit);
+    size_t ArraySize(const char* name, size_t sizeToWrite);
+    void Element(const char* name, size_t index, const Visitor& visit);
 
     nlohmann::json& _object;
     bool _reading;

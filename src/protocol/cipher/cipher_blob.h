@@ -10,7 +10,7 @@
 // HMAC-SHA256 of the cipher text alone. The IV is outside the tag, so a blob is only ever sent inside TLS.
 namespace brimbo {
 
-inline constexpr std::size_t BLOB_IV_SIZE = 32;
+inline constexpr size_t BLOB_IV_SIZE = 32;
 
 std::string SealBlob(std::string_view plain, std::string_view passPhrase);
 

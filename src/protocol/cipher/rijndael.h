@@ -10,8 +10,8 @@ namespace brimbo {
 /// cipher that the maker's backend could read.
 class Rijndael256 {
 public:
-    static constexpr std::size_t BLOCK_SIZE = 32;
-    using Block = std::array<std::uint8_t, BLOCK_SIZE>;
+    static constexpr size_t BLOCK_SIZE = 32;
+    using Block = std::array<uint8_t, BLOCK_SIZE>;
 
     explicit Rijndael256(const Block& key);
 
@@ -19,7 +19,7 @@ public:
     Block Decrypt(Block block) const;
 
 private:
-    static constexpr std::size_t ROUNDS = 14;
+    static constexpr size_t ROUNDS = 14;
 
     std::array<Block, ROUNDS + 1> _roundKeys{};
 };

@@ -19,9 +19,7 @@ unsigned char* Writable(std::string& bytes) {
 }
 
 void Require(bool succeeded, const char* what) {
-    if (!succeeded) {
-        throw std::runtime_error(std::string(what) + " is not available");
-    }
+    if (!succeeded) throw std::runtime_error(std::string(what) + " is not available");
 }
 
 }  // namespace
@@ -54,13 +52,13 @@ std::string ToHex(std::string_view bytes) {
     return hex;
 }
 
-std::string SecureRandomBytes(std::size_t count) {
+std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
     Require(RAND_bytes(Writable(bytes), static_cast<int>(count)) == 1, "the secure random generator");
     return bytes;
 }
 
-std::string SecureRandomHex(std::size_t digits) {
+std::string SecureRandomHex(size_t digits) {
     return ToHex(SecureRandomBytes((digits + 1) / 2)).substr(0, digits);
 }
 

@@ -7,7 +7,7 @@
 // Hashes and secure random values. Raw bytes travel in std::string. Safe on any thread.
 namespace brimbo {
 
-inline constexpr std::size_t SHA256_SIZE = 32;
+inline constexpr size_t SHA256_SIZE = 32;
 
 std::string Sha256(std::string_view bytes);
 std::string HmacSha256(std::string_view key, std::string_view bytes);
@@ -18,7 +18,7 @@ bool ConstantTimeEqual(std::string_view left, std::string_view right);
 /// Two lower-case digits for each byte.
 std::string ToHex(std::string_view bytes);
 
-std::string SecureRandomBytes(std::size_t count);
-std::string SecureRandomHex(std::size_t digits);
+std::string SecureRandomBytes(size_t count);
+std::string SecureRandomHex(size_t digits);
 
 }  // namespace brimbo

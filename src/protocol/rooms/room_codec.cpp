@@ -184,8 +184,9 @@ public:
     void Get(std::variant<T...>& choice) {
         const uint32_t tag = _wire.Unsigned();
         uint32_t index = 0;
-        if (!((index++ == tag && (Get(choice.template emplace<T>()), true)) || ...))
+        if (!((index++ == tag && (Get(choice.template emplace<T>()), true)) || ...)) {
             throw BadMessage("unknown tag " + std::to_string(tag));
+        }
     }
     template <Record T>
     void Get(T& record) {
@@ -198,8 +199,9 @@ private:
     template <class E>
     E UpTo(E last) {
         const int32_t number = _wire.Signed();
-        if (number < 0 || number > static_cast<int32_t>(last))
+        if (number < 0 || number > static_cast<int32_t>(last)) {
             throw BadMessage("unknown enumerator " + std::to_string(number));
+        }
         return static_cast<E>(number);
     }
 

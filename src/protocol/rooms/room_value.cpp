@@ -41,10 +41,11 @@ const RoomValue* PropertyTable::Find(std::string_view key) const {
 
 void PropertyTable::Set(std::string_view key, RoomValue value) {
     const auto entry = std::ranges::find(entries, key, &Entry::first);
-    if (entry == entries.end())
+    if (entry == entries.end()) {
         entries.emplace_back(key, std::move(value));
-    else
+    } else {
         entry->second = std::move(value);
+    }
 }
 
 void PropertyTable::Merge(const PropertyTable& changes) {

@@ -40,10 +40,11 @@ public:
     /// Throws BadMessage if the value has another type.
     template <class T>
     T As() const {
-        if constexpr (std::is_enum_v<T>)
+        if constexpr (std::is_enum_v<T>) {
             return CheckedEnum<T>(As<EnumNumber<T>>());
-        else if (const T* value = std::get_if<T>(&_value))
+        } else if (const T* value = std::get_if<T>(&_value)) {
             return *value;
+        }
         throw BadMessage("a value has the wrong type");
     }
 

@@ -13,17 +13,17 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-constexpr std::int64_t TICKET_LIFE = 90 * TICKS_PER_DAY;
-constexpr std::size_t MAX_SECRET_BYTES = 512;
-constexpr std::size_t MAX_EMAIL_BYTES = 254;
-constexpr std::size_t MIN_PASSWORD_LENGTH = 6;
-constexpr std::size_t MAX_PASSWORD_LENGTH = 100;
+constexpr int64_t TICKET_LIFE = 90 * TICKS_PER_DAY;
+constexpr size_t MAX_SECRET_BYTES = 512;
+constexpr size_t MAX_EMAIL_BYTES = 254;
+constexpr size_t MIN_PASSWORD_LENGTH = 6;
+constexpr size_t MAX_PASSWORD_LENGTH = 100;
 
 // After the free tries each wrong password doubles the wait, from 2 seconds to about 17 minutes.
 constexpr int FREE_ATTEMPTS = 4;
 constexpr int MAX_DOUBLINGS = 10;
 
-std::int64_t WaitAfter(int attempts) {
+int64_t WaitAfter(int attempts) {
     return attempts <= FREE_ATTEMPTS ? 0 : TICKS_PER_SECOND << std::min(attempts - FREE_ATTEMPTS, MAX_DOUBLINGS);
 }
 
@@ -42,7 +42,7 @@ void CheckForm(const backend::AddPassword& call) {
     Require(call.email.size() <= MAX_EMAIL_BYTES && RE2::FullMatch(call.email, EMAIL), INVALID_EMAIL_ADDRESS,
             "that is no e-mail address");
     Require(RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME, "a user name has 3 to 20 letters or digits");
-    const std::size_t length = Text::Length(call.password);
+    const size_t length = Text::Length(call.password);
     Require(length >= MIN_PASSWORD_LENGTH && length <= MAX_PASSWORD_LENGTH, INVALID_PASSWORD,
             "a password has 6 to 100 characters");
 }
@@ -100,7 +100,7 @@ backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, Password
 
 // An attempt counts before its password is looked at, so that guessing in parallel gains nothing.
 void Accounts::CountAttempt(Transaction& db, const PasswordRecord& record) const {
-    const std::int64_t now = _clock().Ticks();
+    const int64_t now = _clock().Ticks();
     Require(now >= record.retryAt, TOO_MANY_ATTEMPTS, "too many wrong passwords; try again later");
     WritePasswordAttempts(db, record.player, record.attempts + 1, now + WaitAfter(record.attempts + 1));
 }
@@ -151,9 +151,7 @@ backend::Done Accounts::Link(Transaction& db, const std::string& player, CREDENT
     CheckSecret(kind, secret);
     const std::optional<std::string> owner = CredentialOwner(db, kind, secret);
     // The game remembers a device id only once this is answered, so it must be able to ask again after a lost answer.
-    if (owner == player && kind != CREDENTIAL::SOCIAL) {
-        return {};
-    }
+    if (owner == player && kind != CREDENTIAL::SOCIAL) return {};
     Require(owner.value_or(player) == player,
             IsCustomId(kind) ? LINKED_IDENTIFIER_ALREADY_CLAIMED : LINKED_ACCOUNT_ALREADY_CLAIMED,
             "another account has that id");

@@ -10,8 +10,8 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-int Changed(int total, std::int64_t change) {
-    const std::int64_t result = total + change;
+int Changed(int total, int64_t change) {
+    const int64_t result = total + change;
     Require(result >= 0, INSUFFICIENT_FUNDS, "the player does not have that much");
     Require(std::in_range<int>(result), INVALID_REQUEST, "the total would be too large");
     return static_cast<int>(result);
@@ -27,9 +27,7 @@ Wallet ChangeWallet(Transaction& db, const std::string& player, int coins, int g
 backend::Balance ChangeCurrency(Transaction& db, const std::string& player, const backend::CurrencyChange& call,
                                 int sign) {
     Require(call.amount >= 0, INVALID_REQUEST, "the amount is negative");
-    if (call.currency == backend::COIN_CURRENCY) {
-        return {ChangeWallet(db, player, sign * call.amount, 0).coins};
-    }
+    if (call.currency == backend::COIN_CURRENCY) return {ChangeWallet(db, player, sign * call.amount, 0).coins};
     Require(call.currency == backend::GEM_CURRENCY, INVALID_REQUEST, "there is no such currency");
     return {ChangeWallet(db, player, 0, sign * call.amount).gems};
 }

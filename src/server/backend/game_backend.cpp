@@ -86,9 +86,7 @@ void GameBackend::ServeFunction(Rule rule) {
                 return rule(db, *player, call.parameters);
             });
         } catch (const Refusal& refusal) {
-            if (!player) {
-                throw;
-            }
+            if (!player) throw;
             outcome.error = backend::FunctionError{refusal.what(), "in " + std::string(Function::NAME)};
         }
         return outcome;

@@ -12,16 +12,16 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-constexpr std::size_t MIN_NAME_LENGTH = 3;
-constexpr std::size_t MAX_NAME_LENGTH = 25;
+constexpr size_t MIN_NAME_LENGTH = 3;
+constexpr size_t MAX_NAME_LENGTH = 25;
 
 // The game uses a dozen keys of under a kilobyte. The limits keep one player from filling the disk.
 constexpr int MAX_KEYS = 64;
-constexpr std::size_t MAX_KEY_BYTES = 64;
-constexpr std::size_t MAX_VALUE_BYTES = 8192;
+constexpr size_t MAX_KEY_BYTES = 64;
+constexpr size_t MAX_VALUE_BYTES = 8192;
 
 bool IsDisplayName(const std::string& name) {
-    const std::size_t length = Text::Length(name);
+    const size_t length = Text::Length(name);
     return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
            std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
 }
@@ -50,9 +50,7 @@ backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& ca
     Require(call.keys.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
     backend::KeyValues answer;
     for (const std::string& key : call.keys) {
-        if (const auto value = ReadTitleData(db, key)) {
-            answer.data[key] = *value;
-        }
+        if (const auto value = ReadTitleData(db, key)) answer.data[key] = *value;
     }
     return answer;
 }

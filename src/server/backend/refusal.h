@@ -14,9 +14,7 @@ struct Refusal : std::runtime_error {
 };
 
 inline void Require(bool holds, BACKEND_ERROR otherwise, const char* message) {
-    if (!holds) {
-        throw Refusal(otherwise, message);
-    }
+    if (!holds) throw Refusal(otherwise, message);
 }
 
 }  // namespace brimbo::server

@@ -12,9 +12,9 @@ namespace brimbo::server {
 namespace {
 
 constexpr unsigned long long HASH_PASSES = 2;
-constexpr std::size_t HASH_MEMORY = std::size_t{19} << 20;
-constexpr std::size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
-constexpr std::size_t SEAL_OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
+constexpr size_t HASH_MEMORY = size_t{19} << 20;
+constexpr size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
+constexpr size_t SEAL_OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
 
 static_assert(crypto_secretbox_KEYBYTES == SHA256_SIZE);
 
@@ -29,9 +29,7 @@ unsigned char* Bytes(std::string& text) {
 }  // namespace
 
 Vault::Vault(const std::string& key) : _key(Sha256(key)) {
-    if (sodium_init() < 0) {
-        throw std::runtime_error("libsodium could not start");
-    }
+    if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
 std::string Vault::HashPassword(const std::string& password) {
@@ -40,9 +38,7 @@ std::string Vault::HashPassword(const std::string& password) {
     const int status = crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), HASH_PASSES, HASH_MEMORY,
                                              crypto_pwhash_ALG_ARGON2ID13);
     _hashSlots.release();
-    if (status != 0) {
-        throw std::runtime_error("no memory to hash a password");
-    }
+    if (status != 0) throw std::runtime_error("no memory to hash a password");
     return hash.data();
 }
 
@@ -62,9 +58,7 @@ std::string Vault::Seal(const std::string& secret) const {
 
 std::optional<std::string> Vault::Unseal(const std::string& sealed) const {
     const std::string box = DecodeBase64(sealed).value_or("");
-    if (box.size() < SEAL_OVERHEAD) {
-        return std::nullopt;
-    }
+    if (box.size() < SEAL_OVERHEAD) return std::nullopt;
     std::string secret(box.size() - SEAL_OVERHEAD, '\0');
     const int status = crypto_secretbox_open_easy(Bytes(secret), Bytes(box) + NONCE_SIZE, box.size() - NONCE_SIZE,
                                                   Bytes(box), Bytes(_key));

@@ -22,9 +22,7 @@ struct Extension {
 };
 
 void Check(bool succeeded) {
-    if (!succeeded) {
-        throw std::runtime_error("could not make the server's certificate");
-    }
+    if (!succeeded) throw std::runtime_error("could not make the server's certificate");
 }
 
 KeyHandle NewKey() {
@@ -34,7 +32,7 @@ KeyHandle NewKey() {
 }
 
 CertificateHandle NewCertificate(const std::string& name, EVP_PKEY& key) {
-    std::uint64_t serial = 0;
+    uint64_t serial = 0;
     std::memcpy(&serial, SecureRandomBytes(sizeof serial).data(), sizeof serial);
     CertificateHandle certificate(X509_new());
     X509* x509 = certificate.get();
@@ -65,7 +63,7 @@ std::string Pem(Writer write) {
     Check(text && write(text.get()));
     char* begin = nullptr;
     const long size = BIO_get_mem_data(text.get(), &begin);
-    return {begin, static_cast<std::size_t>(size)};
+    return {begin, static_cast<size_t>(size)};
 }
 
 KeyPair ToPem(X509& certificate, EVP_PKEY& key) {
@@ -84,7 +82,7 @@ std::string AlternativeName(const std::string& host) {
 }  // namespace
 
 KeyPair MakeServerIdentity() {
-    constexpr std::size_t NAME_DIGITS = 8;
+    constexpr size_t NAME_DIGITS = 8;
     const KeyHandle key = NewKey();
     const CertificateHandle certificate = NewCertificate("Brimbo server " + SecureRandomHex(NAME_DIGITS), *key);
     Sign(*certificate, *certificate, *key,

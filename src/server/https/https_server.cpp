@@ -11,10 +11,10 @@ namespace {
 
 // An idle connection holds a thread, and a stopping server waits for it. Games call in short bursts.
 constexpr time_t KEEP_ALIVE_SECONDS = 1;
-constexpr std::size_t REQUESTS_PER_CONNECTION = 1000;
+constexpr size_t REQUESTS_PER_CONNECTION = 1000;
 
 // The library matches routes with std::regex, which recurses once for each character.
-constexpr std::size_t MAX_PATH_BYTES = 128;
+constexpr size_t MAX_PATH_BYTES = 128;
 
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
@@ -59,7 +59,7 @@ public:
           _handler(std::move(handler)) {
         // The library takes ownership of the queue.
         new_task_queue = [threads = options.threads] {
-            return std::make_unique<httplib::ThreadPool>(static_cast<std::size_t>(threads)).release();
+            return std::make_unique<httplib::ThreadPool>(static_cast<size_t>(threads)).release();
         };
         if (!is_valid()) throw std::runtime_error("cannot set up TLS");
         RequestBudget::Enforce(*ssl_context());
@@ -90,7 +90,7 @@ private:
         if (!request.has_header("Transfer-Encoding")) RequestBudget::WaiveSize();
         std::string body;
         const bool complete =
-            read([&](const char* data, std::size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });
+            read([&](const char* data, size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;

@@ -23,7 +23,7 @@ public:
     /// Called on many threads at once. An exception becomes status 500.
     using Handler = std::function<Reply(const PostRequest&)>;
 
-    static constexpr std::size_t MAX_BODY_BYTES = std::size_t{64} * 1024;
+    static constexpr size_t MAX_BODY_BYTES = size_t{64} * 1024;
 
     HttpsServer(const HttpsOptions& options, Handler handler);
     ~HttpsServer();

@@ -22,9 +22,7 @@ template <class Handle, class Reader>
 Handle ParsePem(const std::string& pem, Reader read) {
     const BioHandle text(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())));
     Handle parsed(read(text.get(), nullptr, nullptr, nullptr));
-    if (!parsed) {
-        throw std::runtime_error("the server's certificate or its key is damaged");
-    }
+    if (!parsed) throw std::runtime_error("the server's certificate or its key is damaged");
     return parsed;
 }
 

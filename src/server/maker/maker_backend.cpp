@@ -44,9 +44,7 @@ Json ConfirmCoupon(Store& store, const std::string& request) {
     const auto player = Field<std::string>(request, "userId");
     const auto code = Field<std::string>(request, "coupon");
     const auto [detail, item] = store.Transact([&](Transaction& db) { return RedeemCoupon(db, player, code); });
-    if (detail != COUPON_DETAIL::ACCEPTED) {
-        return {{"success", false}, {"detail", detail}};
-    }
+    if (detail != COUPON_DETAIL::ACCEPTED) return {{"success", false}, {"detail", detail}};
     return {{"success", true}, {"detail", detail}, {"item", Json::parse(item)}};
 }
 
@@ -62,9 +60,7 @@ Function Find(const MakerCall& call) {
         {"confirmCoupon", ConfirmCoupon}, {"cryptTest", CryptTest},
     };
     const auto found = FUNCTIONS.find(call.function);
-    if (found == FUNCTIONS.end()) {
-        return nullptr;
-    }
+    if (found == FUNCTIONS.end()) return nullptr;
     const bool offered = call.serviceName == MAKER_SERVICE_NAME ||
                          (call.serviceName == MAKER_TEST_SERVICE_NAME && found->second == CryptTest);
     return offered ? found->second : nullptr;
@@ -76,13 +72,9 @@ MakerBackend::MakerBackend(Store& store, std::string passPhrase) : _store(store)
 
 Reply MakerBackend::Answer(std::string_view body) const {
     const std::optional<MakerCall> call = DecodeMakerForm(body, _passPhrase);
-    if (!call) {
-        return {HTTP_STATUS::BAD_REQUEST, "the form is malformed, or sealed with another pass phrase"};
-    }
+    if (!call) return {HTTP_STATUS::BAD_REQUEST, "the form is malformed, or sealed with another pass phrase"};
     const Function function = Find(*call);
-    if (!function) {
-        return {HTTP_STATUS::NOT_FOUND, "there is no such function"};
-    }
+    if (!function) return {HTTP_STATUS::NOT_FOUND, "there is no such function"};
     try {
         const std::string answer = function(_store, call->request).dump(-1, ' ', false, Json::error_handler_t::replace);
         return {HTTP_STATUS::OK, SealBlob(answer, _passPhrase)};

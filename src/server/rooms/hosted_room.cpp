@@ -19,8 +19,9 @@ HostedRoom::HostedRoom(RoomOutbox& outbox, std::string name, RoomOptions options
 
 // A running match is both full and closed, and "full" is the answer that tells the player more.
 std::optional<RoomFailure> HostedRoom::WhyNotJoinable() const {
-    if (std::ssize(_members) >= _options.maxPlayers || _lastPlayer == MAX_PLAYER_ID)
+    if (std::ssize(_members) >= _options.maxPlayers || _lastPlayer == MAX_PLAYER_ID) {
         return RoomFailure{RoomError::GAME_FULL, "Game full"};
+    }
     if (!_options.open) return RoomFailure{RoomError::GAME_CLOSED, "Game closed"};
     return std::nullopt;
 }
@@ -47,10 +48,11 @@ void HostedRoom::Introduce(PlayerId newcomer) {
     SendTo(newcomer, {newcomer, std::move(joined)});
 
     for (const auto& [id, object] : _objects) {
-        if (object.spawn)
+        if (object.spawn) {
             SendTo(newcomer, {object.owner, *object.spawn});
-        else
+        } else {
             SendTo(newcomer, {object.owner, msg::TakeOwnership{id}});
+        }
     }
 }
 
@@ -91,8 +93,9 @@ void HostedRoom::Handle(PlayerId sender, msg::Spawn message) {
 
 // Each player has an allowance of their own, so that nobody can use up what another needs.
 void HostedRoom::CheckSpawn(PlayerId sender, const msg::Spawn& spawn) const {
-    if (CreatorOf(spawn.object) != sender || _objects.contains(spawn.object))
+    if (CreatorOf(spawn.object) != sender || _objects.contains(spawn.object)) {
         throw BadMessage("the object id is taken or belongs to another player");
+    }
     if (spawn.belongsToRoom && sender != Master()) throw BadMessage("only the master creates room objects");
 
     const auto alike = std::ranges::count_if(_objects, [&](const auto& entry) {
@@ -100,16 +103,19 @@ void HostedRoom::CheckSpawn(PlayerId sender, const msg::Spawn& spawn) const {
         return object.spawn && object.BelongsToRoom() == spawn.belongsToRoom &&
                (spawn.belongsToRoom || object.owner == sender);
     });
-    if (static_cast<size_t>(alike) >= (spawn.belongsToRoom ? RoomLimits::ROOM_OBJECTS : RoomLimits::OBJECTS_PER_PLAYER))
+    if (static_cast<size_t>(alike) >=
+        (spawn.belongsToRoom ? RoomLimits::ROOM_OBJECTS : RoomLimits::OBJECTS_PER_PLAYER)) {
         throw BadMessage("too many objects");
+    }
 }
 
 // A room object may have changed hands while this was on its way. It is gone on the sender's screen all the same.
 void HostedRoom::Handle(PlayerId sender, msg::Despawn message) {
     const auto entry = _objects.find(message.object);
     if (entry == _objects.end() || !entry->second.spawn) return;
-    if (!entry->second.BelongsToRoom() && entry->second.owner != sender)
+    if (!entry->second.BelongsToRoom() && entry->second.owner != sender) {
         throw BadMessage("the object belongs to another player");
+    }
     _objects.erase(entry);
     SendToOthers({sender, message});
 }

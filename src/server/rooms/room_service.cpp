@@ -62,37 +62,43 @@ void RoomService::OnDisconnected(ClientId id) {
 
 void RoomService::ChargeMessage(Client& client) const {
     client.creditUsedUntil = std::max(client.creditUsedUntil, _now) + 1 / RoomLimits::MESSAGES_PER_SECOND;
-    if (client.creditUsedUntil - _now > RoomLimits::MESSAGE_BURST / RoomLimits::MESSAGES_PER_SECOND)
+    if (client.creditUsedUntil - _now > RoomLimits::MESSAGE_BURST / RoomLimits::MESSAGES_PER_SECOND) {
         throw BadMessage("too many messages");
+    }
 }
 
 void RoomService::Handle(Client& client, msg::Hello message) {
     if (client.gameVersion) throw BadMessage("a second greeting");
-    if (message.protocolVersion != msg::PROTOCOL_VERSION)
+    if (message.protocolVersion != msg::PROTOCOL_VERSION) {
         throw BadMessage("speaks protocol " + std::to_string(message.protocolVersion));
+    }
     client.gameVersion = std::move(message.gameVersion);
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::Welcome{}}), Delivery::RELIABLE);
 }
 
 void RoomService::Handle(Client& client, msg::CreateRoom message) {
     const std::string& version = VersionOfSeeker(client);
-    if (!WithinLimits(message.options))
+    if (!WithinLimits(message.options)) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::BAD_REQUEST, "Room options out of range"});
-    if (_rooms.size() >= MAX_ROOMS)
+    }
+    if (_rooms.size() >= MAX_ROOMS) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::SERVER_FULL, "Too many rooms"});
+    }
 
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
     const auto [room, isNew] =
         _rooms.try_emplace({version, name}, Listing{{_outbox, name, std::move(message.options)}, ++_serial});
-    if (!isNew)
+    if (!isNew) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::NAME_TAKEN, "A game of that name already exists"});
+    }
     Enter(client, room, std::move(message.nickname));
 }
 
 void RoomService::Handle(Client& client, msg::JoinRoom message) {
     const auto room = _rooms.find({VersionOfSeeker(client), message.name});
-    if (room == _rooms.end())
+    if (room == _rooms.end()) {
         return Refuse(client, msg::Attempt::JOIN, {RoomError::GAME_DOES_NOT_EXIST, "Game does not exist"});
+    }
     if (const auto failure = room->second.room.WhyNotJoinable()) return Refuse(client, msg::Attempt::JOIN, *failure);
     Enter(client, room, std::move(message.nickname));
 }
@@ -103,11 +109,14 @@ void RoomService::Handle(Client& client, msg::JoinRandomRoom message) {
     auto oldest = _rooms.end();
     for (auto each = _rooms.lower_bound({version, ""}); each != _rooms.end() && each->first.first == version; ++each) {
         const auto& [room, serial] = each->second;
-        if (!room.Empty() && room.Matches(message.filter) && (oldest == _rooms.end() || serial < oldest->second.serial))
+        if (!room.Empty() && room.Matches(message.filter) &&
+            (oldest == _rooms.end() || serial < oldest->second.serial)) {
             oldest = each;
+        }
     }
-    if (oldest == _rooms.end())
+    if (oldest == _rooms.end()) {
         return Refuse(client, msg::Attempt::JOIN_RANDOM, {RoomError::NO_MATCH, "No match found"});
+    }
     Enter(client, oldest, std::move(message.nickname));
 }
 

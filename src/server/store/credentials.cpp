@@ -5,7 +5,7 @@
 namespace brimbo::server {
 namespace {
 
-constexpr std::size_t TICKET_DIGITS = 64;
+constexpr size_t TICKET_DIGITS = 64;
 constexpr int TICKETS_PER_PLAYER = 16;
 
 std::string Hashed(std::string_view secret) {
@@ -17,9 +17,7 @@ std::optional<std::string> FirstText(const std::vector<Row>& rows) {
 }
 
 std::optional<PasswordRecord> FirstPassword(const std::vector<Row>& rows) {
-    if (rows.empty()) {
-        return std::nullopt;
-    }
+    if (rows.empty()) return std::nullopt;
     return PasswordRecord{rows[0].Text(0), rows[0].Text(1), rows[0].Int(2), rows[0].Long(3)};
 }
 
@@ -60,11 +58,11 @@ void WritePassword(Transaction& db, const std::string& player, const std::string
            hash);
 }
 
-void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, std::int64_t retryAt) {
+void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, int64_t retryAt) {
     db.Run("UPDATE passwords SET attempts = ?, retry_at = ? WHERE player_id = ?", attempts, retryAt, player);
 }
 
-std::string IssueTicket(Transaction& db, const std::string& player, std::int64_t expiresAt) {
+std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt) {
     std::string ticket = SecureRandomHex(TICKET_DIGITS);
     db.Run("INSERT INTO tickets (hash, player_id, expires_at) VALUES (?, ?, ?)", Hashed(ticket), player, expiresAt);
     db.Run(
@@ -74,7 +72,7 @@ std::string IssueTicket(Transaction& db, const std::string& player, std::int64_t
     return ticket;
 }
 
-std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, std::int64_t now) {
+std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now) {
     return FirstText(db.Query("SELECT player_id FROM tickets WHERE hash = ? AND expires_at > ?", Hashed(ticket), now));
 }
 

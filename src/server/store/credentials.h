@@ -24,7 +24,7 @@ struct PasswordRecord {
     std::string player;
     std::string hash;
     int attempts = 0;  // since the last right password
-    std::int64_t retryAt = 0;
+    int64_t retryAt = 0;
 };
 
 /// Both ignore letter case.
@@ -34,10 +34,10 @@ std::optional<PasswordRecord> PasswordByEmail(Transaction& db, const std::string
 bool HasPassword(Transaction& db, const std::string& player);
 void WritePassword(Transaction& db, const std::string& player, const std::string& userName, const std::string& email,
                    const std::string& hash);
-void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, std::int64_t retryAt);
+void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, int64_t retryAt);
 
 /// Returns a new ticket, and forgets all but the player's latest few.
-std::string IssueTicket(Transaction& db, const std::string& player, std::int64_t expiresAt);
-std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, std::int64_t now);
+std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt);
+std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now);
 
 }  // namespace brimbo::server

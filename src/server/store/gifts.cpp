@@ -8,7 +8,7 @@
 namespace brimbo::server {
 namespace {
 
-constexpr std::size_t MAIL_ID_DIGITS = 32;
+constexpr size_t MAIL_ID_DIGITS = 32;
 
 }  // namespace
 
@@ -28,12 +28,8 @@ std::vector<Mail> ReadMail(Transaction& db, const std::string& player) {
 
 bool DeleteMail(Transaction& db, const std::vector<std::string>& ids) {
     const auto exists = [&](const std::string& id) { return db.Exists("SELECT 1 FROM mail WHERE id = ?", id); };
-    if (ids.empty() || !std::ranges::all_of(ids, exists)) {
-        return false;
-    }
-    for (const std::string& id : ids) {
-        db.Run("DELETE FROM mail WHERE id = ?", id);
-    }
+    if (ids.empty() || !std::ranges::all_of(ids, exists)) return false;
+    for (const std::string& id : ids) db.Run("DELETE FROM mail WHERE id = ?", id);
     return true;
 }
 
@@ -45,9 +41,7 @@ bool AddCoupon(Transaction& db, const std::string& code, const std::string& prom
 
 Redemption RedeemCoupon(Transaction& db, const std::string& player, const std::string& code) {
     const auto coupons = db.Query("SELECT promotion, item, uses_left FROM coupons WHERE code = ?", code);
-    if (coupons.empty() || !PlayerExists(db, player) || IsBanned(db, player)) {
-        return {COUPON_DETAIL::INVALID, {}};
-    }
+    if (coupons.empty() || !PlayerExists(db, player) || IsBanned(db, player)) return {COUPON_DETAIL::INVALID, {}};
     const Row& coupon = coupons[0];
     if (coupon.Int(2) == 0 || db.Exists("SELECT 1 FROM redemptions WHERE player_id = ? AND code = ?", player, code)) {
         return {COUPON_DETAIL::ALREADY_USED, {}};

@@ -7,7 +7,7 @@ namespace brimbo::server {
 namespace {
 
 // 80 bits, yet short enough to read out from the options window.
-constexpr std::size_t PLAYER_ID_DIGITS = 20;
+constexpr size_t PLAYER_ID_DIGITS = 20;
 
 OwnedSkin SkinOf(const Row& row) {
     return {row.Text(0), row.Int(1), row.Int(2)};
@@ -27,9 +27,7 @@ bool PlayerExists(Transaction& db, const std::string& player) {
 
 std::vector<std::string> AllPlayers(Transaction& db) {
     std::vector<std::string> players;
-    for (const Row& row : db.Query("SELECT id FROM players")) {
-        players.push_back(row.Text(0));
-    }
+    for (const Row& row : db.Query("SELECT id FROM players")) players.push_back(row.Text(0));
     return players;
 }
 

@@ -89,27 +89,23 @@ constexpr std::array STEPS{R"sql(
     ) STRICT;
 )sql"};
 
-std::size_t Version(SQLite::Database& database) {
+size_t Version(SQLite::Database& database) {
     return database.execAndGet("PRAGMA user_version").getUInt();
 }
 
 }  // namespace
 
 void Migrate(SQLite::Database& database) {
-    if (Version(database) == STEPS.size()) {
-        return;
-    }
+    if (Version(database) == STEPS.size()) return;
     // Another process may be doing the same: only the version read under the write lock counts. After a throw the
     // connection is closed, which rolls back.
     database.exec("BEGIN IMMEDIATE");
-    const std::size_t found = Version(database);
+    const size_t found = Version(database);
     if (found > STEPS.size()) {
         throw std::runtime_error(database.getFilename() + " was written by a newer server (schema " +
                                  std::to_string(found) + ")");
     }
-    for (std::size_t step = found; step < STEPS.size(); ++step) {
-        database.exec(STEPS[step]);
-    }
+    for (size_t step = found; step < STEPS.size(); ++step) database.exec(STEPS[step]);
     database.exec("PRAGMA user_version = " + std::to_string(STEPS.size()) + "; COMMIT");
 }
 

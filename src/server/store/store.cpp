@@ -26,9 +26,7 @@ Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transa
     _writer = std::jthread([this](const std::stop_token& stop) {
         for (std::vector<Job> jobs = TakeJobs(stop); !jobs.empty(); jobs = TakeJobs(stop)) {
             Commit(jobs);
-            for (Job& job : jobs) {
-                job.failure ? job.done.set_exception(std::move(job.failure)) : job.done.set_value();
-            }
+            for (Job& job : jobs) job.failure ? job.done.set_exception(std::move(job.failure)) : job.done.set_value();
         }
     });
 }
@@ -55,15 +53,11 @@ std::vector<Store::Job> Store::TakeJobs(const std::stop_token& stop) {
 void Store::Commit(std::vector<Job>& jobs) {
     try {
         _transaction.Run("BEGIN IMMEDIATE");
-        for (Job& job : jobs) {
-            RunAlone(job);
-        }
+        for (Job& job : jobs) RunAlone(job);
         _transaction.Run("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
-        for (Job& job : jobs) {
-            job.failure = std::current_exception();
-        }
+        for (Job& job : jobs) job.failure = std::current_exception();
     }
 }
 

@@ -7,7 +7,7 @@
 namespace brimbo::server {
 namespace {
 
-void Bind(SQLite::Statement& statement, int index, std::int64_t number) {
+void Bind(SQLite::Statement& statement, int index, int64_t number) {
     statement.bind(index, number);
 }
 
@@ -55,9 +55,7 @@ std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parame
 
 SQLite::Statement& Transaction::Prepared(Sql sql) {
     std::unique_ptr<SQLite::Statement>& statement = _statements[sql.text];
-    if (!statement) {
-        statement = std::make_unique<SQLite::Statement>(_database, sql.text);
-    }
+    if (!statement) statement = std::make_unique<SQLite::Statement>(_database, sql.text);
     return *statement;
 }
 

@@ -24,11 +24,11 @@ struct Sql {
 };
 
 struct Row {
-    std::vector<std::variant<std::int64_t, std::string>> columns;
+    std::vector<std::variant<int64_t, std::string>> columns;
 
-    std::int64_t Long(std::size_t column) const { return std::get<std::int64_t>(columns[column]); }
-    int Int(std::size_t column) const { return static_cast<int>(Long(column)); }
-    const std::string& Text(std::size_t column) const { return std::get<std::string>(columns[column]); }
+    int64_t Long(size_t column) const { return std::get<int64_t>(columns[column]); }
+    int Int(size_t column) const { return static_cast<int>(Long(column)); }
+    const std::string& Text(size_t column) const { return std::get<std::string>(columns[column]); }
 };
 
 /// The database as seen from inside Store::Transact.
@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    using Parameter = std::variant<std::int64_t, std::string_view>;
+    using Parameter = std::variant<int64_t, std::string_view>;
 
     std::vector<Row> Execute(Sql sql, std::span<const Parameter> parameters);
     SQLite::Statement& Prepared(Sql sql);
