@@ -14,6 +14,7 @@
 #include "online/backend/install.h"
 #include "online/rooms/install.h"
 #include "screens/install.h"
+#include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/main_ui.h"
 #include "services/install.h"
@@ -30,6 +31,7 @@ void InstallGame() {
     InstallMatch();
     InstallScreens();
     PlayScene::Connections().initializeNetwork = NetworkManager::Initialize;
+    PlayScene::Connections().openHelp = [] { return &HelpUI::Open(true).Object(); };
     InstallAI();
     InstallMatchmaking();
     PrivateMatchUI::GameStarter(MainUI::GameStart);

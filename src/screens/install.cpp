@@ -1,6 +1,9 @@
 #include "screens/install.h"
 
 #include "screens/account/install.h"
+#include "screens/celebrations/install.h"
+#include "screens/leagues/install.h"
+#include "screens/lobby/install.h"
 #include "screens/mail/install.h"
 #include "screens/shop/install.h"
 #include "screens/skins/install.h"
@@ -18,6 +21,9 @@ void InstallScreens() {
     InstallSkins();
     InstallStaff();
     InstallShop();
+    InstallLobby();
+    InstallLeagues();
+    InstallCelebrations();
 }
 
 }  // namespace brimbo

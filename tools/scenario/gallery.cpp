@@ -6,6 +6,7 @@
 #include "scenario/entry_gallery.h"
 #include "scenario/hud_gallery.h"
 #include "scenario/kit_gallery.h"
+#include "scenario/lobby_gallery.h"
 #include "scenario/services_gallery.h"
 
 namespace brimbo {
@@ -21,6 +22,7 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"kit", TakeKitPictures});
     rooms.push_back({"services", TakeServicePictures});
     rooms.push_back({"title", TakeTitlePictures});
+    rooms.push_back({"lobby", TakeLobbyPictures});
     rooms.push_back({"hud", TakeHudPictures});
     rooms.push_back({"matchmaking", TakeMatchmakingPictures});
     return rooms;

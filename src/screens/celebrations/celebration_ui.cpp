@@ -1,0 +1,135 @@
+#include "screens/celebrations/celebration_ui.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/resources/resource_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "screens/lobby/lobby_player.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/widgets/currency_ui.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+/// Towards where the lobby's camera goes for this window.
+constexpr float PERFORMING_YAW = 240;
+
+LobbyPlayer& Performer() {
+    return *MainScene::_instance->_playerObj;
+}
+
+BackendStep::Request Save(ProfileGroups groups) {
+    return [groups](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic(groups), answer); };
+}
+
+}  // namespace
+
+void CelebrationUI::Describe(Schema& schema) {
+    using Self = CelebrationUI;
+    PopupCommonUI::Describe(schema);
+    schema.Field("name", &Self::_name)
+        .Field("cost", &Self::_cost)
+        .Field("buyButton", &Self::_buyButton)
+        .Field("mountButton", &Self::_mountButton)
+        .Field("mounted", &Self::_mounted)
+        .Field("cell", &Self::_cell)
+        .Field("cellIcon", &Self::_cellIcon);
+    schema.Action("Left", &Self::Left)
+        .Action("Right", &Self::Right)
+        .Action("Buy", &Self::Buy)
+        .Action("Mount", &Self::Mount)
+        .Action("Remove", &Self::Remove);
+}
+
+void CelebrationUI::Initialize() {
+    _currentIndex = -1;
+    _changed = false;
+    _celebrationList.clear();
+    for (const auto& [id, row] : DataManager::GetCelebration()) _celebrationList.push_back(id);
+    SetCelebrationIndex(0);
+    ResetSlot();
+    Performer().Object().LocalRotation(Euler(0, PERFORMING_YAW, 0));
+}
+
+void CelebrationUI::SetCelebrationIndex(int index) {
+    const int count = static_cast<int>(_celebrationList.size());
+    if (index < 0) index = count - 1;
+    if (index >= count) index = 0;
+    if (std::exchange(_currentIndex, index) != index) Performer().ChangeAnimation(ShownId());
+    ShowOffer(ShownId());
+}
+
+void CelebrationUI::ShowOffer(int id) {
+    const bool mounted = UserManager::IsMountedCelebration(id);
+    const bool owned = UserManager::HasCelebration(id);
+    _mounted->SetActive(mounted);
+    _mountButton->SetActive(!mounted && owned);
+    _buyButton->SetActive(!mounted && !owned);
+    _cost->SetCurrency(DataManager::GetCelebrationCost(id));
+    _name->Key("celebration_" + DataManager::GetCelebration(id)->_name);
+}
+
+void CelebrationUI::ResetSlot() {
+    for (size_t i = 0; i < _cell.size(); ++i) {
+        const CelebrationData* row = DataManager::GetCelebration(UserManager::_celebration.at(i));
+        _cell[i]->SetActive(row);
+        if (row) _cellIcon.at(i)->Source(ResourceManager::LoadSprite("Raw/UI/Icon/Celebration/icon_" + row->_name));
+    }
+}
+
+void CelebrationUI::Mount() {
+    const auto empty = std::ranges::find_if(UserManager::_celebration, [](int id) { return id <= 0; });
+    if (empty == UserManager::_celebration.end()) return PopupManager::OkPopUp("celebration_not_empty");
+    FillSlot(*empty, ShownId());
+}
+
+void CelebrationUI::Remove(int index) {
+    FillSlot(UserManager::_celebration.at(index), 0);
+}
+
+void CelebrationUI::FillSlot(int& slot, int id) {
+    slot = id;
+    _changed = true;
+    SetCelebrationIndex(_currentIndex);
+    ResetSlot();
+}
+
+// Saved before it is charged: a purchase that is cut short costs the player nothing.
+void CelebrationUI::Buy() {
+    const int id = ShownId();
+    const CostData& price = *DataManager::GetCelebrationCost(id);
+    if (price._value > UserManager::GetCoin(price._type)) {
+        return PopupManager::OkPopUp(price._type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin");
+    }
+    UserManager::AddCelebration(id);
+    BackendStep::Run(Save({.etc = true}), [self = Ref(this), id] { self->Charge(id); });
+}
+
+void CelebrationUI::Charge(int id) {
+    const CostData price = *DataManager::GetCelebrationCost(id);
+    BackendStep::Run([price](auto answer) { ServerManager::UseCurrency(price._type, price._value, answer); },
+                     [self = Ref(this)] { self->SetCelebrationIndex(self->_currentIndex); });
+}
+
+void CelebrationUI::Close() {
+    if (!_changed) {
+        StartTask(Leave());
+        return;
+    }
+    BackendStep::Run(Save({.celebration = true}), [self = Ref(this)] {
+        self->_changed = false;
+        self->Close();
+    });
+}
+
+Task CelebrationUI::Leave() {
+    Performer().AnimationRelease();
+    co_await Wait::NextFrame();
+    PopupCommonUI::Close();
+}
+
+}  // namespace brimbo

@@ -1,0 +1,137 @@
+#include "screens/lobby/main_ui.h"
+
+#include "engine/os/device.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/sound/sound_manager.h"
+#include "matchmaking/start_loading_ui.h"
+#include "screens/celebrations/celebration_ui.h"
+#include "screens/leagues/league_ui.h"
+#include "screens/lobby/help_ui.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/mail/post_box_ui.h"
+#include "screens/skins/skin_ui.h"
+#include "screens/staff/upgrade_ui.h"
+#include "screens/widgets/currency_ui.h"
+#include "services/platform/platform_manager.h"
+
+namespace brimbo {
+namespace {
+
+constexpr float BADGE_REFRESH_SECONDS = 1;
+
+void LeaveForScreen(UICallback open) {
+    SoundManager::ButtonClickSound();
+    MainScene::AfterBanking([open = std::move(open)] {
+        MainScene::StopAndResetLobbyProcess(true, false);
+        open();
+    });
+}
+
+}  // namespace
+
+void MainUI::Describe(Schema& schema) {
+    schema.Field("skinNew", &MainUI::_skinNew)
+        .Field("shopNew", &MainUI::_shopNew)
+        .Field("postNew", &MainUI::_postNew)
+        .Field("shopFreeGem", &MainUI::_shopFreeGem)
+        .Field("ad", &MainUI::_ad)
+        .Field("adTitle", &MainUI::_adTitle)
+        .Field("adReward", &MainUI::_adReward)
+        .Field("snsButton", &MainUI::_snsButton);
+    schema.Action("OnClickStart", &MainUI::OnClickStart)
+        .Action("OnClickedSkinUI", &MainUI::OnClickedSkinUI)
+        .Action("OnClickedCelebrationUI", &MainUI::OnClickedCelebrationUI)
+        .Action("OnClickedUpgradeUI", &MainUI::OnClickedUpgradeUI)
+        .Action("Shop", &MainUI::Shop)
+        .Action("Help", &MainUI::Help)
+        .Action("PostBox", &MainUI::PostBox)
+        .Action("ShowAdsInfo", &MainUI::ShowAdsInfo)
+        .Action("ShowAds", &MainUI::ShowAds)
+        .Action("ShareSNS", &MainUI::ShareSNS)
+        .Action("OpenTalk", &MainUI::OpenTalk);
+}
+
+void MainUI::OnCreate() {
+    _instance = this;
+    _pauses = Device::Paused().Connect([this](bool paused) { OnApplicationPause(paused); });
+}
+
+void MainUI::OnStart() {
+    for (SceneObject* badge : {_skinNew, _shopNew, _postNew}) badge->SetActive(false);
+    _snsButton->SetActive(!UserManager::_shareSNS);
+    OfferAd();
+}
+
+void MainUI::OnUpdate() {
+    _checkTime -= Time::Delta();
+    if (_checkTime < 0) RecheckNewIcon();
+}
+
+void MainUI::RecheckNewIcon() {
+    if (!_instance) return;
+    _instance->_checkTime = BADGE_REFRESH_SECONDS;
+    _instance->_skinNew->SetActive(UserManager::HasSkinNew() || UserManager::HasSkinUpgrade());
+    _instance->_shopNew->SetActive(UserManager::HasShopNew());
+    _instance->_postNew->SetActive(PostBoxUI::HasNew());
+    _instance->_shopFreeGem->SetActive(!UserManager::_shopFreeGem);
+}
+
+void MainUI::GameStart(bool connect, MATCH_LEAGUE grade) {
+    PopupManager::ResetAll();
+    UserManager::_isFriendMode = false;
+    PopupManager::Open<StartLoadingUI>("Prefab/UI/StartLoadingUI")->Initialize(connect, grade);
+    SoundManager::StopBGM();
+    PlatformManager::Analytics().GameStart();
+}
+
+void MainUI::OnClickStart() {
+    SoundManager::ButtonClickSound();
+    // Before the banking, so that no coin lands after it and is carried into the match.
+    MainScene::StopAndResetLobbyProcess(false, false);
+    MainScene::AfterBanking([] {
+        SoundManager::ButtonClickSound();
+        PopupManager::Open<LeagueUI>("Prefab/UI/LeagueUI")->Initialize();
+    });
+}
+
+void MainUI::OnClickedSkinUI() {
+    LeaveForScreen([badge = _skinNew] {
+        badge->SetActive(false);
+        PopupManager::Open<SkinUI>("Prefab/UI/SkinUI")->Initialize(true);
+    });
+}
+
+void MainUI::OnClickedCelebrationUI() {
+    LeaveForScreen([] { PopupManager::Open<CelebrationUI>("Prefab/UI/CelebrationUI")->Initialize(); });
+}
+
+void MainUI::OnClickedUpgradeUI() {
+    LeaveForScreen([] { PopupManager::Open<UpgradeUI>("Prefab/UI/UpgradeUI")->Initialize(); });
+}
+
+void MainUI::Shop() {
+    LeaveForScreen([] { PopupManager::ShopOpen(PopupManager::SKIN_TAB); });
+}
+
+void MainUI::Help() {
+    SoundManager::ButtonClickSound();
+    HelpUI::Open(false);
+}
+
+void MainUI::PostBox() {
+    SoundManager::ButtonClickSound();
+    PopupManager::Open<PostBoxUI>("Prefab/UI/PostBoxUI")->Initialize();
+}
+
+void MainUI::ShowAdsInfo() {
+    PopupManager::Open("Prefab/UI/AdInfoUI");
+}
+
+void MainUI::OpenTalk() {
+    Device::OpenUrl(Device::Link("chat"));
+}
+
+}  // namespace brimbo

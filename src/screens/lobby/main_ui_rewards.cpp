@@ -1,0 +1,123 @@
+// The lobby's video and its share button.
+#include "base/random.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/files/local_files.h"
+#include "foundation/popups/backend_step.h"
+#include "foundation/popups/ok_cancel_ui.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
+#include "foundation/xml/plix_node.h"
+#include "screens/lobby/lobby_rules.h"
+#include "screens/lobby/main_ui.h"
+#include "screens/widgets/currency_ui.h"
+#include "services/platform/platform_manager.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+constexpr std::string_view ADS_FILE = "ads.dat";
+
+int64_t DayOf(int64_t seconds) {
+    return seconds / (TICKS_PER_DAY / TICKS_PER_SECOND);
+}
+
+/// `book` runs once the backend has paid, before the player is told.
+void Pay(COIN_TYPE type, int reward, UICallback book) {
+    BackendStep::Run([=](auto answer) { ServerManager::AddCurrency(type, reward, answer); },
+                     [=] {
+                         book();
+                         PopupManager::OkPopUp(
+                             StringManager::GetString(type == COIN_TYPE::DEFAULT ? "get_coin" : "get_gem", reward));
+                     });
+}
+
+}  // namespace
+
+void MainUI::OfferAd() {
+    _adViewCount = 0;
+    _lastAdTime = 0;
+    _adReady = true;
+    LoadAdsInfo();
+    SetAdReward();
+    if (_adViewCount > 0 && DayOf(_lastAdTime) != DayOf(ServerManager::GetNetworkTime(false))) {
+        _adViewCount = 0;
+        _lastAdTime = 0;
+        SaveAdsInfo();
+    }
+    CheckAdStatus();
+}
+
+void MainUI::LoadAdsInfo() {
+    Util::ReadXmlFromFile(ADS_FILE, [](const PlixNode& ads) {
+        // Both are read before either is kept.
+        std::tie(_lastAdTime, _adViewCount) = std::pair(ads.GetAttributeLong("time"), ads.GetAttributeInt("count"));
+    });
+}
+
+void MainUI::SaveAdsInfo() {
+    PlixNode ads("ads");
+    ads.SetAttributeLong("time", _lastAdTime);
+    ads.SetAttributeInt("count", _adViewCount);
+    Util::WriteXmlToFile(ads, ADS_FILE);
+}
+
+void MainUI::SetAdReward() {
+    _adType = COIN_TYPE::DEFAULT;
+    _adValue = AdMultiplier(Random::Range(0, 100));
+}
+
+void MainUI::CheckAdStatus() {
+    _ad->SetActive(_adViewCount < MAX_AD_COUNT && _adReady);
+    _adTitle->Key("lobby_ad_coin");
+    _adReward->SetCurrency(_adType,
+                           _adValue == 1 ? std::to_string(AD_REWARD) : fmt::format("{} x {}", AD_REWARD, _adValue));
+}
+
+void MainUI::ShowAds() {
+    BackendStep::RunOnce(PlatformManager::ShowRewardAds, [self = Ref(this)](bool watched) {
+        if (!watched) return PopupManager::OkPopUp("ads_not_ready");
+        PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::ADS_LOBBY_COIN);
+        self->AddAdsReward(_adType, _adValue * AD_REWARD);
+    });
+}
+
+void MainUI::AddAdsReward(COIN_TYPE type, int reward) {
+    Pay(type, reward, [self = Ref(this)] {
+        _lastAdTime = ServerManager::GetNetworkTime(true);
+        ++_adViewCount;
+        _adReady = false;
+        SaveAdsInfo();
+        self->CheckAdStatus();
+    });
+}
+
+void MainUI::ShareSNS() {
+    PopupManager::Open<OkCancelUI>("Prefab/UI/SnsUI")->Initialize("", [self = Ref(this)](bool ok) {
+        if (!ok) return;
+        Device::OpenUrl(StringManager::GetString("share_url"));
+        self->_sharing = true;
+    });
+}
+
+void MainUI::OnApplicationPause(bool paused) {
+    if (paused || !std::exchange(_sharing, false)) return;
+    AddSNSReward(static_cast<int>(DataManager::GetEtcData("share_reward")._value));
+}
+
+void MainUI::AddSNSReward(int reward) {
+    // A desktop game runs on behind the browser, so a match may have begun by the time that this is paid.
+    Pay(COIN_TYPE::DEFAULT, reward, [] {
+        UserManager::_shareSNS = true;
+        if (_instance) _instance->_snsButton->SetActive(false);
+        SaveEtcData();
+    });
+}
+
+void MainUI::SaveEtcData() {
+    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.etc = true}), answer); });
+}
+
+}  // namespace brimbo

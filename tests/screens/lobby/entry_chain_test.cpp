@@ -1,0 +1,152 @@
+#include "engine/render/camera.h"
+#include "foundation/tables/data_manager.h"
+#include "lobby_fixture.h"
+#include "support/log_capture.h"
+
+namespace brimbo {
+namespace {
+
+using testing::HasSubstr;
+
+using EntryChain = LobbyFixture;
+
+class EntryChainInJapan : public LobbyFixture {
+protected:
+    EntryChainInJapan() : LobbyFixture({.settings = {.device = {.locale = Locale::Parse("ja_JP")}}}) {}
+};
+
+/// The server's time at that hour of the hot-time clock, on the day that FrontEnd starts in.
+DateTime AtHotHour(int hour) {
+    return DateTime(2026, 6, 10, hour - 9);
+}
+
+TEST(LobbyWithoutStartUp, RunsNothingAndTurnsBackToTheLogo) {
+    const Sandbox sandbox;
+    Scenes::Load(std::string(ProjectGlobal::MAINSCENE_NAME));
+    RunFrames(2);
+    EXPECT_EQ(Scenes::Current(), ProjectGlobal::LOGOSCENE_NAME);
+    EXPECT_FALSE(MainScene::_instance);
+}
+
+TEST_F(EntryChain, ANewPlayerGetsTheFirstCoinsOnceAndOnlyALaterVisitAsksForTheTime) {
+    me = game.EnterAsNewPlayer("Rocket Panda");
+    const int firstCoins = DataManager::GetEtcData("default_coin").GetIntValue();
+    EXPECT_EQ(BankedCoins(), firstCoins);
+    EXPECT_THAT(Saved("etc"), HasSubstr(R"("init_coin":true)"));
+    EXPECT_EQ(User::Read("TopBar/Nickname"), "Rocket Panda");
+    EXPECT_TRUE(Lobby().IsPractising());
+    EXPECT_EQ(CallsOf("GetTime"), 1);
+
+    ComeBack();
+    EXPECT_EQ(BankedCoins(), firstCoins);
+    EXPECT_EQ(CallsOf("GetTime"), 2);
+}
+
+TEST_F(EntryChainInJapan, WhicheverRequestFailsARetryPaysEveryGiftOnce) {
+    Enter();
+    game.server.Clock(AtHotHour(12));
+    // The time, the mail, the three gifts and the save.
+    for (int failing = 1; failing <= 6; ++failing) {
+        SCOPED_TRACE(failing);
+        game.server.Wallet(me, {});
+        UserManager::_initCoin = UserManager::_reserveReward = false;
+        UserManager::ResetHotTime();
+        game.server.FailRequest(failing);
+        ComeBack();
+        const bool onlyTheMail = failing == 2;
+        ASSERT_EQ(Says("network_error"), !onlyTheMail);
+        if (!onlyTheMail) Confirm();
+
+        EXPECT_EQ(Message(), StringManager::GetString("hot_time") + "\n" + StringManager::GetString("get_coin", 200));
+        EXPECT_THAT(Saved("etc"), HasSubstr(R"("hot_time_1":true)"));
+        Confirm();
+        EXPECT_TRUE(Says("reserve_reward"));
+        Confirm();
+        EXPECT_EQ(BankedCoins(), 200 + 1500);
+        EXPECT_EQ(game.server.Wallet(me).gems, 40);
+        EXPECT_TRUE(Lobby().IsPractising());
+    }
+}
+
+TEST_F(EntryChain, TheOverlayCoversAGrantAndCancellingItsRetryQuits) {
+    Enter();
+    UserManager::_initCoin = false;
+    game.server.Offline(true);
+    Lobby().SetFlow(MAIN_FLOW::FIRST_COIN);
+    EXPECT_TRUE(PopupManager::IsLoading());
+    Settle();
+    User::Click("OkCancelUI/Cancel");
+    EXPECT_FALSE(UserManager::_initCoin);
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {
+    Enter();
+    const std::string firstDaysShop = Saved("shop");
+    const struct {
+        DateTime at;
+        int pays;
+    } visits[] = {{AtHotHour(11), 0},   {AtHotHour(14), 0},   {AtHotHour(13), 200},           {AtHotHour(13), 0},
+                  {AtHotHour(23), 300}, {AtHotHour(24), 0}, {AtHotHour(13).AddDays(1), 200}};
+    for (const auto& [at, pays] : visits) {
+        SCOPED_TRACE(at.ToIso());
+        EXPECT_EQ(Saved("shop"), firstDaysShop);
+        const int before = BankedCoins();
+        game.server.Clock(at);
+        ComeBack();
+        EXPECT_EQ(BankedCoins() - before, pays);
+        if (pays > 0) Confirm();
+        EXPECT_TRUE(Lobby().IsPractising());
+    }
+    EXPECT_EQ(UserManager::_shopTime, DateTime(2026, 6, 11));
+    EXPECT_NE(Saved("shop"), firstDaysShop);
+}
+
+TEST_F(EntryChain, AHotTimeWorthNothingIsPassedOver) {
+    Enter();
+    const_cast<Etc_Data&>(DataManager::GetEtcData("hot_time_1"))._value = 0;
+    game.server.Clock(AtHotHour(12));
+    const LogCapture log;
+    ComeBack();
+    EXPECT_EQ(log.Count("check end"), 1);
+    EXPECT_EQ(Message(), "");
+}
+
+TEST_F(EntryChain, AfterAMatchItAsksForAReviewOnceAndReportsALostConnection) {
+    Enter();
+    MainScene::_reviewPopup = true;
+    UserManager::Close(false);
+    ComeBack();
+    Press("ReviewUI/Cancel");
+    EXPECT_TRUE(Says("disconnect_msg"));
+    EXPECT_FALSE(Lobby().IsPractising());
+    Confirm();
+    EXPECT_THAT(Saved("etc"), HasSubstr(R"("review":true)"));
+
+    MainScene::_reviewPopup = true;
+    UserManager::Close(true);
+    ComeBack();
+    EXPECT_TRUE(Lobby().IsPractising());
+}
+
+TEST_F(EntryChain, SkinsWonInAScreenArePresentedWhenItClosesAndTheChainEndsOnce) {
+    Enter({.skins = {{"maid", 1, 0}, {"vq", 1, 500}, {"nova", 1, 0}}});
+    Press("HUD/Staff");
+    EXPECT_FALSE(User::Find("HUD"));
+    MainScene::_newSkin = {"maid"};
+    MainScene::_upgradeSkin = {"nova", "osvar", "vq"};
+    const LogCapture log;
+    Press("TopBar/Home");
+    for (const auto& [title, skin] : {std::pair("get_skin", "maid"), {"up_skin", "vq"}}) {
+        EXPECT_THAT(User::ReadAll(), testing::Contains(StringManager::GetString(title, StringManager::GetString(skin))));
+        EXPECT_FALSE(MainScene::_mainCamera->Enabled());
+        Press("GetSkinUI/Ok");
+    }
+    EXPECT_EQ(log.Count("check end"), 1);
+    EXPECT_TRUE(MainScene::_mainCamera->Enabled());
+    EXPECT_TRUE(Lobby().IsPractising());
+    EXPECT_TRUE(User::CanClick("HUD/Play"));
+}
+
+}  // namespace
+}  // namespace brimbo

@@ -1,0 +1,147 @@
+#include "foundation/files/local_files.h"
+#include "foundation/option_manager.h"
+#include "lobby_fixture.h"
+#include "screens/lobby/help_ui.h"
+#include "screens/lobby/main_ui.h"
+
+namespace brimbo {
+namespace {
+
+using LobbyHud = LobbyFixture;
+
+std::string AdsFile(DateTime last, int count) {
+    return fmt::format(R"(<ads time="{}" count="{}" />)", last.Ticks() / TICKS_PER_SECOND, count);
+}
+
+TEST_F(LobbyHud, EveryButtonOpensItsWindowAndBackLeadsToThePractice) {
+    Enter();
+    const struct {
+        const char* button;
+        const char* window;
+        bool takesTheScreen;
+    } cases[] = {
+        {"HUD/Play", "LeagueUI", true},       {"HUD/Skins", "SkinUI", true},
+        {"HUD/Staff", "UpgradeUI", true},     {"HUD/Celebrations", "CelebrationUI", true},
+        {"HUD/Shop", "ShopUI", true},         {"TopBar/Coins", "ShopUI", true},
+        {"TopBar/Gems", "ShopUI", true},      {"HUD/Mail", "PostBoxUI", false},
+        {"HUD/Help", "HelpUI", false},        {"HUD/Ladder", "AdInfoUI", false},
+        {"HUD/Share", "SnsUI", false},        {"TopBar/Options", "OptionUI", false},
+        {"TopBar/Rank", "LeagueInfoUI", false}, {"TopBar/Nickname", "NicknameSettingUI_edit", false},
+    };
+    for (const auto& [button, window, takesTheScreen] : cases) {
+        SCOPED_TRACE(button);
+        Press(button);
+        EXPECT_TRUE(User::Find(window));
+        EXPECT_EQ(User::CanClick("TopBar/Home"), takesTheScreen);
+        EXPECT_EQ(Lobby().IsPractising(), !takesTheScreen);
+        User::PressBack();
+        Settle();
+        EXPECT_FALSE(User::Find(window));
+        ASSERT_TRUE(Lobby().IsPractising());
+    }
+
+    EXPECT_FALSE(User::Find("HUD/Talk")) << "its link is not set";
+    User::PressBack();
+    User::Click("ExitUI/Ok");
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+TEST_F(LobbyHud, TheBadgesFollowTheMailAndTheFreeGems) {
+    Enter();
+    EXPECT_FALSE(User::Find("HUD/Mail/Badge"));
+    game.server.Desk().SendMail(me, {.coins = 5}, "Hello");
+    ComeBack();
+    EXPECT_TRUE(User::Find("HUD/Mail/Badge"));
+
+    EXPECT_TRUE(User::Find("HUD/FreeGem"));
+    UserManager::_shopFreeGem = true;
+    RunSeconds(1.1f);
+    EXPECT_FALSE(User::Find("HUD/FreeGem"));
+}
+
+TEST_F(LobbyHud, AVideoPaysWhatItsButtonShowsOnceAVisitAndOnlyWhenWatched) {
+    Enter();
+    const std::map<std::string, int> amounts{{"200", 200}, {"200 x 3", 600}, {"200 x 5", 1000}};
+    const int promised = amounts.at(User::Read("HUD/Ad/Reward"));
+    Press("HUD/Ad/Watch");
+    Press("AdPanel/Skip");
+    EXPECT_TRUE(Says("ads_not_ready"));
+    Confirm();
+
+    game.server.FailCall("AddCurrency");
+    Press("HUD/Ad/Watch");
+    WatchVideo();
+    EXPECT_EQ(MainUI::_adViewCount, 0);
+    Confirm();
+    EXPECT_EQ(Message(), StringManager::GetString("get_coin", promised));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), promised);
+    EXPECT_FALSE(User::Find("HUD/Ad"));
+    EXPECT_THAT(Util::ReadStringFromFile("ads.dat").value(), testing::MatchesRegex(R"(<ads time="[0-9]{11}" count="1" />)"));
+
+    ComeBack();
+    Press("HUD/Ad/Ladder");
+    EXPECT_FALSE(User::Find("AdInfoCell#0/Now"));
+    EXPECT_TRUE(User::Find("AdInfoCell#1/Now"));
+}
+
+TEST_F(LobbyHud, TheDaysVideosRunOutAndComeBackWithAnotherDate) {
+    Enter();
+    const struct {
+        std::string file;
+        int counted;
+    } cases[] = {
+        {AdsFile(DateTime(2026, 6, 10), 17), 17},        {AdsFile(DateTime(2026, 6, 10), 18), 18},
+        {AdsFile(DateTime(2026, 6, 9, 23, 59), 18), 0},  {AdsFile(DateTime(2026, 5, 10), 18), 0},
+        {R"(<ads time="noon" count="18" />)", 0},
+    };
+    for (const auto& [file, counted] : cases) {
+        SCOPED_TRACE(file);
+        Util::WriteStringToFile(file, "ads.dat");
+        ComeBack();
+        EXPECT_EQ(MainUI::_adViewCount, counted);
+        EXPECT_EQ(User::CanClick("HUD/Ad/Watch"), counted < MainUI::MAX_AD_COUNT);
+    }
+}
+
+TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
+    Enter();
+    std::string opened;
+    const Subscription browser = Device::UrlOpened().Connect([&](const std::string& url) { opened = url; });
+    const auto leaveAndReturn = [] {
+        Device::Paused().Raise(true);
+        Device::Paused().Raise(false);
+        Settle();
+    };
+    Press("HUD/Share");
+    Press("SnsUI/Cancel");
+    leaveAndReturn();
+    Press("HUD/Share");
+    Press("SnsUI/Ok");
+    EXPECT_EQ(opened, StringManager::GetString("share_url"));
+    EXPECT_EQ(BankedCoins(), 0);
+
+    game.server.FailCall("UpdateUserData");
+    leaveAndReturn();
+    EXPECT_TRUE(Says("network_error"));
+    Confirm();
+    EXPECT_EQ(Message(), StringManager::GetString("get_coin", 500));
+    Confirm();
+    leaveAndReturn();
+    EXPECT_EQ(BankedCoins(), 500);
+    EXPECT_THAT(Saved("etc"), testing::HasSubstr(R"("share":true)"));
+    EXPECT_FALSE(User::Find("HUD/Share"));
+}
+
+TEST(Help, CanBeToldNotToGreetAgainOnlyWhereItGreets) {
+    const StartedSandbox sandbox;
+    HelpUI::Open(true);
+    User::Click("HelpUI/DontShow");
+    EXPECT_FALSE(OptionManager::GetEnableHelp());
+    User::Click("HelpUI/Ok");
+    HelpUI::Open(false);
+    EXPECT_FALSE(User::Find("HelpUI/DontShow"));
+}
+
+}  // namespace
+}  // namespace brimbo

@@ -1,0 +1,86 @@
+#include "scenario/lobby_gallery.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+#include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/project_global.h"
+#include "scenario/frames.h"
+#include "scenario/front_end.h"
+#include "scenario/gallery.h"
+#include "scenario/user.h"
+#include "screens/lobby/help_ui.h"
+#include "screens/lobby/main_scene.h"
+
+namespace brimbo {
+namespace {
+
+void Shoot(const Gallery& gallery, std::string_view name, float afterSeconds = 1) {
+    RunSeconds(afterSeconds);
+    Renderer::SaveScreenshot(gallery.PathFor(name));
+}
+
+void ShootAndClose(const Gallery& gallery, std::string_view name) {
+    Settle();
+    Shoot(gallery, name);
+    User::PressBack();
+    Settle();
+}
+
+void TakePractice(const Gallery& gallery) {
+    constexpr float PATIENCE = 300;
+    Shoot(gallery, "lobby");
+    RunUntil([] { return World::Find("PlayerTalkUI"); }, PATIENCE);
+    Shoot(gallery, "lobby_talk", 0.45f);
+    RunUntil([] { return World::Find("LobbyCoinEffect"); }, PATIENCE);
+    Shoot(gallery, "lobby_goal", 0.6f);
+}
+
+void TakeWindows(const Gallery& gallery) {
+    constexpr std::pair<const char*, const char*> WINDOWS[] = {
+        {"HUD/Ladder", "lobby_ads"}, {"HUD/Share", "lobby_share"}, {"TopBar/Rank", "league_info"}, {"HUD/Play", "leagues"}};
+    for (const auto& [button, name] : WINDOWS) {
+        User::Click(button);
+        ShootAndClose(gallery, name);
+    }
+    HelpUI::Open(true);
+    ShootAndClose(gallery, "help");
+    User::PressBack();
+    ShootAndClose(gallery, "lobby_exit");
+}
+
+void TakeCelebrations(const Gallery& gallery) {
+    User::Click("HUD/Celebrations");
+    Settle();
+    Shoot(gallery, "celebrations", 2);
+    User::Click("CelebrationUI/Left");
+    User::Click("CelebrationUI/Left");
+    ShootAndClose(gallery, "celebrations_offer");
+}
+
+/// All that can meet a player who comes back from a match.
+void TakeHomecoming(const Gallery& gallery) {
+    MainScene::_reviewPopup = UserManager::_leagueUp = true;
+    UserManager::_matchPoint = UserManager::BEST_LEAGUE_POINT;
+    UserManager::Close(false);
+    Scenes::Load(std::string(ProjectGlobal::MAINSCENE_NAME));
+    for (const char* name : {"lobby_review", "lobby_disconnected", "league_up"}) ShootAndClose(gallery, name);
+
+    UserManager::_leagueDown = true;
+    UserManager::_matchPoint = UserManager::HIGH_LEAGUE_POINT - 1;
+    MainScene::_instance->SetFlow(MAIN_FLOW::END);
+    ShootAndClose(gallery, "league_down");
+}
+
+}  // namespace
+
+void TakeLobbyPictures(const Gallery& gallery) {
+    FrontEnd game(gallery.sandbox);
+    game.EnterAs(Account::Veteran());
+    TakePractice(gallery);
+    TakeWindows(gallery);
+    TakeCelebrations(gallery);
+    TakeHomecoming(gallery);
+}
+
+}  // namespace brimbo
