@@ -37,8 +37,10 @@ void TakePractice(const Gallery& gallery) {
 }
 
 void TakeWindows(const Gallery& gallery) {
-    constexpr std::pair<const char*, const char*> WINDOWS[] = {
-        {"HUD/Ladder", "lobby_ads"}, {"HUD/Share", "lobby_share"}, {"TopBar/Rank", "league_info"}, {"HUD/Play", "leagues"}};
+    constexpr std::pair<const char*, const char*> WINDOWS[] = {{"HUD/Ladder", "lobby_ads"},
+                                                               {"HUD/Share", "lobby_share"},
+                                                               {"TopBar/Rank", "league_info"},
+                                                               {"HUD/Play", "leagues"}};
     for (const auto& [button, name] : WINDOWS) {
         User::Click(button);
         ShootAndClose(gallery, name);

@@ -129,7 +129,8 @@ void MainScene::GrantReserveReward() {
 }
 
 void MainScene::SaveProfile() {
-    const auto entries = UserManager::GetKeyDic({.shop = _changedShop, .newIcon = SkinUI::_newIconChanged, .etc = true});
+    const auto entries =
+        UserManager::GetKeyDic({.shop = _changedShop, .newIcon = SkinUI::_newIconChanged, .etc = true});
     Attempt([&](auto answer) { ServerManager::SaveData(entries, answer); },
             [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
                 SkinUI::_newIconChanged = false;
@@ -157,7 +158,8 @@ void MainScene::PresentNextSkin() {
 void MainScene::Present(const std::string& skin, bool isNew) {
     _mainCamera->Enabled(false);
     _getSkinUI->Object().SetActive(true);
-    _getSkinUI->Initialize(skin, isNew, static_cast<int>(_newSkin.size() + _upgradeSkin.size()), GoOnTo(MAIN_FLOW::SKIN));
+    _getSkinUI->Initialize(skin, isNew, static_cast<int>(_newSkin.size() + _upgradeSkin.size()),
+                           GoOnTo(MAIN_FLOW::SKIN));
 }
 
 void MainScene::FinishChain() {

@@ -86,7 +86,7 @@ TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {
     const struct {
         DateTime at;
         int pays;
-    } visits[] = {{AtHotHour(11), 0},   {AtHotHour(14), 0},   {AtHotHour(13), 200},           {AtHotHour(13), 0},
+    } visits[] = {{AtHotHour(11), 0},   {AtHotHour(14), 0}, {AtHotHour(13), 200},           {AtHotHour(13), 0},
                   {AtHotHour(23), 300}, {AtHotHour(24), 0}, {AtHotHour(13).AddDays(1), 200}};
     for (const auto& [at, pays] : visits) {
         SCOPED_TRACE(at.ToIso());
@@ -138,7 +138,8 @@ TEST_F(EntryChain, SkinsWonInAScreenArePresentedWhenItClosesAndTheChainEndsOnce)
     const LogCapture log;
     Press("TopBar/Home");
     for (const auto& [title, skin] : {std::pair("get_skin", "maid"), {"up_skin", "vq"}}) {
-        EXPECT_THAT(User::ReadAll(), testing::Contains(StringManager::GetString(title, StringManager::GetString(skin))));
+        EXPECT_THAT(User::ReadAll(),
+                    testing::Contains(StringManager::GetString(title, StringManager::GetString(skin))));
         EXPECT_FALSE(MainScene::_mainCamera->Enabled());
         Press("GetSkinUI/Ok");
     }

@@ -20,12 +20,12 @@ TEST_F(LobbyHud, EveryButtonOpensItsWindowAndBackLeadsToThePractice) {
         const char* window;
         bool takesTheScreen;
     } cases[] = {
-        {"HUD/Play", "LeagueUI", true},       {"HUD/Skins", "SkinUI", true},
-        {"HUD/Staff", "UpgradeUI", true},     {"HUD/Celebrations", "CelebrationUI", true},
-        {"HUD/Shop", "ShopUI", true},         {"TopBar/Coins", "ShopUI", true},
-        {"TopBar/Gems", "ShopUI", true},      {"HUD/Mail", "PostBoxUI", false},
-        {"HUD/Help", "HelpUI", false},        {"HUD/Ladder", "AdInfoUI", false},
-        {"HUD/Share", "SnsUI", false},        {"TopBar/Options", "OptionUI", false},
+        {"HUD/Play", "LeagueUI", true},         {"HUD/Skins", "SkinUI", true},
+        {"HUD/Staff", "UpgradeUI", true},       {"HUD/Celebrations", "CelebrationUI", true},
+        {"HUD/Shop", "ShopUI", true},           {"TopBar/Coins", "ShopUI", true},
+        {"TopBar/Gems", "ShopUI", true},        {"HUD/Mail", "PostBoxUI", false},
+        {"HUD/Help", "HelpUI", false},          {"HUD/Ladder", "AdInfoUI", false},
+        {"HUD/Share", "SnsUI", false},          {"TopBar/Options", "OptionUI", false},
         {"TopBar/Rank", "LeagueInfoUI", false}, {"TopBar/Nickname", "NicknameSettingUI_edit", false},
     };
     for (const auto& [button, window, takesTheScreen] : cases) {
@@ -77,7 +77,8 @@ TEST_F(LobbyHud, AVideoPaysWhatItsButtonShowsOnceAVisitAndOnlyWhenWatched) {
     Confirm();
     EXPECT_EQ(BankedCoins(), promised);
     EXPECT_FALSE(User::Find("HUD/Ad"));
-    EXPECT_THAT(Util::ReadStringFromFile("ads.dat").value(), testing::MatchesRegex(R"(<ads time="[0-9]{11}" count="1" />)"));
+    EXPECT_THAT(Util::ReadStringFromFile("ads.dat").value(),
+                testing::MatchesRegex(R"(<ads time="[0-9]{11}" count="1" />)"));
 
     ComeBack();
     Press("HUD/Ad/Ladder");
@@ -91,8 +92,8 @@ TEST_F(LobbyHud, TheDaysVideosRunOutAndComeBackWithAnotherDate) {
         std::string file;
         int counted;
     } cases[] = {
-        {AdsFile(DateTime(2026, 6, 10), 17), 17},        {AdsFile(DateTime(2026, 6, 10), 18), 18},
-        {AdsFile(DateTime(2026, 6, 9, 23, 59), 18), 0},  {AdsFile(DateTime(2026, 5, 10), 18), 0},
+        {AdsFile(DateTime(2026, 6, 10), 17), 17},       {AdsFile(DateTime(2026, 6, 10), 18), 18},
+        {AdsFile(DateTime(2026, 6, 9, 23, 59), 18), 0}, {AdsFile(DateTime(2026, 5, 10), 18), 0},
         {R"(<ads time="noon" count="18" />)", 0},
     };
     for (const auto& [file, counted] : cases) {

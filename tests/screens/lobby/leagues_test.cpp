@@ -12,8 +12,11 @@ TEST_F(Leagues, MatchPointsFillTheBarAndOpenTheLocks) {
         int points;
         float bar;
         bool silver, gold;
-    } cases[] = {{0, 0.01f, false, false}, {2, 2 / 30.0f, false, false}, {3, 0.1f, true, false},
-                 {17, 17 / 30.0f, true, false}, {18, 0.6f, true, true}};
+    } cases[] = {{0, 0.01f, false, false},
+                 {2, 2 / 30.0f, false, false},
+                 {3, 0.1f, true, false},
+                 {17, 17 / 30.0f, true, false},
+                 {18, 0.6f, true, true}};
     for (const auto& [points, bar, silver, gold] : cases) {
         SCOPED_TRACE(points);
         UserManager::_matchPoint = points;

@@ -18,7 +18,8 @@ SceneObject& OnCanvas(std::string_view widget) {
 }
 
 TEST(Widgets, APriceShowsTheIconOfItsCurrency) {
-    auto& price = *OnCanvas(R"({"extends": "Prefab/UI/Kit/Price", "CurrencyUI": {"style": "price"}})").Get<CurrencyUI>();
+    auto& price =
+        *OnCanvas(R"({"extends": "Prefab/UI/Kit/Price", "CurrencyUI": {"style": "price"}})").Get<CurrencyUI>();
     price.SetCurrency(COIN_TYPE::SPECIAL, 80);
     EXPECT_EQ(User::Read("Amount"), "80");
     EXPECT_TRUE(User::Find("Gem") && !User::Find("Icon"));
@@ -49,7 +50,8 @@ TEST(Widgets, OnlyTheEnabledEdgesKeepClearOfANotch) {
 TEST(Widgets, MarkersHideWhatIsNotForThisPlayer) {
     const StartedSandbox sandbox({.settings = {.device = {.links = {{"chat", "https://example.org"}}}}});
     EXPECT_TRUE(OnCanvas(R"({"LinkOnlyUI": {"link": "chat"}})").ActiveSelf());
-    for (const char* hidden : {R"({"LinkOnlyUI": {"link": "other"}})", R"({"KoreaOnlyUI": {}})", R"({"SafeAreaUI": {}})"}) {
+    for (const char* hidden :
+         {R"({"LinkOnlyUI": {"link": "other"}})", R"({"KoreaOnlyUI": {}})", R"({"SafeAreaUI": {}})"}) {
         EXPECT_FALSE(OnCanvas(hidden).ActiveSelf()) << hidden;
     }
 }
