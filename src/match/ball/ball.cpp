@@ -30,6 +30,13 @@ constexpr float ROOF = 20;
 constexpr float GOAL_PATIENCE = 10;
 constexpr float HOLDER_REQUEST_SECONDS = 0.25f;
 
+Collider* FindSphere(const SceneObject& ball, bool trigger) {
+    for (Collider* sphere : ball.GetAllInChildren<Collider>()) {
+        if (sphere->IsTrigger() == trigger) return sphere;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Ball::Describe(Schema& schema) {
@@ -39,10 +46,8 @@ void Ball::Describe(Schema& schema) {
 void Ball::OnCreate() {
     _view = Object().Get<NetworkObject>();
     _rigidbody = Object().Get<RigidBody>();
-    for (const auto& component : Object().Components()) {
-        if (auto* sphere = dynamic_cast<Collider*>(component.get()))
-            (sphere->IsTrigger() ? _trigger : _collider) = sphere;
-    }
+    _collider = FindSphere(Object(), false);
+    _trigger = FindSphere(Object(), true);
     _rigidbody->MaxAngularVelocity(MAX_SPIN);
     _dribble._dribbleDistance = Tuning("Dribble")._speed;
     _region.Locate(Position());

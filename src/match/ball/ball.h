@@ -137,7 +137,7 @@ private:
     void DribbleAhead(const Player& holder);
     void NoticeTackle(const Collider& pelvis);
     void RPCBallTackle(int id, float x, float y, float z);
-    void RPCShooting(float x, float y, float z, BALL_POWER power);
+    void RPCShooting(float x, float y, float z, BALL_POWER power, const CallInfo& info);
     Task BreakGlass(Quat kickerRotation);
 
     void OnRoomPropertiesChanged(const PropertyTable& written) override;

@@ -138,11 +138,15 @@ void Ball::ClearPast(const Player& holder, Vec3 dir) {
     AddForce(dir);
 }
 
-void Ball::RPCShooting(float x, float y, float z, BALL_POWER power) {
+void Ball::RPCShooting(float x, float y, float z, BALL_POWER power, const CallInfo& info) {
     const Vec3 kick = CheckedImpulse(x, y, z);
+    // The kicker may have lost the ball while this was on its way. On a copy the ball may simply have left already.
+    const Player* kicker = Holder();
+    if (kicker ? kicker->View()->OwnerId() != info.sender : _view->IsMine()) return;
+
     _impactTimer = Tuning("BallPower")._time;
     _power = power;
-    if (power == BALL_POWER::OVERFLOW) StartTask(BreakGlass(Holder() ? Holder()->Object().Rotation() : Quat()));
+    if (power == BALL_POWER::OVERFLOW) StartTask(BreakGlass(kicker ? kicker->Object().Rotation() : Quat()));
     SoundManager::PlayEffect(power >= BALL_POWER::FAST ? "Sound/shoot_strong" : "Sound/shoot_normal");
 
     // Hits fire on entry only, and a defender at point-blank range is already touching the ball.

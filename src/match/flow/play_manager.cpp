@@ -171,6 +171,7 @@ void PlayManager::SetGameOverUI() {
 Task PlayManager::GameOverRoutine() {
     co_await Wait::Seconds(GAME_OVER_SECONDS);
     HaltOwnCharacters();
+    PlayScene::HideCelebrationUI();
     PlayScene::GetResultUI()->Object().SetActive(true);
 }
 

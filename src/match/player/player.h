@@ -310,6 +310,7 @@ private:
     Task FlyBack(Vec3 velocity);
     Task GoalKeeperPunch(float speedFactor);
     Task JumpKickCrtical();
+    Task TornadoHitRoutine(Vec3 dir);
     void WearOffInvincibility();
     void GrantInvincibility(float seconds);
 
@@ -338,7 +339,7 @@ private:
     void TubeAnimation(bool on);
 
     // player_skills.cpp
-    std::vector<Player*> OwnOpponents() const;
+    bool IsOwnOpponent(const Player& other) const;
     bool DoubleJump();
     Task StepOver();
     void FatherForce();

@@ -1,4 +1,4 @@
-// The skills that defy gravity. What one does to other characters, each client works out for those that it owns.
+// The skills that defy gravity.
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -67,10 +67,10 @@ void Player::JumpKickExplosion() {
     SoundManager::PlayEffect("Sound/kick_spin_fall");
     if (ObjectManager::GetBall()->Goal() || !PlayManager::GameStart()) return;
 
-    for (Player* victim : OwnOpponents()) {
+    for (Player* victim : ObjectManager::GetPlayerList()) {
         // Unlike a blow, the blast also fells an opponent in an air attack.
         const bool exposed = IsHittable(victim->Status()) || victim->Status() == PLAYER_STATUS::JUMP_KICK;
-        if (!exposed || victim->Invincibility() > 0) continue;
+        if (!IsOwnOpponent(*victim) || !exposed || victim->Invincibility() > 0) continue;
         if (SquaredLength(victim->Position() - Position()) >= _stats._blastValue) continue;
         victim->View()->Call("JumpKickHit", Target::ALL, false, GetSlidingAngle(victim->Position(), false));
     }
@@ -91,8 +91,8 @@ void Player::BlowTornado() {
         const bool caught = SquaredLength(toEye) < _stats._tornadoValue;
         return caught ? Normalized(toEye) * _stats._tornadoSpeed * Time::Delta() : Vec3();
     };
-    for (Player* victim : OwnOpponents()) {
-        if (victim->Status() == PLAYER_STATUS::SLIDING) continue;
+    for (Player* victim : ObjectManager::GetPlayerList()) {
+        if (!IsOwnOpponent(*victim) || victim->Status() == PLAYER_STATUS::SLIDING) continue;
         const Vec3 toEye = Flat(Position() - victim->Position());
         if (SquaredLength(toEye) < _stats._tornadoDec) {
             victim->Object().LookAlong(toEye);

@@ -7,7 +7,6 @@
 #include "match/items/weapon.h"
 #include "match/player/player.h"
 #include "match/player/player_rules.h"
-#include "match/tuning.h"
 #include "online/rooms/room_client.h"
 
 namespace brimbo {
@@ -39,7 +38,7 @@ Task Player::TackleMove() {
 }
 
 void Player::Attack(float power) {
-    if (_weapon && power >= Tuning("ThrowItem")._time) {
+    if (_weapon && power >= _stats._throwTime) {
         BeginThrow(power);
     } else if (!_weapon && Skill() == SKILL::HOVER_KICK && Status() == PLAYER_STATUS::JUMP_KICK) {
         JumpKickTimer(_stats._jumpkickCoolTime);
@@ -119,7 +118,7 @@ void Player::ThrowWeapon(bool fast) {
     Control(true);
     // Picking up the ball during the wind-up costs the weapon.
     if (!_weapon) return;
-    _weapon->ThrowWeapon(Position() + Object().Forward() * ShootPower() * Tuning("ThrowItem")._value1, fast);
+    _weapon->ThrowWeapon(Position() + Object().Forward() * ShootPower() * _stats._throwRange, fast);
 }
 
 void Player::PlayerGetWeapon(int itemId) {

@@ -86,7 +86,11 @@ Task Player::JumpKickCrtical() {
 }
 
 void Player::TornadoHit(Vec3 dir) {
-    StartFlyBack(FlyBack(dir * _stats._tornadoSpeed));
+    StartFlyBack(TornadoHitRoutine(dir));
+}
+
+Task Player::TornadoHitRoutine(Vec3 dir) {
+    return FlyBack(dir * _stats._tornadoSpeed);
 }
 
 /// The character blinks for as long as it lasts.

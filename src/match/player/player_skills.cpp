@@ -16,12 +16,9 @@ constexpr float WOOD_TIME = 0.25f;
 
 }  // namespace
 
-std::vector<Player*> Player::OwnOpponents() const {
-    std::vector<Player*> opponents;
-    for (Player* player : ObjectManager::GetPlayerList()) {
-        if (player->Team() != Team() && player->IsMine()) opponents.push_back(player);
-    }
-    return opponents;
+/// Whether it falls to this client to apply this character's skill to the other.
+bool Player::IsOwnOpponent(const Player& other) const {
+    return other.Team() != Team() && other.IsMine();
 }
 
 bool Player::DoubleJump() {
@@ -48,9 +45,9 @@ void Player::FatherForce() {
     if (Skill() != SKILL::FORCE_PUSH) throw BadMessage("this character has no push");
     if (IsMine()) DashCount(DashCount() - SkillCost());
 
-    for (Player* victim : OwnOpponents()) {
+    for (Player* victim : ObjectManager::GetPlayerList()) {
         const Vec3 start = victim->Position();
-        if (SquaredLength(start - Position()) >= _stats._forceValue) continue;
+        if (!IsOwnOpponent(*victim) || SquaredLength(start - Position()) >= _stats._forceValue) continue;
         const Vec3 push = Normalized(Flat(start - Position())) * _stats._forceDeceleration;
         victim->Object().LookAlong(-push);
         victim->Displace(Pitch::FindBarrier(start, push).value_or(start + push) - start);

@@ -58,6 +58,9 @@ void SetCombat(PlayerStats& stats, const Build& build) {
     stats._punchSpeed = punch._speed;
     stats._punchDeceleration = punch._deceleration;
     stats._punchCoolTime = build.Lowered(STAFF_ATTRIBUTE::PUNCH_COOLTIME, punch._coolTime);
+
+    stats._throwTime = Tuning("ThrowItem")._time;
+    stats._throwRange = Tuning("ThrowItem")._value1;
     stats._slidingTime = build.Lowered(STAFF_ATTRIBUTE::STUN_DOWN, Tuning("Sliding")._time);
 }
 

@@ -31,6 +31,8 @@ struct PlayerStats {
     float _punchSpeed = 0;         ///< A factor during the lunge.
     float _punchDeceleration = 0;  ///< The lunge's seconds.
     float _punchCoolTime = 0;
+    float _throwTime = 0;    ///< The charge that turns a swing into a throw.
+    float _throwRange = 0;   ///< For each second of charge.
     float _slidingTime = 0;  ///< How long a knock-down lasts.
 
     ShotBands _shots;

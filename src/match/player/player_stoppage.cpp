@@ -59,6 +59,8 @@ Task Player::Celebration() {
 void Player::CelebrateWithTeam(int celebrationID) {
     for (Player* player : {this, ObjectManager::GetPlayer(this)}) {
         if (!player) continue;
+        // Towards the camera.
+        player->Object().LookAlong(-Axis::FORWARD);
         player->Ani()->SetFloat("CelebrationID", static_cast<float>(celebrationID));
         player->Ani()->SetBool("Celebration", true);
     }

@@ -9,10 +9,12 @@
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/pitch/markers.h"
+#include "matchmaking/network_manager.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
 #include "scenario/online_sandbox.h"
 #include "scenario/user.h"
+#include "support/lossy_link.h"
 #include "support/staged_match.h"
 
 namespace brimbo {
@@ -53,6 +55,36 @@ TEST(PlayScene, LinesUpTwoAgainstTwoAndStartsTheClockWithTheWhistle) {
     EXPECT_EQ(PlayManager::PlayTimer(), 0);
     RunSeconds(1.5f);
     EXPECT_NEAR(PlayManager::PlayTimer(), 1, 0.1f);
+}
+
+TEST(PlayScene, GreetsANewcomerWithHelpUntilTheFirstWhistle) {
+    MatchVenue venue;
+    PlayScene::Connections().openHelp = [] { return PopupManager::Open("Prefab/UI/OkUI"); };
+    venue.Connect({});
+    UserManager::_totalPlayCount = 5;
+    NetworkManager::CreateAIRoom();
+    RunUntil(RoomClient::InRoom);
+    Scenes::Load("PlayScene");
+    RunSeconds(2);
+    EXPECT_EQ(PopupManager::GetCount(), 1);
+    RunSeconds(2);
+    EXPECT_EQ(PopupManager::GetCount(), 0);
+
+    venue.Enter();
+    EXPECT_EQ(PlayScene::GetHelpUI(), nullptr) << "the venue's player is a veteran";
+}
+
+TEST(PlayScene, ThePingShowsTheOverlayOnlyAbove300) {
+    MatchVenue venue;
+    for (const int ping : {300, 302}) {
+        RoomClient::Connector([&] { return MakeLossyLink(venue.Rooms().Connect(), {.delay = ping / 2000.0f}); });
+        venue.Connect({});
+        NetworkManager::CreateAIRoom();
+        RunUntil(RoomClient::InRoom);
+        Scenes::Load("PlayScene");
+        RunSeconds(4);
+        EXPECT_EQ(PopupManager::IsLoading(), ping > 300);
+    }
 }
 
 TEST(PlayScene, DropsBoxesUntilFourItemsLieOnThePitch) {

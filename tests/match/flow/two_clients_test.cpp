@@ -119,6 +119,18 @@ TEST_F(AgainstTheGuest, ARepeatedGoalCountsOnce) {
     EXPECT_TRUE(PlayRestarts());
 }
 
+TEST_F(AgainstTheGuest, OnlyItsHoldersClientCanKickTheBall) {
+    KickOff();
+    ball.Keeping(human.PlayerID());
+    peer.Call(BALL, "RPCShooting", {20.0f, 0.0f, 0.0f, BALL_POWER::FAST});
+    EXPECT_TRUE(human.HoldsBall());
+
+    ball.PlayerID(peer.Human());
+    peer.Call(BALL, "RPCShooting", {20.0f, 0.0f, 0.0f, BALL_POWER::FAST});
+    EXPECT_TRUE(ball.IsFree() && ball.IsShot());
+    EXPECT_EQ(ball.ShootID(), peer.Human());
+}
+
 TEST_F(AgainstTheGuest, AHitGoesToItsVictimsOwnerAndIsDecidedThere) {
     KickOff();
     Player& victim = *ObjectManager::GetPlayerByID(peer.Human());

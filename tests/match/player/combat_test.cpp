@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "foundation/tables/data_manager.h"
+#include "match/items/weapon.h"
 #include "match/pitch/pitch.h"
 #include "match/tuning.h"
 #include "scenario/frames.h"
@@ -96,6 +97,16 @@ TEST_F(Combat, AShotHurtsByItsBandEvenAtPointBlankRange) {
         ball.Object().Position({-20, 1, -15});
         RunSeconds(4);
     }
+}
+
+TEST_F(Combat, AThrowWhoseWeaponHasGoneOnlyGivesControlBack) {
+    Weapon::Create(1001, partner.PlayerID(), {});
+    partner.Attack(1);
+    RunFrames(3);
+    EXPECT_FALSE(partner.Control());
+    partner.Weapon()->Discard();
+    EXPECT_TRUE(RunUntil([this] { return partner.Control(); }, 0.5f));
+    EXPECT_FALSE(Reaches(rival, SLIDING, 1));
 }
 
 TEST_F(Combat, NoKnockDownOrFlightLeavesThePitch) {
