@@ -39,6 +39,12 @@ void Tap(Key key) {
     Input::Send(key, false);
 }
 
+void ScoreForHome() {
+    Ball& ball = *ObjectManager::GetBall();
+    ball.ShootID(ObjectManager::GetPlayer()->PlayerID());
+    ball.EnterGoal(TEAM_TYPE::AWAY);
+}
+
 void TakeOpenPlay(const Gallery& gallery) {
     Shoot(gallery, "hud_versus", 1.2f);
     RunUntil([] { return PlayManager::GameStart(); });
@@ -64,23 +70,32 @@ void TakeGoalAndBurning(const Gallery& gallery) {
     UserManager::_celebration = {1, 2, 5, 7};
     PlayScene::GetCelebrationSelectUI()->Initialize();
     LetBotPlay(2);
-    Ball& ball = *ObjectManager::GetBall();
-    ball.ShootID(ObjectManager::GetPlayer()->PlayerID());
-    ball.EnterGoal(TEAM_TYPE::AWAY);
+    ScoreForHome();
     Tap(Key::RIGHT);
     Shoot(gallery, "hud_goal", 0.5f);
     Shoot(gallery, "hud_celebration", 1);
 
     RunUntil([] { return !PlayManager::MoveAvailable(); });
-    ball.CallBurningTime(TEAM_TYPE::AWAY);
+    ObjectManager::GetBall()->CallBurningTime(TEAM_TYPE::AWAY);
     RunUntil([] { return PlayManager::MoveAvailable(); });
     Shoot(gallery, "hud_burning", 1);
 }
 
-void EndAt(int home, int away) {
-    PlayManager::PlayTimer(PlayManager::DefaultGameTime());
+void SetScore(int home, int away) {
     RoomClient::CurrentRoom().Properties().Merge(
         {{RoomProperties::HOME_GOAL, home}, {RoomProperties::AWAY_GOAL, away}});
+}
+
+void EndAt(int home, int away) {
+    SetScore(home, away);
+    PlayManager::PlayTimer(PlayManager::DefaultGameTime());
+}
+
+void TakeDecidingGoal(const Gallery& gallery) {
+    LetBotPlay(1.5f);
+    SetScore(4, 1);
+    ScoreForHome();
+    Shoot(gallery, "hud_deciding_goal", 2.5f);
 }
 
 void TakeResult(const Gallery& gallery, std::string_view name) {
@@ -100,8 +115,7 @@ void TakeHudPictures(const Gallery& gallery) {
 
     venue.KickOff(SETUP);
     TakeGoalAndBurning(gallery);
-    EndAt(4, 1);
-    Shoot(gallery, "hud_full_time", 0.8f);
+    TakeDecidingGoal(gallery);
     TakeResult(gallery, "hud_result_win");
 
     venue.KickOff(SETUP);
@@ -112,6 +126,7 @@ void TakeHudPictures(const Gallery& gallery) {
 
     venue.KickOff(SETUP);
     EndAt(2, 3);
+    Shoot(gallery, "hud_full_time", 0.8f);
     TakeResult(gallery, "hud_result_lose");
 }
 

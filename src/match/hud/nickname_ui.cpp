@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/label.h"
 #include "match/flow/object_manager.h"
+#include "match/flow/play_manager.h"
 #include "match/player/player.h"
 
 namespace brimbo {
@@ -30,6 +31,11 @@ void NicknameUI::OnStart() {
     _icon->LocalScale(Vec3(_player->IsHuman() ? 1 : PARTNER_ICON_SCALE));
     _nickImg->Tint({});
     ShowName();
+}
+
+void NicknameUI::OnUpdate() {
+    // It would fill the deciding goal's close-up.
+    if (PlayManager::GetGameOver()) Object().SetActive(false);
 }
 
 void NicknameUI::ShowName() {

@@ -20,6 +20,7 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void ShowName();
 
     Ref<Player> _player;

@@ -28,7 +28,8 @@ PadButtonUI::Face LoadFace(std::string_view path, std::string_view caption) {
 }  // namespace
 
 void PadUI::Describe(Schema& schema) {
-    schema.Field("stick", &PadUI::_touchStickControl)
+    schema.Field("look", &PadUI::_look)
+        .Field("stick", &PadUI::_touchStickControl)
         .Field("stickLook", &PadUI::_stickLook)
         .Field("stickHint", &PadUI::_stickHint)
         .Field("a", &PadUI::_aButtonControl)
@@ -72,6 +73,7 @@ void PadUI::OnUpdate() {
     const bool canCall = partner && partner->HoldsBall();
     ShowCoolDowns(*human, canCall);
     FollowDevice();
+    _look->Alpha(PlayManager::GetGameOver() ? 0 : 1);
 
     const bool open = IsGateOpen();
     _touchStickControl->ActiveArea(open ? STICK_AREA : Box{});

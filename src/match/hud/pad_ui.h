@@ -54,6 +54,7 @@ private:
     void WorkX(Player& human);
     void WorkY(Player& human, bool canCall);
 
+    Ref<Group> _look;
     Ref<TouchStick> _touchStickControl;
     Ref<Group> _stickLook;
     Ref<SceneObject> _stickHint;  ///< Takes the stick's place for a keyboard or a gamepad.

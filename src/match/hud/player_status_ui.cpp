@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
+#include "match/flow/play_manager.h"
 #include "match/player/player.h"
 
 namespace brimbo {
@@ -16,6 +17,7 @@ void PlayerStatusUI::OnStart() {
 }
 
 void PlayerStatusUI::OnUpdate() {
+    if (PlayManager::GetGameOver()) return Object().SetActive(false);
     _hpBar->Object().LocalScale(_hp);
     _staminaBar->Object().LocalScale(_stamina);
 }

@@ -7,7 +7,7 @@ namespace brimbo {
 
 class Image;
 
-/// The bars under the local human; on any other character it hides itself. The character fills its gauge.
+/// The bars under the local human, until the match is over. The character fills its gauge.
 class PlayerStatusUI : public Component {
 public:
     static void Describe(Schema& schema);

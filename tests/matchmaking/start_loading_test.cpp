@@ -1,0 +1,162 @@
+#include "foundation/tables/data_manager.h"
+#include "match/flow/object_manager.h"
+#include "match/player/player.h"
+#include "matchmaking/start_loading_ui.h"
+#include "matchmaking_fixture.h"
+
+namespace brimbo {
+namespace {
+
+using enum MATCH_LEAGUE;
+
+constexpr int NORMAL_FEE = 50;
+constexpr int HIGH_FEE = 200;
+
+class StartLoading : public MatchmakingTest {
+protected:
+    static void Search(MATCH_LEAGUE league) {
+        UserManager::_matchFee = &DataManager::GetEtcData(league == NORMAL ? "bronze_fee" : "silver_fee");
+        PopupManager::Open("Prefab/UI/StartLoadingUI")->Get<StartLoadingUI>()->Initialize(false, league);
+    }
+
+    /// Until the player waits in a room, which is then opened as the lobby would.
+    void WaitInOwnRoom() {
+        ASSERT_TRUE(RunUntil([&] { return RoomClient::InRoom() && room.Properties().Int("ht") == 1; }, 2));
+        room.Open(true);
+    }
+};
+
+TEST_F(StartLoading, AWaitingOpponentIsJoinedOnTheAwaySideForOneFee) {
+    const PropertyTable waiting{{"gt", 0}, {"ml", MATCH_LEVEL::HIGH}, {"ht", 1}, {"at", 0}};
+    other.CreateRoom("", {.maxPlayers = 2, .properties = waiting, .lobbyKeys = {"gt", "ml"}});
+    UserManager::AiGame(true);
+    Search(HIGH);
+    ASSERT_TRUE(ReachesTheMatch());
+
+    EXPECT_EQ(ObjectManager::LocalTeam(), TEAM_TYPE::AWAY);
+    EXPECT_FALSE(UserManager::AiGame());
+    EXPECT_EQ(Spent(), HIGH_FEE);
+    Room& theirs = other.CurrentRoom();
+    EXPECT_EQ(theirs.Properties().Int("at"), 1);
+    EXPECT_EQ(theirs.Players().back().nickname, "Robin");
+    EXPECT_FALSE(theirs.Open() || theirs.Visible());
+}
+
+TEST_F(StartLoading, TheFirstLeagueSettlesForTheAiAfterFifteenSecondsAndShowsWhoPlays) {
+    UserManager::UpStaffLevel(STAFF_ATTRIBUTE::SKIN_LEVEL);
+    Search(NORMAL);
+    WaitInOwnRoom();
+    EXPECT_FALSE(ReachesTheMatch(13.5f));
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_TRUE(UserManager::AiGame());
+    EXPECT_EQ(Spent(), NORMAL_FEE);
+
+    ASSERT_TRUE(RunUntil([] { return User::Find("Matching"); }, 1));
+    EXPECT_EQ(User::Read("Matching/Seconds"), "3 sec");
+    EXPECT_EQ(User::Read("Matching/Home/Main/Level"), "Lv. 2");
+    EXPECT_EQ(User::Read("Matching/Away/TeamName"), ObjectManager::GetMainPlayer(TEAM_TYPE::AWAY)->Nickname());
+}
+
+TEST_F(StartLoading, AHumanWhoJoinsJustAsTheWaitRunsOutGetsAMatchOfTwo) {
+    Search(NORMAL);
+    WaitInOwnRoom();
+    // Held back, the news of the join is still on its way when the wait gives up.
+    RunSeconds(14);
+    RoomClient::Paused(true);
+    other.JoinRandomRoom({});
+    ASSERT_TRUE(RunUntil([&] { return !room.Open(); }, 2));
+    ASSERT_EQ(room.PlayerCount(), 1);
+    RunFrames(3);
+    RoomClient::Paused(false);
+
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_FALSE(UserManager::AiGame());
+}
+
+TEST_F(StartLoading, HigherLeaguesWaitUntilCancelledWhichCostsNothing) {
+    Search(HIGH);
+    WaitInOwnRoom();
+    User::PressBack();
+    EXPECT_FALSE(ReachesTheMatch(40));
+    User::Click("Cancel");
+    RunFrames(5);
+    EXPECT_FALSE(StartLoadingUI::IsWaiting());
+    EXPECT_EQ(rooms->RoomCount(), 0u);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(StartLoading, AVideoPaysForTheFirstLeagueOnly) {
+    UserManager::_matchAds = true;
+    Search(NORMAL);
+    ASSERT_TRUE(ReachesTheMatch(17));
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_FALSE(UserManager::_matchAds);
+
+    venue.Leave();
+    UserManager::_matchAds = true;
+    Search(HIGH);
+    WaitInOwnRoom();
+    RunFrames(5);
+    other.JoinRandomRoom({});
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_EQ(Spent(), HIGH_FEE);
+}
+
+TEST_F(StartLoading, ADropDuringTheWaitSearchesAgainAndChargesOnce) {
+    Search(NORMAL);
+    WaitInOwnRoom();
+    RunSeconds(5);
+    RestartRooms();
+    ASSERT_TRUE(ReachesTheMatch(20));
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(Spent(), NORMAL_FEE);
+    EXPECT_TRUE(RoomClient::InRoom());
+}
+
+TEST_F(StartLoading, WithTheServiceGoneItTriesFourTimesAndNeverStartsAMatch) {
+    Search(NORMAL);
+    WaitInOwnRoom();
+    rooms.reset();
+    EXPECT_FALSE(ReachesTheMatch(60));
+    EXPECT_EQ(attempts, StartLoadingUI::CONNECT_ATTEMPTS);
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_TRUE(User::CanClick("Cancel"));
+}
+
+TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {
+    server.FailCall("SubtractCurrency");
+    Search(NORMAL);
+    ASSERT_TRUE(RunUntil([] { return RoomClient::Paused(); }));
+    StartLoadingUI::_instance->Cancel();
+    EXPECT_TRUE(StartLoadingUI::IsWaiting());
+    EXPECT_FALSE(ReachesTheMatch());
+    EXPECT_TRUE(Says("playfab_error"));
+
+    User::Click("OkUI/Ok");
+    EXPECT_FALSE(StartLoadingUI::IsWaiting() || RoomClient::IsConnected());
+    Search(NORMAL);
+    EXPECT_TRUE(User::CanClick("Cancel"));
+    EXPECT_TRUE(ReachesTheMatch(17));
+    EXPECT_EQ(Spent(), NORMAL_FEE);
+}
+
+TEST(TipRotation, TwoDifferentHintsAlternateWithAPromotionAndAllHaveTexts) {
+    const StartedSandbox game;
+    TipRotation tips;
+    tips.Start();
+    std::set<std::string> seen;
+    std::string lastHint;
+    for (int line = 0; line < 600; ++line) {
+        const bool hint = tips.Key().starts_with("tip_");
+        ASSERT_EQ(hint, line % 3 != 2) << line;
+        ASSERT_TRUE(!hint || std::exchange(lastHint, tips.Key()) != tips.Key());
+        ASSERT_NE(StringManager::GetString(tips.Key()), tips.Key());
+        seen.insert(tips.Key());
+        ASSERT_FALSE(tips.Advance(4.9f));
+        while (!tips.Advance(0.2f)) continue;
+    }
+    EXPECT_EQ(seen.size(), 15u + 6u);
+}
+
+}  // namespace
+}  // namespace brimbo
