@@ -3,20 +3,16 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
+#include "match/flow/play_scene.h"
 #include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
 #include "scenario/gallery.h"
+#include "scenario/match/match_venue.h"
 #include "scenario/user.h"
 
 namespace brimbo {
 namespace {
-
-void Shoot(const Gallery& gallery, std::string_view name) {
-    Settle();
-    RunSeconds(1);
-    Renderer::SaveScreenshot(gallery.PathFor(name));
-}
 
 void TakeLogoAnimation(const Gallery& gallery) {
     constexpr size_t PICTURES = 9;
@@ -33,44 +29,44 @@ void TakeLogoAnimation(const Gallery& gallery) {
 
 void TakeSignIn(const Gallery& gallery) {
     User::Click("Login");
-    Shoot(gallery, "sign_in");
+    gallery.Shoot("sign_in");
     User::Click("LoginUI/UserName");
     User::Type("Name/Input", "rocketpanda");
     User::Type("Password/Input", "top corner");
-    Shoot(gallery, "sign_in_user_name");
+    gallery.Shoot("sign_in_user_name");
     User::PressBack();
     User::Click("LoginUI/Email");
-    Shoot(gallery, "sign_in_email");
+    gallery.Shoot("sign_in_email");
     User::PressBack();
     User::PressBack();
 }
 
 void TakeMailbox(const Gallery& gallery, server::OperatorDesk& desk, const std::string& player) {
-    User::Click("Mail");
-    Shoot(gallery, "mailbox_empty");
+    Press("Mail");
+    gallery.Shoot("mailbox_empty");
     User::PressBack();
     desk.SendMail(player, {.coins = 500}, "Welcome to the street league!");
     desk.SendMail(player, {.cards = {{"tamsk", 5}}}, "Player of the week");
     desk.SendMail(player, {.box = "super_box"});
     desk.SendMail(player, {.gems = 20}, "Sorry about yesterday's rain");
-    User::Click("Mail");
-    Shoot(gallery, "mailbox");
+    Press("Mail");
+    gallery.Shoot("mailbox");
     User::PressBack();
 }
 
 void TakeOptions(const Gallery& gallery) {
     User::Click("Options");
     User::Click("Push/Switch");
-    Shoot(gallery, "options");
+    gallery.Shoot("options");
     User::Click("OptionUI/Coupon");
     User::Type("Code/Input", "KICKOFF");
-    Shoot(gallery, "coupon");
+    gallery.Shoot("coupon");
     User::PressBack();
     User::Click("OptionUI/Account");
-    Shoot(gallery, "account_link");
+    gallery.Shoot("account_link");
     User::Click("AccountUI/Email");
     User::Type("EmailLinkUI/Email/Input", "panda@example.org");
-    Shoot(gallery, "account_link_email");
+    gallery.Shoot("account_link_email");
     PopupManager::ResetAll();
 }
 
@@ -81,34 +77,41 @@ void TakeTitlePictures(const Gallery& gallery) {
     inEurope.settings.device.locale.country = "FR";
     FrontEnd game(inEurope);
     TakeLogoAnimation(gallery);
-    Shoot(gallery, "consent");
+    gallery.Shoot("consent");
     User::Click("GDPR/Read");
-    Shoot(gallery, "privacy_policy");
+    gallery.Shoot("privacy_policy");
     User::PressBack();
     User::Click("GDPR/Agree");
-    Shoot(gallery, "title");
+    gallery.Shoot("title");
     TakeSignIn(gallery);
 
     User::Click("NewStart");
     User::Click("Terms/Agree");
-    Shoot(gallery, "terms");
+    gallery.Shoot("terms");
     game.server.FailCall("GetInventory");
-    User::Click("Privacy/Agree");
-    Shoot(gallery, "title_retry");
+    Press("Privacy/Agree");
+    gallery.Shoot("title_retry");
 }
 
 void TakeAccountPictures(const Gallery& gallery) {
     FrontEnd game(gallery.sandbox);
     const std::string player = game.EnterAs({.nickname = "", .wallet = {1500, 40}});
     User::Type("Name/Input", "Rocket Panda");
-    Shoot(gallery, "nickname");
+    gallery.Shoot("nickname");
     User::PressEnter();
     Settle();
     User::Click("Profile/Nickname");
-    Shoot(gallery, "nickname_change");
+    gallery.Shoot("nickname_change");
     User::PressBack();
     TakeMailbox(gallery, game.server.Desk(), player);
     TakeOptions(gallery);
+}
+
+void TakeMatchOptionsPicture(const Gallery& gallery) {
+    MatchVenue venue(gallery.sandbox);
+    venue.KickOff();
+    PlayScene::Option();
+    gallery.Shoot("options_in_match");
 }
 
 }  // namespace brimbo

@@ -8,5 +8,6 @@ struct Gallery;
 void TakeTitlePictures(const Gallery& gallery);
 /// The first nickname, the mailbox, the options and the windows behind them.
 void TakeAccountPictures(const Gallery& gallery);
+void TakeMatchOptionsPicture(const Gallery& gallery);
 
 }  // namespace brimbo

@@ -80,8 +80,7 @@ std::string FrontEnd::EnterAsNewPlayer(std::string_view nickname) {
     if (User::Find("GDPR")) User::Click("GDPR/Agree");
     StartAsGuest();
     User::Type("NicknameSettingUI/Name", nickname);
-    User::Click("NicknameSettingUI/Send");
-    Settle();
+    Press("NicknameSettingUI/Send");
     return ServerManager::UserID();
 }
 
@@ -113,6 +112,11 @@ void Settle() {
     }
 }
 
+void Press(std::string_view path) {
+    User::Click(path);
+    Settle();
+}
+
 std::string Message() {
     return User::Find("Frame/Body/Message") ? User::Read("Frame/Body/Message") : "";
 }
@@ -122,8 +126,7 @@ bool Says(std::string_view key) {
 }
 
 void Confirm() {
-    User::Click("Frame/Buttons/Ok");
-    Settle();
+    Press("Frame/Buttons/Ok");
 }
 
 }  // namespace brimbo

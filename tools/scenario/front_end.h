@@ -39,6 +39,8 @@ void AwaitLobby();
 
 /// Runs until nothing more comes of the last click: every request is answered and every scene load done.
 void Settle();
+/// Clicks, and settles.
+void Press(std::string_view path);
 /// The text of the OK or OK/Cancel popup on top; empty when there is none.
 std::string Message();
 /// Whether that is the text of this key.

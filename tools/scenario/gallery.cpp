@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/renderer.h"
 #include "scenario/cast_gallery.h"
+#include "scenario/frames.h"
 #include "scenario/entry_gallery.h"
 #include "scenario/hud_gallery.h"
 #include "scenario/kit_gallery.h"
@@ -15,6 +17,11 @@ std::filesystem::path Gallery::PathFor(std::string_view name) const {
     return folder / fmt::format("{}.png", name);
 }
 
+void Gallery::Shoot(std::string_view name, float afterSeconds) const {
+    RunSeconds(afterSeconds);
+    Renderer::SaveScreenshot(PathFor(name));
+}
+
 std::vector<GalleryRoom> GalleryRooms() {
     std::vector<GalleryRoom> rooms;
     rooms.push_back({"skins", TakeSkins});
@@ -23,6 +30,8 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"services", TakeServicePictures});
     rooms.push_back({"title", TakeTitlePictures});
     rooms.push_back({"lobby", TakeLobbyPictures});
+    rooms.push_back({"account", TakeAccountPictures});
+    rooms.push_back({"match-options", TakeMatchOptionsPicture});
     rooms.push_back({"hud", TakeHudPictures});
     rooms.push_back({"matchmaking", TakeMatchmakingPictures});
     return rooms;

@@ -11,6 +11,8 @@ namespace brimbo {
 /// Where a set of pictures goes, and the screen and language to take them in.
 struct Gallery {
     std::filesystem::path PathFor(std::string_view name) const;
+    /// Lets that much game time pass, for windows to finish popping in, and saves the picture.
+    void Shoot(std::string_view name, float afterSeconds = 1) const;
 
     std::filesystem::path folder;
     /// For the Sandbox that each room of the gallery starts.

@@ -1,6 +1,5 @@
 #include "scenario/services_gallery.h"
 
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/profile/user_manager.h"
 #include "online/outside/stand_ins.h"
@@ -13,11 +12,6 @@
 namespace brimbo {
 namespace {
 
-void Shoot(const Gallery& gallery, std::string_view name) {
-    RunSeconds(1.5f);
-    Renderer::SaveScreenshot(gallery.PathFor(name));
-}
-
 void Open(const char* scene) {
     Scenes::Load(scene);
     RunFrames(2);
@@ -25,7 +19,7 @@ void Open(const char* scene) {
 
 void TakeStandIns(const Gallery& gallery) {
     PlatformManager::ShowRewardAds(nullptr);
-    Shoot(gallery, "ad_rewarded");
+    gallery.Shoot("ad_rewarded");
     User::Click("AdPanel/Skip");
 
     UserManager::SetNickName("Rocket Panda");
@@ -33,23 +27,23 @@ void TakeStandIns(const Gallery& gallery) {
         PlatformManager::SendLeaderboard(12400);
         PlatformManager::ShowLeaderboard();
     });
-    Shoot(gallery, "leaderboard");
+    gallery.Shoot("leaderboard");
     User::Click("LeaderboardPanel/Close");
 }
 
 void TakeDemos(const Gallery& gallery) {
     Open("KuvUtilSample");
     User::Click("NotiPopup/BtnYes");
-    Shoot(gallery, "demo_cipher");
+    gallery.Shoot("demo_cipher");
     User::Click("TwoButtonPopup/BtnYes");
     AwaitAnswers();
-    Shoot(gallery, "demo_cipher_answer");
+    gallery.Shoot("demo_cipher_answer");
 
     Open("kuvsample");
-    Shoot(gallery, "demo_permission");
+    gallery.Shoot("demo_permission");
     StandIns::Fail(OUTSIDE_FAULT::PERMISSIONS);
     User::Click("btnRequest");
-    Shoot(gallery, "demo_permission_denied");
+    gallery.Shoot("demo_permission_denied");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void Camera::Describe(Schema& schema) {
     schema.Field("fov", &Camera::_lens, &Lens::fov)
         .Field("near", &Camera::_lens, &Lens::near)
         .Field("far", &Camera::_lens, &Lens::far)
+        .Field("detail", &Camera::_lens, &Lens::detail)
         .Field("order", &Camera::_order)
         .Field("main", &Camera::_main)
         .Field("clear", &Camera::_clear)

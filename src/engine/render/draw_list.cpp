@@ -63,7 +63,7 @@ void DrawList::Add(Model& model, std::span<const Mat4> pose, const Material& mat
     const std::optional<Bounds> bounds = PosedBounds(model, pose);
     if (!bounds || material.color.a <= 0 || !_view->Sees(*bounds)) return;
     const float distance = _view->DistanceTo(*bounds);
-    ModelLevel& level = model.LevelFor(_view->UnitsPerPixel(distance) / LargestScale(pose[0]));
+    ModelLevel& level = model.LevelFor(_view->UnitsPerPixel(distance) / (LargestScale(pose[0]) * _view->Detail()));
     if (!queue) queue = QueueOf(material);
     // Near solids go first to hide what is behind them. Blending needs the far things first, and floor marks the low.
     const float rank = queue == QUEUE::FLOOR ? bounds->min.y : queue == QUEUE::BLENDED ? -distance : distance;

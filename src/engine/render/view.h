@@ -13,6 +13,7 @@ struct Lens {
     float fov = 60;  // degrees from the bottom edge to the top
     float near = 0.3f;
     float far = 500;
+    float detail = 1;  // a factor on the size by which models choose their level: below 1 for a crowded close-up
 };
 
 struct Ray {
@@ -42,6 +43,7 @@ public:
 
     bool Sees(const Bounds& bounds) const;
     float DistanceTo(const Bounds& bounds) const;
+    float Detail() const { return _lens.detail; }
     /// How many units one pixel covers at that distance.
     float UnitsPerPixel(float distance) const { return 2 * _slope * distance / _size.y; }
 

@@ -86,7 +86,7 @@ void OptionUI::Rank() {
 }
 
 void OptionUI::Help() {
-    PopupManager::Open("Prefab/UI/HelpUI");
+    HelpUI::Open(false);
 }
 
 void OptionUI::Facebook() {

@@ -26,10 +26,6 @@ protected:
         Scenes::Load(std::string(ProjectGlobal::MAINSCENE_NAME));
         AwaitLobby();
     }
-    static void Press(std::string_view path) {
-        User::Click(path);
-        Settle();
-    }
     static void WatchVideo() {
         RunSeconds(AdPanel::REWARDED_SECONDS + 1);
         Settle();

@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include "foundation/text/string_manager.h"
+#include "scenario/front_end.h"
+#include "scenario/user.h"
+#include "screens/mail/post_box_ui.h"
+#include "server/store/gifts.h"
+
+namespace brimbo {
+namespace {
+
+class Mailbox : public testing::Test {
+protected:
+    /// The operator's desk sends only what is sound, so this goes straight into the database.
+    std::string Send(const std::string& item, const std::string& message = "") {
+        return game.server.Desk().Database().Transact([&](auto& db) { return server::AddMail(db, player, message, item); });
+    }
+
+    FrontEnd game;
+    std::string player = game.EnterAs({});
+};
+
+TEST_F(Mailbox, EveryPartOfEveryMailIsShownAndPaidOnce) {
+    Send(R"({"gem": 10, "coin": 500})", "<b>Well played!</b>");
+    Send(R"({"count": 3, "card": "maid"})");
+    Press("Mail");
+    EXPECT_EQ(User::Read("PostBoxCell/Title"), "<b>Well played!</b>");
+    EXPECT_EQ(User::Read("PostBoxCell/Info"), "500 Coins + 10 Gems");
+    EXPECT_EQ(User::Read("PostBoxCell#1/Title"), StringManager::GetString("post_empty_title"));
+    EXPECT_EQ(User::Read("PostBoxCell#1/Info"), StringManager::GetString("maid") + " X 3");
+
+    game.server.FailRequest(2);
+    Press("Receive");
+    ASSERT_TRUE(Says("network_error"));
+    Confirm();
+    Press("Receive");
+    EXPECT_EQ(game.server.Wallet(player), (server::Wallet{500, 10}));
+    EXPECT_EQ(game.server.Skin(player, "maid")->cards, 3);
+    EXPECT_TRUE(User::Find("PostBoxUI/Empty"));
+    EXPECT_FALSE(User::Find("Mail/Badge"));
+
+    User::PressBack();
+    Press("Mail");
+    EXPECT_FALSE(User::Find("PostBoxCell"));
+}
+
+TEST_F(Mailbox, ABoxIsBookedBesideTheRestAndItsRowStaysUntilItWasSeen) {
+    Send(R"({"box": "world_box", "gem": 7})");
+    Press("Mail");
+    Press("Receive");
+    EXPECT_EQ(game.server.Wallet(player).gems, 7);
+    EXPECT_THAT(game.server.Calls(), testing::Contains("RunFunction/addSkin2"));
+    EXPECT_TRUE(User::Find("RandomBoxUI"));
+    EXPECT_TRUE(User::Find("PostBoxCell"));
+    User::PressBack();
+    Settle();
+    EXPECT_FALSE(User::Find("PostBoxCell"));
+}
+
+TEST_F(Mailbox, WhatThisVersionCannotGrantStaysOnTheServer) {
+    Send(R"({"coin": 5, "box": "next_years_box"})");
+    Send(R"({"card": "next_years_skin", "count": 1})");
+    Press("Mail");
+    const size_t sent = game.server.Calls().size();
+    for (const char* button : {"PostBoxCell/Receive", "PostBoxCell#1/Receive"}) {
+        Press(button);
+        EXPECT_TRUE(Says("post_unknown_item"));
+        Confirm();
+    }
+    EXPECT_EQ(game.server.Calls().size(), sent);
+}
+
+TEST_F(Mailbox, AFailedOrRefusedRequestPaysNothingAndKeepsTheList) {
+    const std::string mail = Send(R"({"coin": 500})");
+    const auto expectFailure = [&](std::string_view button) {
+        Press(button);
+        EXPECT_TRUE(Says("playfab_error"));
+        Confirm();
+        EXPECT_TRUE(PostBoxUI::HasNew());
+        EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    };
+    Press("Mail");
+    game.server.FailRequest(1);
+    expectFailure("Receive");
+    // Collected on another device meanwhile.
+    game.server.Desk().Database().Transact([&](auto& db) { return server::DeleteMail(db, {mail}); });
+    expectFailure("Receive");
+
+    User::PressBack();
+    game.server.FailRequest(1);
+    expectFailure("Mail");
+    EXPECT_FALSE(User::Find("PostBoxUI"));
+}
+
+TEST(MailList, OnlyAnAnswerWithAListIsOne) {
+    for (const char* answer : {"", "<html>", R"({"success": false})", R"({"result": {}})"}) {
+        EXPECT_FALSE(PostData::ReadList(answer)) << answer;
+    }
+    EXPECT_EQ(PostData::ReadList(R"({"result": [null, {"item": {"coin": -5}}]})").value().at(0)._coin, 0);
+}
+
+}  // namespace
+}  // namespace brimbo

@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scenes.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "online/outside/stand_ins.h"
+#include "scenario/backend_caller.h"
+#include "scenario/child_process.h"
+#include "scenario/frames.h"
+#include "scenario/front_end.h"
+#include "scenario/user.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+SandboxOptions OnDevice(DeviceInfo device) {
+    SandboxOptions options;
+    options.settings.device = std::move(device);
+    return options;
+}
+
+/// The game as it ships, with a server of its own in `home`, from its start to its end.
+bool Visit(const std::filesystem::path& home, const std::function<void()>& play) {
+    ChildProcess process([&] {
+        const Sandbox game({.home = home, .localServer = true});
+        SkipMakerPacing();
+        LaunchToFirstQuestion();
+        play();
+        return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+    });
+    return process.Wait() == EXIT_SUCCESS;
+}
+
+TEST(Startup, AFirstVisitMakesAnAccountThatTheNextStartSignsInTo) {
+    const TemporaryFolder home;
+    const auto firstID = home.Path() / "first-id";
+    ASSERT_TRUE(Visit(home.Path(), [&] {
+        StartAsGuest();
+        if (!Message().empty()) Confirm();  // the bonus of the real clock's hour
+        User::Type("NicknameSettingUI/Name", "Rocket Panda");
+        Press("NicknameSettingUI/Send");
+        File::Write(firstID, ServerManager::UserID());
+    }));
+    EXPECT_TRUE(Visit(home.Path(), [&] {
+        AwaitLobby();
+        EXPECT_EQ(File::Read(firstID), ServerManager::UserID());
+        EXPECT_EQ(UserManager::GetNickName(), "Rocket Panda");
+        const int firstCoins = DataManager::GetEtcData("default_coin").GetIntValue();
+        EXPECT_GE(UserManager::GetCoin(COIN_TYPE::DEFAULT), firstCoins);
+        EXPECT_LT(UserManager::GetCoin(COIN_TYPE::DEFAULT), 2 * firstCoins);
+        EXPECT_FALSE(User::Find("NicknameSettingUI"));
+    }));
+}
+
+TEST(Startup, NothingIsSentBeforeBothConsentsAndTheGuestsStepsAreRetried) {
+    FrontEnd game(OnDevice({.platform = Platform::DESKTOP}));
+    LaunchToFirstQuestion();
+    EXPECT_EQ(User::Read("Version"), "V1.3.2");
+    User::Click("NewStart");
+    User::Click("Terms/Agree");
+    User::PressBack();
+    User::Click("NewStart");
+    Press("Privacy/Agree");
+    EXPECT_THAT(game.server.Calls(), testing::IsEmpty());
+
+    game.server.FailCall("SignInWithCustomId");
+    game.server.FailCall("UpdateUserData");
+    Press("Terms/Agree");
+    for (int failure = 0; failure < 2; ++failure) {
+        ASSERT_TRUE(Says("network_error"));
+        Confirm();
+    }
+    AwaitLobby();
+    EXPECT_EQ(ServerManager::LoginType(), LOGIN_TYPE::CUSTOM);
+    EXPECT_TRUE(game.server.UserData(ServerManager::UserID()).contains("etc"));
+}
+
+TEST(Startup, EachFailedStepIsRepeatedWhereItStood) {
+    FrontEnd game;
+    game.Create({.wallet = {700, 9}});
+    game.server.Desk().MinVersion(std::string(Device::APP_VERSION));
+    const std::pair<const char*, float> steps[] = {{"SignInWithCustomId", 0}, {"GetTitleData", 0}, {"maker", 0},
+                                                   {"GetCatalog", 0.1f},      {"GetTime", 0.3f},   {"GetInventory", 0.4f}};
+    for (const auto& [call, progress] : steps) game.server.FailCall(call);
+
+    LaunchToFirstQuestion();
+    for (const auto& [call, progress] : steps) {
+        ASSERT_TRUE(Says("network_error")) << call;
+        EXPECT_EQ(game.server.Calls().back(), call);
+        EXPECT_EQ(User::Find("Loading/Fill")->LocalScale().x, progress) << call;
+        const size_t sent = game.server.Calls().size();
+        Confirm();
+        EXPECT_EQ(game.server.Calls().at(sent), call);
+    }
+    AwaitLobby();
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), 700);
+    EXPECT_EQ(UserManager::GetNickName(), "Rocket Panda");
+}
+
+TEST(Startup, GivingUpOnTheNetworkQuits) {
+    FrontEnd game;
+    game.server.Offline(true);
+    LaunchToFirstQuestion();
+    User::Click("OkCancelUI/Cancel");
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+TEST(Startup, AnOldVersionIsSentToTheStore) {
+    FrontEnd game(OnDevice({.links = {{"store", "https://store.example/?id="}}}));
+    game.Create({});
+    game.server.Desk().MinVersion("1.3.3");
+    std::vector<std::string> opened;
+    const auto browser = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    LaunchToFirstQuestion();
+    ASSERT_TRUE(Says("client_update"));
+    Confirm();
+    EXPECT_THAT(opened, ElementsAre("https://store.example/?id=games.brimbo.football"));
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+TEST(Startup, ABanEndsTheGameEvenByTheBackKey) {
+    FrontEnd game;
+    game.server.Desk().Ban(game.Create({}));
+    LaunchToFirstQuestion();
+    ASSERT_TRUE(Says("ban_user"));
+    User::PressBack();
+    EXPECT_TRUE(World::IsQuitting());
+    EXPECT_EQ(Scenes::Current(), "LogoScene");
+}
+
+TEST(Startup, ChoicesThatNoLongerExistAreReplaced) {
+    FrontEnd game;
+    game.EnterAs({.profile = [] {
+        UserManager::MySkinID("retired");
+        UserManager::AISkinID("maid");
+        UserManager::_celebration = {1, 99, 0, 0};
+        UserManager::_shopTime = ServerManager::GetNetworkDateTime().Date();
+        UserManager::_shopSkin[0] = std::make_shared<RewardData>("vq", 3);
+        UserManager::_shopSkin[1] = std::make_shared<RewardData>("retired", 3);
+    }});
+    EXPECT_EQ(UserManager::MySkinID(), UserManager::DEFAULT_MY_SKIN);
+    EXPECT_EQ(UserManager::AISkinID(), UserManager::DEFAULT_AI_SKIN);
+    EXPECT_THAT(UserManager::_celebration, ElementsAre(1, 0, 0, 0));
+    EXPECT_EQ(UserManager::_shopSkin[0]->_skinID, "vq");
+    EXPECT_NE(UserManager::_shopSkin[1]->_skinID, "vq");
+    EXPECT_TRUE(DataManager::GetSkinData().Contains(UserManager::_shopSkin[1]->_skinID));
+}
+
+TEST(Consent, EuropeMustAnswerAndARefusalQuits) {
+    FrontEnd game(OnDevice({.locale = {.country = "DE"}}));
+    LaunchToFirstQuestion();
+    User::Click("GDPR/Read");
+    EXPECT_THAT(User::Read("TermUI/Words"), HasSubstr("PRIVACY POLICY"));
+    User::PressBack();
+    User::PressBack();
+    EXPECT_FALSE(User::CanClick("NewStart"));
+    EXPECT_FALSE(World::IsQuitting());
+    User::Click("GDPR/Refuse");
+    EXPECT_TRUE(World::IsQuitting());
+}
+
+TEST(Consent, AHostedPageOpensOutsideAndAShippedOneInTheGame) {
+    FrontEnd game(OnDevice({.locale = {.language = SystemLanguage::KOREAN},
+                            .links = {{"privacy_kr", "https://maker.example/privacy"}}}));
+    std::vector<std::string> opened;
+    const auto browser = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    LaunchToFirstQuestion();
+    User::Click("NewStart");
+    User::Click("Privacy/Read");
+    User::Click("Terms/Read");
+    EXPECT_THAT(opened, ElementsAre("https://maker.example/privacy"));
+    EXPECT_THAT(User::Read("TermUI/Words"), HasSubstr("이용약관"));
+}
+
+/// The list of ways to sign in, on a device whose game service was down at the start. The account is from elsewhere.
+class SigningIn : public testing::Test {
+protected:
+    SigningIn() {
+        elsewhere.Must(backend::AddPassword{.userName = "panda", .email = "panda@example.org", .password = "top corner"});
+        StandIns::Fail(OUTSIDE_FAULT::GAME_SERVICE);
+        LaunchToFirstQuestion();
+        StandIns::Fail(OUTSIDE_FAULT::GAME_SERVICE, false);
+        User::Click("Login");
+    }
+
+    static void Try(std::string_view name, std::string_view password) {
+        User::Type("Name/Input", name);
+        User::Type("Password/Input", password);
+        Press("Go");
+    }
+
+    static void ExpectRefusal(std::string_view way, std::string_view key) {
+        Press(way);
+        EXPECT_TRUE(Says(key)) << Message();
+        Confirm();
+    }
+
+    void ExpectSignedIn() const {
+        AwaitLobby();
+        EXPECT_EQ(ServerManager::UserID(), player);
+        EXPECT_TRUE(ServerManager::LoadAccount());
+    }
+
+    FrontEnd game;
+    BackendCaller elsewhere{game.server.Access()};
+    std::string player = elsewhere.Join("another device's game service id");
+};
+
+TEST_F(SigningIn, ByUserNameAfterEveryMistake) {
+    User::Click("LoginUI/UserName");
+    const std::tuple<std::string, std::string, const char*> mistakes[] = {
+        {"", "", "empty_id"},
+        {"panda", "", "empty_pw"},
+        {"panda", "12345", "invalid_pw"},
+        {"panda", std::string(21, 'x'), "invalid_pw"},
+        {"panda", "123456", "invalid_login"},
+        {"panda", std::string(20, 'x'), "invalid_login"}};
+    for (const auto& [name, password, key] : mistakes) {
+        Try(name, password);
+        EXPECT_TRUE(Says(key)) << password << ": " << Message();
+        Confirm();
+    }
+    User::PressBack();
+    User::Click("LoginUI/UserName");
+    EXPECT_EQ(User::Read("Password/Input"), "");
+    Try("panda", "top corner");
+    ExpectSignedIn();
+}
+
+TEST_F(SigningIn, ByEmail) {
+    User::Click("LoginUI/Email");
+    ExpectRefusal("Go", "empty_email");
+    Try("panda@example.org", "top corner");
+    ExpectSignedIn();
+}
+
+TEST_F(SigningIn, ByTheSocialNetwork) {
+    StandIns::Fail(OUTSIDE_FAULT::SOCIAL_CANCEL);
+    Press("Social");
+    StandIns::Fail(OUTSIDE_FAULT::SOCIAL_CANCEL, false);
+    ExpectRefusal("Social", "account_not_found");
+    elsewhere.Must(backend::LinkSocialToken{{*StandIns::KeptSecret("social.secret")}});
+    User::Click("Social");
+    ExpectSignedIn();
+}
+
+TEST_F(SigningIn, ByTheGameServiceWhichTellsNoNetworkFromNoAccount) {
+    ExpectRefusal("GameService", "account_not_found");
+    player = elsewhere.Join(*StandIns::KeptSecret("game-service.secret"));
+    game.server.FailRequest(1);
+    ExpectRefusal("GameService", "network_error");
+    User::Click("GameService");
+    ExpectSignedIn();
+}
+
+TEST(Startup, TheGameServicesAccountIsFoundWithoutTheMenu) {
+    FrontEnd game;
+    const std::string player = BackendCaller(game.server.Access()).Join(*StandIns::KeptSecret("game-service.secret"));
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_EQ(ServerManager::UserID(), player);
+}
+
+}  // namespace
+}  // namespace brimbo
