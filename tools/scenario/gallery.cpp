@@ -4,8 +4,8 @@
 
 #include "engine/render/renderer.h"
 #include "scenario/cast_gallery.h"
-#include "scenario/frames.h"
 #include "scenario/entry_gallery.h"
+#include "scenario/frames.h"
 #include "scenario/hud_gallery.h"
 #include "scenario/kit_gallery.h"
 #include "scenario/lobby_gallery.h"

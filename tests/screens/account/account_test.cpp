@@ -48,7 +48,8 @@ TEST_F(Options, SwitchesFlipAndAreShownAsTheyStand) {
         User::Click(option + "/Switch");
         EXPECT_TRUE(User::Find(option + "/Off") && !User::Find(option + "/On")) << option;
     }
-    EXPECT_FALSE(OptionManager::GetEnableBGM() || OptionManager::GetEnableVibration() || OptionManager::GetEnablePush());
+    EXPECT_FALSE(OptionManager::GetEnableBGM() || OptionManager::GetEnableVibration() ||
+                 OptionManager::GetEnablePush());
     EXPECT_TRUE(OptionManager::GetEnableEffect());
 
     User::Click("OptionUI/Help");
@@ -77,7 +78,8 @@ TEST_F(Options, TheGameServiceAndTheSocialNetworkAreLinked) {
     }
     BackendCaller elsewhere(game.server.Access());
     EXPECT_EQ(elsewhere.Join(*StandIns::KeptSecret("game-service.secret")), player);
-    EXPECT_EQ(elsewhere.Must(backend::SignInWithSocialToken{{*StandIns::KeptSecret("social.secret")}}).playerId, player);
+    EXPECT_EQ(elsewhere.Must(backend::SignInWithSocialToken{{*StandIns::KeptSecret("social.secret")}}).playerId,
+              player);
 
     User::Click("OptionUI/Account");
     Press("AccountUI/Social");
@@ -120,7 +122,8 @@ TEST_F(Options, AnEmailIsLinkedOnceItsFormIsRight) {
 }
 
 TEST_F(Options, ACouponPaysAllOfItsItemOnceThoughItsGrantFailsAtFirst) {
-    game.server.Desk().AddCoupon({.code = "KICKOFF", .promotion = "fair"}, {.coins = 100, .gems = 5, .cards = {{"maid", 3}}});
+    game.server.Desk().AddCoupon({.code = "KICKOFF", .promotion = "fair"},
+                                 {.coins = 100, .gems = 5, .cards = {{"maid", 3}}});
     game.server.Desk().AddCoupon({.code = "AGAIN", .promotion = "fair"}, {.coins = 100});
     const auto redeem = [](std::string_view code) {
         User::Type("CouponUI/Input", code);

@@ -13,7 +13,8 @@ class Mailbox : public testing::Test {
 protected:
     /// The operator's desk sends only what is sound, so this goes straight into the database.
     std::string Send(const std::string& item, const std::string& message = "") {
-        return game.server.Desk().Database().Transact([&](auto& db) { return server::AddMail(db, player, message, item); });
+        return game.server.Desk().Database().Transact(
+            [&](auto& db) { return server::AddMail(db, player, message, item); });
     }
 
     FrontEnd game;

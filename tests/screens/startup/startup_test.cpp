@@ -83,8 +83,9 @@ TEST(Startup, EachFailedStepIsRepeatedWhereItStood) {
     FrontEnd game;
     game.Create({.wallet = {700, 9}});
     game.server.Desk().MinVersion(std::string(Device::APP_VERSION));
-    const std::pair<const char*, float> steps[] = {{"SignInWithCustomId", 0}, {"GetTitleData", 0}, {"maker", 0},
-                                                   {"GetCatalog", 0.1f},      {"GetTime", 0.3f},   {"GetInventory", 0.4f}};
+    const std::pair<const char*, float> steps[] = {
+        {"SignInWithCustomId", 0}, {"GetTitleData", 0}, {"maker", 0},
+        {"GetCatalog", 0.1f},      {"GetTime", 0.3f},   {"GetInventory", 0.4f}};
     for (const auto& [call, progress] : steps) game.server.FailCall(call);
 
     LaunchToFirstQuestion();
@@ -164,8 +165,8 @@ TEST(Consent, EuropeMustAnswerAndARefusalQuits) {
 }
 
 TEST(Consent, AHostedPageOpensOutsideAndAShippedOneInTheGame) {
-    FrontEnd game(OnDevice({.locale = {.language = SystemLanguage::KOREAN},
-                            .links = {{"privacy_kr", "https://maker.example/privacy"}}}));
+    FrontEnd game(OnDevice(
+        {.locale = {.language = SystemLanguage::KOREAN}, .links = {{"privacy_kr", "https://maker.example/privacy"}}}));
     std::vector<std::string> opened;
     const auto browser = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
     LaunchToFirstQuestion();
@@ -180,7 +181,8 @@ TEST(Consent, AHostedPageOpensOutsideAndAShippedOneInTheGame) {
 class SigningIn : public testing::Test {
 protected:
     SigningIn() {
-        elsewhere.Must(backend::AddPassword{.userName = "panda", .email = "panda@example.org", .password = "top corner"});
+        elsewhere.Must(
+            backend::AddPassword{.userName = "panda", .email = "panda@example.org", .password = "top corner"});
         StandIns::Fail(OUTSIDE_FAULT::GAME_SERVICE);
         LaunchToFirstQuestion();
         StandIns::Fail(OUTSIDE_FAULT::GAME_SERVICE, false);
