@@ -30,7 +30,6 @@ enum class LOGIN_TYPE { CUSTOM = 0, IOS = 1, ANDROID = 2 };
 
 using ServerSuccessCallback = std::function<void(bool success)>;
 using ServerSuccessResultCallback = std::function<void(bool success, int result)>;
-using ServerSuccessValueCallback = std::function<void(bool success, const std::string& value)>;
 using ServerCallback = std::function<void()>;
 
 /// The game's side of the game backend. Answers are written into the profile before the callback runs, which is on a

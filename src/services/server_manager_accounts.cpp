@@ -48,6 +48,12 @@ std::string NewGuestId() {
                        SecureRandomHex(SECRET_DIGITS));
 }
 
+LOGIN_TYPE LoginTypeOf(int saved) {
+    const auto type = static_cast<LOGIN_TYPE>(saved);
+    if (type < LOGIN_TYPE::CUSTOM || type > LOGIN_TYPE::ANDROID) throw std::invalid_argument("unknown kind of account");
+    return type;
+}
+
 std::optional<std::pair<LOGIN_TYPE, std::string>> DeviceLoginOf(const backend::AccountInfo& account) {
     if (const auto& id = account.customId) {
         return {{id->starts_with(backend::GUEST_ID_PREFIX) ? LOGIN_TYPE::CUSTOM : LOGIN_TYPE::ANDROID, *id}};
@@ -65,16 +71,15 @@ void ServerManager::Initialize() {
 
 bool ServerManager::LoadAccount() {
     std::string id;
-    int type = 0;
-    const bool read = Util::ReadXmlFromFile(SAVE_FILE, [&](const PlixNode& root) {
+    LOGIN_TYPE type{};
+    const auto read = [&](const PlixNode& root) {
         id = root.GetAttributeText("id");
-        type = root.GetAttributeInt("type");
-    });
-    if (!read || type < static_cast<int>(LOGIN_TYPE::CUSTOM) || type > static_cast<int>(LOGIN_TYPE::ANDROID)) {
-        return false;
-    }
+        type = LoginTypeOf(root.GetAttributeInt("type"));
+    };
+    if (!Util::ReadXmlFromFile(SAVE_FILE, read)) return false;
+
     _loginID = id;
-    _loginType = static_cast<LOGIN_TYPE>(type);
+    _loginType = type;
     return !_loginID.empty();
 }
 

@@ -68,8 +68,12 @@ TEST_F(Platforms, AnInterstitialShowsOncePerRequestAboveWhateverTheGameDoesNext)
     Template::Define("Scene/Next", "{}");
     Scenes::Load("Next");
     RunFrames(2);
+    PopupManager::ResetAll();
+    PopupManager::OkPopUp("Beneath the ad", answers.Callback());
+    RunFrames(1);
     EXPECT_TRUE(User::CanClick("AdPanel/Skip"));
     EXPECT_TRUE(PopupManager::Back());
+    EXPECT_THAT(answers.Take(), ElementsAre());
     ads.Show();
     EXPECT_FALSE(User::Find("AdPanel"));
 }
@@ -100,6 +104,16 @@ TEST_F(Platforms, TheGameServiceKeepsItsIdAndTheBestScore) {
     PlatformManager::ShowLeaderboard();
     EXPECT_EQ(User::Read("LeaderboardPanel/Score"), "1,200");
     EXPECT_FALSE(log.Has(id));
+}
+
+TEST_F(Platforms, ASecretThatCannotBeReadIsNotReplaced) {
+    const std::filesystem::path secret = Device::Info().folder / "game-service.secret";
+    // Unreadable even for root, and yet a write could replace it.
+    std::filesystem::create_symlink(".", secret);
+    PlatformManager::SocialLogin(signIns.Callback());
+    RunFrames(1);
+    EXPECT_THAT(signIns.Take(), ElementsAre(Pair(false, "")));
+    EXPECT_TRUE(std::filesystem::is_symlink(secret));
 }
 
 TEST_F(Platforms, TheSocialNetworkGivesALastingTokenAndNeverLogsIt) {

@@ -63,7 +63,7 @@ void WriteXmlToFile(const PlixNode& root, std::string_view filename) {
 
 bool ReadXmlFromFile(std::string_view filename, const std::function<void(const PlixNode&)>& read) {
     const std::optional<std::string> text = ReadStringFromFile(filename);
-    if (!text || text->empty()) return false;
+    if (!text) return false;
     try {
         read(*PlixDocument(*text).RootNode());
         return true;

@@ -83,11 +83,17 @@ void PopupManager::ShowMessage(std::string_view path, std::string_view msg, Popu
     }
 }
 
-bool PopupManager::Back() {
+SceneObject* PopupManager::Top() {
     const auto top = std::find_if(_popupList.rbegin(), _popupList.rend(), IsOpen);
-    if (top == _popupList.rend()) return IsLoading();
-    if (IsLoading() && SortingOrder(**top) < SortingOrder(*_loadingUI)) return true;
-    Dismiss(**top, &PopupCommonUI::Back);
+    if (top == _popupList.rend()) return nullptr;
+    return *top;
+}
+
+bool PopupManager::Back() {
+    SceneObject* top = Top();
+    if (!top) return IsLoading();
+    if (IsLoading() && SortingOrder(*top) < SortingOrder(*_loadingUI)) return true;
+    Dismiss(*top, &PopupCommonUI::Back);
     SoundManager::ButtonClickSound();
     return true;
 }

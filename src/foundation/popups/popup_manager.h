@@ -31,6 +31,8 @@ public:
     static void OkPopUp(std::string_view msg, PopupCallback callback = {});
     static void OkCancelPopUp(std::string_view msg, PopupCallback callback = {});
 
+    /// The open window that the back key would reach; null when there is none.
+    static SceneObject* Top();
     /// The back key. False when nothing here wants it, and the scene should ask whether to leave.
     static bool Back();
     /// Closes every window. One that their callbacks open meanwhile stays open.

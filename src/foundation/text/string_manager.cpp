@@ -23,6 +23,11 @@ std::string_view ColumnOf(SystemLanguage language) {
     }
 }
 
+/// "tip_3" is, and no finished text.
+bool LooksLikeKey(std::string_view id) {
+    return id.find('_') != id.npos && id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == id.npos;
+}
+
 }  // namespace
 
 void StringManager::Initialize() {
@@ -44,7 +49,9 @@ void StringManager::Load(std::string_view path) {
 std::string StringManager::GetString(std::string_view id) {
     if (!_instance) return std::string(id);
     const auto entry = _instance->_stringDic.find(id);
-    return entry == _instance->_stringDic.end() ? std::string(id) : entry->second;
+    if (entry != _instance->_stringDic.end()) return entry->second;
+    if (LooksLikeKey(id)) Log::Write(Log::Level::FAULT, fmt::format(R"(There is no text for the key "{}")", id));
+    return std::string(id);
 }
 
 std::string StringManager::GetString(std::string_view id, std::string_view value) {

@@ -6,17 +6,14 @@
 #include <map>
 #include <stdexcept>
 
+#include "base/free_with.h"
+
 namespace brimbo {
 namespace {
 
 constexpr size_t MAX_RESPONSE_BYTES = size_t{4} << 20;
 constexpr long MAX_REDIRECTS = 5;
 constexpr int LONGEST_POLL_MS = 1000;
-
-template <auto Free>
-struct FreeWith {
-    void operator()(auto* object) const { Free(object); }
-};
 
 using HeaderList = std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>>;
 
@@ -61,6 +58,8 @@ void SetTarget(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Otherwise neither a time-out nor a stop returns before a slow name server has answered.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // Matches need a direct route to the server anyway, and a proxy could not reach the one inside the game.
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
     if (request.body) {

@@ -50,8 +50,8 @@ private:
 
     RoomSession& _session;
     LiveList<NetworkObject> _all;  // oldest first
-    std::map<ObjectId, PlayerId>
-        _sceneOwners;  // those who took an object of the scene, which we may not have loaded yet
+    /// Those who took an object of the scene, which we may not have loaded yet.
+    std::map<ObjectId, PlayerId> _sceneOwners;
     ObjectId _serial = 0;
 };
 

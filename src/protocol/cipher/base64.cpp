@@ -3,14 +3,14 @@
 #include <openssl/evp.h>
 
 #include "base/text.h"
+#include "protocol/cipher/raw_bytes.h"
 
 namespace brimbo {
 
 std::string EncodeBase64(std::string_view bytes) {
     // OpenSSL also writes a closing NUL, for which a std::string always has room.
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    static_cast<int>(bytes.size()));
+    EVP_EncodeBlock(WritableBytes(text), ReadableBytes(bytes), static_cast<int>(bytes.size()));
     return text;
 }
 
@@ -22,10 +22,7 @@ std::optional<std::string> DecodeBase64(std::string_view text) {
     if (text.size() % 4 != 0 || !std::string_view("==").starts_with(fill)) return std::nullopt;
 
     std::string bytes(text.size() / 4 * 3, '\0');
-    if (!text.empty()) {
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
-    }
+    if (!text.empty()) EVP_DecodeBlock(WritableBytes(bytes), ReadableBytes(text), static_cast<int>(text.size()));
     bytes.resize(bytes.size() - fill.size());
     return bytes;
 }

@@ -7,16 +7,10 @@
 
 #include <stdexcept>
 
+#include "protocol/cipher/raw_bytes.h"
+
 namespace brimbo {
 namespace {
-
-const unsigned char* Unsigned(std::string_view bytes) {
-    return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
-}
-
-unsigned char* Writable(std::string& bytes) {
-    return reinterpret_cast<unsigned char*>(bytes.data());
-}
 
 void Require(bool succeeded, const char* what) {
     if (!succeeded) throw std::runtime_error(std::string(what) + " is not available");
@@ -26,20 +20,20 @@ void Require(bool succeeded, const char* what) {
 
 std::string Sha256(std::string_view bytes) {
     std::string hash(SHA256_SIZE, '\0');
-    Require(SHA256(Unsigned(bytes), bytes.size(), Writable(hash)) != nullptr, "SHA-256");
+    Require(SHA256(ReadableBytes(bytes), bytes.size(), WritableBytes(hash)) != nullptr, "SHA-256");
     return hash;
 }
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
     std::string tag(SHA256_SIZE, '\0');
-    const unsigned char* written = HMAC(EVP_sha256(), Unsigned(key), static_cast<int>(key.size()), Unsigned(bytes),
-                                        bytes.size(), Writable(tag), nullptr);
+    const unsigned char* written = HMAC(EVP_sha256(), ReadableBytes(key), static_cast<int>(key.size()),
+                                        ReadableBytes(bytes), bytes.size(), WritableBytes(tag), nullptr);
     Require(written != nullptr, "HMAC");
     return tag;
 }
 
 bool ConstantTimeEqual(std::string_view left, std::string_view right) {
-    return left.size() == right.size() && CRYPTO_memcmp(Unsigned(left), Unsigned(right), left.size()) == 0;
+    return left.size() == right.size() && CRYPTO_memcmp(ReadableBytes(left), ReadableBytes(right), left.size()) == 0;
 }
 
 std::string ToHex(std::string_view bytes) {
@@ -54,7 +48,7 @@ std::string ToHex(std::string_view bytes) {
 
 std::string SecureRandomBytes(size_t count) {
     std::string bytes(count, '\0');
-    Require(RAND_bytes(Writable(bytes), static_cast<int>(count)) == 1, "the secure random generator");
+    Require(RAND_bytes(WritableBytes(bytes), static_cast<int>(count)) == 1, "the secure random generator");
     return bytes;
 }
 

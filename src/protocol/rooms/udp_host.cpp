@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/free_with.h"
+
 namespace brimbo {
 namespace {
 
@@ -74,7 +76,7 @@ void UdpHost::Service(int waitMilliseconds, Listener& listener) {
             Patience(peer, {});
             listener.OnConnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
+            const std::unique_ptr<ENetPacket, FreeWith<enet_packet_destroy>> packet(event.packet);
             listener.OnPacket(peer, {packet->data, packet->dataLength});
         } else {
             listener.OnDisconnected(peer);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "protocol/cipher/base64.h"
+#include "protocol/cipher/raw_bytes.h"
 #include "protocol/cipher/secrets.h"
 
 namespace brimbo::server {
@@ -18,14 +19,6 @@ constexpr size_t SEAL_OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
 
 static_assert(crypto_secretbox_KEYBYTES == SHA256_SIZE);
 
-const unsigned char* Bytes(const std::string& text) {
-    return reinterpret_cast<const unsigned char*>(text.data());
-}
-
-unsigned char* Bytes(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
-
 }  // namespace
 
 Vault::Vault(const std::string& key) : _key(Sha256(key)) {
@@ -34,25 +27,23 @@ Vault::Vault(const std::string& key) : _key(Sha256(key)) {
 
 std::string Vault::HashPassword(const std::string& password) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
-    _hashSlots.acquire();
+    const std::lock_guard slot(NextHashSlot());
     const int status = crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), HASH_PASSES, HASH_MEMORY,
                                              crypto_pwhash_ALG_ARGON2ID13);
-    _hashSlots.release();
     if (status != 0) throw std::runtime_error("no memory to hash a password");
     return hash.data();
 }
 
 bool Vault::PasswordMatches(const std::string& password, const std::string& hash) {
-    _hashSlots.acquire();
-    const int status = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size());
-    _hashSlots.release();
-    return status == 0;
+    const std::lock_guard slot(NextHashSlot());
+    return crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::string Vault::Seal(const std::string& secret) const {
     std::string box = SecureRandomBytes(NONCE_SIZE);
     box.resize(SEAL_OVERHEAD + secret.size());
-    crypto_secretbox_easy(Bytes(box) + NONCE_SIZE, Bytes(secret), secret.size(), Bytes(box), Bytes(_key));
+    crypto_secretbox_easy(WritableBytes(box) + NONCE_SIZE, ReadableBytes(secret), secret.size(), ReadableBytes(box),
+                          ReadableBytes(_key));
     return EncodeBase64(box);
 }
 
@@ -60,8 +51,8 @@ std::optional<std::string> Vault::Unseal(const std::string& sealed) const {
     const std::string box = DecodeBase64(sealed).value_or("");
     if (box.size() < SEAL_OVERHEAD) return std::nullopt;
     std::string secret(box.size() - SEAL_OVERHEAD, '\0');
-    const int status = crypto_secretbox_open_easy(Bytes(secret), Bytes(box) + NONCE_SIZE, box.size() - NONCE_SIZE,
-                                                  Bytes(box), Bytes(_key));
+    const int status = crypto_secretbox_open_easy(WritableBytes(secret), ReadableBytes(box) + NONCE_SIZE,
+                                                  box.size() - NONCE_SIZE, ReadableBytes(box), ReadableBytes(_key));
     return status == 0 ? std::optional(secret) : std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <mutex>
 #include <optional>
-#include <semaphore>
 #include <string>
 
 namespace brimbo::server {
@@ -23,10 +25,15 @@ public:
 
 private:
     /// Each hash takes 19 MB, so a flood of sign-ins has to queue.
-    static constexpr int HASHES_AT_ONCE = 4;
+    static constexpr size_t HASHES_AT_ONCE = 4;
+
+    /// The slots are dealt out in turn. They are no std::counting_semaphore because g++ 12's can miss a release under
+    /// contention, and leave a sign-in asleep for good.
+    std::mutex& NextHashSlot() { return _hashSlots[_hashCount++ % HASHES_AT_ONCE]; }
 
     std::string _key;
-    std::counting_semaphore<HASHES_AT_ONCE> _hashSlots{HASHES_AT_ONCE};
+    std::array<std::mutex, HASHES_AT_ONCE> _hashSlots;
+    std::atomic<size_t> _hashCount = 0;
 };
 
 }  // namespace brimbo::server

@@ -7,12 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace brimbo::server {
+#include "base/free_with.h"
 
-template <auto Free>
-struct FreeWith {
-    void operator()(auto* object) const { Free(object); }
-};
+namespace brimbo::server {
 
 using BioHandle = std::unique_ptr<BIO, FreeWith<BIO_free>>;
 using KeyHandle = std::unique_ptr<EVP_PKEY, FreeWith<EVP_PKEY_free>>;

@@ -12,10 +12,6 @@ std::string Hashed(std::string_view secret) {
     return ToHex(Sha256(secret));
 }
 
-std::optional<std::string> FirstText(const std::vector<Row>& rows) {
-    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
-}
-
 std::optional<PasswordRecord> FirstPassword(const std::vector<Row>& rows) {
     if (rows.empty()) return std::nullopt;
     return PasswordRecord{rows[0].Text(0), rows[0].Text(1), rows[0].Int(2), rows[0].Long(3)};
@@ -24,8 +20,8 @@ std::optional<PasswordRecord> FirstPassword(const std::vector<Row>& rows) {
 }  // namespace
 
 std::optional<std::string> CredentialOwner(Transaction& db, CREDENTIAL kind, const std::string& secret) {
-    return FirstText(db.Query("SELECT player_id FROM credentials WHERE kind = ? AND hash = ?", static_cast<int>(kind),
-                              Hashed(secret)));
+    return db.FirstText("SELECT player_id FROM credentials WHERE kind = ? AND hash = ?", static_cast<int>(kind),
+                        Hashed(secret));
 }
 
 void AddCredential(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret,
@@ -35,8 +31,8 @@ void AddCredential(Transaction& db, const std::string& player, CREDENTIAL kind, 
 }
 
 std::optional<std::string> SealedCredential(Transaction& db, const std::string& player, CREDENTIAL kind) {
-    return FirstText(
-        db.Query("SELECT sealed FROM credentials WHERE player_id = ? AND kind = ?", player, static_cast<int>(kind)));
+    return db.FirstText("SELECT sealed FROM credentials WHERE player_id = ? AND kind = ?", player,
+                        static_cast<int>(kind));
 }
 
 std::optional<PasswordRecord> PasswordByUserName(Transaction& db, const std::string& userName) {
@@ -73,7 +69,7 @@ std::string IssueTicket(Transaction& db, const std::string& player, int64_t expi
 }
 
 std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now) {
-    return FirstText(db.Query("SELECT player_id FROM tickets WHERE hash = ? AND expires_at > ?", Hashed(ticket), now));
+    return db.FirstText("SELECT player_id FROM tickets WHERE hash = ? AND expires_at > ?", Hashed(ticket), now);
 }
 
 }  // namespace brimbo::server

@@ -32,8 +32,7 @@ std::vector<std::string> AllPlayers(Transaction& db) {
 }
 
 std::optional<std::string> PlayerNamed(Transaction& db, const std::string& name) {
-    const auto rows = db.Query("SELECT id FROM players WHERE display_name = ?", name);
-    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+    return db.FirstText("SELECT id FROM players WHERE display_name = ?", name);
 }
 
 std::string ReadDisplayName(Transaction& db, const std::string& player) {

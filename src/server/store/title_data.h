@@ -8,8 +8,7 @@
 namespace brimbo::server {
 
 inline std::optional<std::string> ReadTitleData(Transaction& db, const std::string& key) {
-    const auto rows = db.Query("SELECT value FROM title_data WHERE key = ?", key);
-    return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+    return db.FirstText("SELECT value FROM title_data WHERE key = ?", key);
 }
 
 inline void WriteTitleData(Transaction& db, const std::string& key, const std::string& value) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,13 @@ public:
     template <class... Values>
     bool Exists(Sql sql, const Values&... values) {
         return !Query(sql, values...).empty();
+    }
+
+    /// The first column of the first row, if there is one.
+    template <class... Values>
+    std::optional<std::string> FirstText(Sql sql, const Values&... values) {
+        const std::vector<Row> rows = Query(sql, values...);
+        return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
     }
 
     /// Returns the number of rows changed.

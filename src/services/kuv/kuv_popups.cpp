@@ -16,25 +16,11 @@ T& ComponentAt(SceneObject& root, std::string_view path) {
     return *Ref<T>(object->Get<T>());
 }
 
-template <class Popup>
-Popup& Instantiate(std::string_view path) {
-    return ComponentAt<Popup>(Template::Get(path).Instantiate(), ".");
-}
-
 }  // namespace
 
-void KuvPopup::WriteLabel() {
-    const std::string titled = Text::Replace("<b>Title</b>\ncomment", "Title", _title);
-    ComponentAt<Label>(Object(), "Panel/ContentsText").Text(Text::Replace(titled, "comment", _text));
-}
-
-void KuvPopup::Bind(std::string_view buttonName, std::function<void()> press) {
-    Button& button = ComponentAt<Button>(Object(), "Panel/Buttons/" + std::string(buttonName));
-    _presses.push_back(button.Clicked().Connect(std::move(press)));
-}
-
-SceneObject& NotiPopup::create(std::string title, std::string text, PopupClosed callback) {
-    NotiPopup& popup = Instantiate<NotiPopup>("Prefabs/KuvUtil/NotiPopup");
+template <class Popup, class Delegate>
+SceneObject& KuvPopup::Create(std::string_view path, std::string title, std::string text, Delegate callback) {
+    Popup& popup = ComponentAt<Popup>(Template::Get(path).Instantiate(), ".");
     popup._title = std::move(title);
     popup._text = std::move(text);
     popup._delegate = std::move(callback);
@@ -42,9 +28,25 @@ SceneObject& NotiPopup::create(std::string title, std::string text, PopupClosed 
     return popup.Object();
 }
 
+void KuvPopup::WriteLabel() {
+    const std::string titled = Text::Replace("<b>Title</b>\ncomment", "Title", _title);
+    _uiText = &ComponentAt<Label>(Object(), "Panel/ContentsText");
+    _uiText->Text(Text::Replace(titled, "comment", _text));
+}
+
+Button* KuvPopup::Bind(std::string_view buttonName, std::function<void()> press) {
+    Button& button = ComponentAt<Button>(Object(), "Panel/Buttons/" + std::string(buttonName));
+    _presses.push_back(button.Clicked().Connect(std::move(press)));
+    return &button;
+}
+
+SceneObject& NotiPopup::create(std::string title, std::string text, PopupClosed callback) {
+    return Create<NotiPopup>("Prefabs/KuvUtil/NotiPopup", std::move(title), std::move(text), std::move(callback));
+}
+
 void NotiPopup::init() {
     WriteLabel();
-    Bind("BtnYes", [this] { Close(); });
+    _btnYes = Bind("BtnYes", [this] { Close(); });
 }
 
 void NotiPopup::Close() {
@@ -54,18 +56,14 @@ void NotiPopup::Close() {
 }
 
 SceneObject& TwoButtonPopup::create(std::string title, std::string text, SelectResult callback) {
-    TwoButtonPopup& popup = Instantiate<TwoButtonPopup>("Prefabs/KuvUtil/TwoButtonPopup");
-    popup._title = std::move(title);
-    popup._text = std::move(text);
-    popup._delegate = std::move(callback);
-    popup.init();
-    return popup.Object();
+    return Create<TwoButtonPopup>("Prefabs/KuvUtil/TwoButtonPopup", std::move(title), std::move(text),
+                                  std::move(callback));
 }
 
 void TwoButtonPopup::init() {
     WriteLabel();
-    Bind("BtnNo", [this] { Select(false); });
-    Bind("BtnYes", [this] { Select(true); });
+    _btnNo = Bind("BtnNo", [this] { Select(false); });
+    _btnYes = Bind("BtnYes", [this] { Select(true); });
 }
 
 void TwoButtonPopup::Select(bool yes) {

@@ -7,18 +7,29 @@
 #include "base/signal.h"
 #include "engine/scene/component.h"
 
+namespace brimbo {
+class Button;
+class Label;
+}  // namespace brimbo
+
 namespace brimbo::Kuv {
 
 /// A title in bold above a text, and buttons.
 class KuvPopup : public Component {
 protected:
+    /// Makes the template's `Popup`, and starts it with these.
+    template <class Popup, class Delegate>
+    static SceneObject& Create(std::string_view path, std::string title, std::string text, Delegate callback);
     void WriteLabel();
-    void Bind(std::string_view buttonName, std::function<void()> press);
+    Button* Bind(std::string_view buttonName, std::function<void()> press);
 
-    std::string _title = "Title";
-    std::string _text = "Test";
+    Ref<Button> _btnYes;
+    Ref<Button> _btnNo;
 
 private:
+    Ref<Label> _uiText;
+    std::string _title = "Title";
+    std::string _text = "Test";
     std::vector<Subscription> _presses;
 };
 
@@ -30,6 +41,8 @@ public:
     void init();
 
 private:
+    friend class KuvPopup;
+
     void Close();
 
     PopupClosed _delegate;
@@ -43,6 +56,8 @@ public:
     void init();
 
 private:
+    friend class KuvPopup;
+
     void Select(bool yes);
 
     SelectResult _delegate;

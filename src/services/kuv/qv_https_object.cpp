@@ -60,10 +60,14 @@ std::string QvHttpsObject::RequestBody(const RequestInfo& request) const {
                            _nuvelKey);
 }
 
+std::string QvHttpsObject::ReqPlatformInfo::ToJson() const {
+    const Json info{{"index", index}, {"hashKey", hashKey}, {"version", version}};
+    return KuvUtil::instance().jsonStrToJsonObj(info).value_or("{}");
+}
+
 std::string QvHttpsObject::WithPlatform(std::string request) const {
-    const Json info{{"index", _platform}, {"hashKey", _checkKey}, {"version", _version}};
-    const std::string member =
-        "\"platform\":" + KuvUtil::instance().jsonStrToJsonObj(info).value_or("{}") + (request == "{}" ? "" : ",");
+    const ReqPlatformInfo info{_platform, _checkKey, _version};
+    const std::string member = "\"platform\":" + info.ToJson() + (request == "{}" ? "" : ",");
     const size_t brace = request.find('{');
     return request.insert(brace == std::string::npos ? 0 : brace + 1, member);
 }

@@ -25,6 +25,15 @@ public:
     std::string getResponseData(std::string_view text) const;
 
 private:
+    /// The "platform" object of a request.
+    struct ReqPlatformInfo {
+        int index;
+        std::string hashKey;
+        std::string version;
+
+        std::string ToJson() const;
+    };
+
     void init();
     std::string RequestBody(const RequestInfo& request) const override;
     std::string ResponseText(const std::string& body) const override { return getResponseData(body); }

@@ -30,8 +30,6 @@ void AdPanel::Describe(Schema& schema) {
 void AdPanel::Show(bool rewarded, std::function<void(bool)> onClosed) {
     SceneObject& object = Template::Get("Prefab/UI/StandIn/AdPanel").Instantiate();
     object.KeepAcrossScenes();
-    PopupManager::Popup(&object);
-    object.Get<Canvas>()->SortingOrder(AD_SORTING_ORDER);
     AdPanel& panel = *object.Get<AdPanel>();
     panel._onClosed = std::move(onClosed);
     panel.StartTask(panel.Play(rewarded));
@@ -43,11 +41,19 @@ Task AdPanel::Play(bool rewarded) {
     _rewardNote->SetActive(rewarded);
     const float length = rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS;
     for (float left = length; left > 0; left -= Time::Delta()) {
+        StayOnTop();
         _countdown->Text(std::to_string(static_cast<int>(std::ceil(left))));
         _ring->FillAmount(left / length);
         co_await Wait::NextFrame();
     }
     End(true);
+}
+
+// The game goes on beneath the ad, closing and opening windows. The back key must not reach those unseen.
+void AdPanel::StayOnTop() {
+    if (PopupManager::Top() == &Object()) return;
+    PopupManager::Popup(&Object());
+    Object().Get<Canvas>()->SortingOrder(AD_SORTING_ORDER);
 }
 
 void AdPanel::End(bool finished) {

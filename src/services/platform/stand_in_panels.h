@@ -25,6 +25,7 @@ public:
 
 private:
     Task Play(bool rewarded);
+    void StayOnTop();
     void End(bool finished);
 
     Ref<Label> _tip;
