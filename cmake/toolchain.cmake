@@ -10,12 +10,17 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside the standard library's own string and vector code when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+    # And clang raises this one inside libstdc++ 12's stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 set(BRIMBO_SANITIZE "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(BRIMBO_SANITIZE)
     add_compile_options(-fsanitize=${BRIMBO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRIMBO_SANITIZE})
+    # An index past the end of an array or a vector often stays inside memory that is ours.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 
 find_program(CCACHE ccache)

@@ -69,8 +69,12 @@ void ScriptedPeer::Listen() {
     }
 }
 
-void ScriptedPeer::Send(const msg::FromClient& message) {
+void ScriptedPeer::Post(const msg::FromClient& message) {
     _link->Send(msg::Encode(message), Delivery::RELIABLE);
+}
+
+void ScriptedPeer::Send(const msg::FromClient& message) {
+    Post(message);
     RunFrames(DELIVERY_FRAMES);
 }
 
@@ -79,7 +83,7 @@ void ScriptedPeer::Call(ObjectId object, std::string name, RoomValues arguments)
 }
 
 ObjectId ScriptedPeer::Spawn(std::string path, Vec3 position, RoomValues data, bool belongsToRoom) {
-    Send(msg::Spawn{++_lastId, belongsToRoom, std::move(path), position, Quat(), std::move(data)});
+    Send(msg::Spawn{NewId(), belongsToRoom, std::move(path), position, Quat(), std::move(data)});
     return _lastId;
 }
 

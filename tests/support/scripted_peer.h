@@ -21,6 +21,11 @@ public:
     ObjectId Human() const { return _human; }
     ObjectId Partner() const { return _partner; }
 
+    /// For the next object that it spawns.
+    ObjectId NewId() { return ++_lastId; }
+    /// Sends without running a frame, so that several messages arrive together.
+    void Post(const msg::FromClient& message);
+
     // Each of these runs the frames that it takes to arrive.
     void Send(const msg::FromClient& message);
     void Call(ObjectId object, std::string name, RoomValues arguments = {});

@@ -24,9 +24,7 @@ public:
                 onError(*error);
                 return;
             }
-            if constexpr (std::is_same_v<Result, backend::SignedIn>) {
-                _ticket = std::get<Result>(answer).ticket;
-            }
+            this->KeepTicket(std::get<Result>(answer));
             onSuccess(std::get<Result>(answer));
         });
     }
@@ -40,6 +38,8 @@ public:
     bool Busy() const { return _queue.Busy(); }
 
 private:
+    void KeepTicket(const backend::SignedIn& result) { _ticket = result.ticket; }
+    void KeepTicket(const auto& /*anyOtherResult*/) {}
     void Post(std::string_view name, std::string body, HttpQueue::Callback answer);
 
     ServerAccess _server;

@@ -1,0 +1,105 @@
+// The real brimbo-server is killed a hundred times over, without warning.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+
+#include "base/file.h"
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "scenario/backend_caller.h"
+#include "scenario/server_process.h"
+#include "server/game_server.h"
+
+namespace brimbo::backend {
+namespace {
+
+constexpr int KILLS = 100;
+
+/// A player who is granted a coin, a gem and a card in one call, and then notes the total in their user data.
+class Earner {
+public:
+    void Join(const ServerAccess& server, size_t number) {
+        BackendCaller caller(server);
+        caller.Join("ZOT-" + std::to_string(number));
+        _ticket = caller.ticket;
+    }
+
+    /// Holds the server to what it answered before the kill. The one call that was under way may have counted.
+    void CheckBooks(BackendCaller& caller) {
+        caller.ticket = _ticket;
+        const Inventory inventory = caller.Must(GetInventory{});
+        const int coins = inventory.balances.at(COIN_CURRENCY);
+        const int cards = inventory.items.empty() ? 0 : std::stoi(inventory.items[0].customData.at(CARDS_KEY));
+        EXPECT_TRUE(coins == _granted || coins == _granted + 1) << coins << " coins after " << _granted << " grants";
+        EXPECT_EQ(inventory.balances.at(GEM_CURRENCY), coins);
+        EXPECT_EQ(cards, coins);
+
+        const TextMap data = caller.Must(GetUserData{}).data;
+        const int noted = data.contains("total") ? std::stoi(data.at("total")) : 0;
+        EXPECT_TRUE(noted == _noted || noted == _granted) << noted << " noted, not " << _noted;
+        _granted = coins;
+        _noted = noted;
+    }
+
+    /// Until the server stops answering.
+    void Earn(BackendCaller& caller, std::atomic<int>& answers) {
+        const RunFunction<AddSkin> grant{{{{{COIN_KEY, 1}, {GEM_KEY, 1}, {"maid", 1}}}}};
+        for (; !caller.ErrorOf(grant); ++answers) {
+            ++_granted;
+            if (caller.ErrorOf(UpdateUserData{{{{"total", std::to_string(_granted)}}}})) return;
+            _noted = _granted;
+        }
+    }
+
+private:
+    std::string _ticket;
+    int _granted = 0;
+    int _noted = 0;
+};
+
+TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
+    const TemporaryFolder home;
+    std::array<Earner, 4> earners;
+    for (int life = 0; life <= KILLS && !HasFailure(); ++life) {
+        SCOPED_TRACE(life);
+        ServerProcess server(home.Path());
+        std::atomic<int> answers = 0;
+        std::atomic<size_t> checked = 0;
+        std::vector<std::jthread> threads;
+        for (Earner& earner : earners) {
+            if (life == 0) earner.Join(server.Access(), threads.size());
+            threads.emplace_back([&] {
+                BackendCaller caller(server.Access());
+                EXPECT_NO_THROW(earner.CheckBooks(caller));
+                ++checked;
+                earner.Earn(caller, answers);
+            });
+        }
+        while ((checked < earners.size() || answers < life % 40) && !HasFailure()) {
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        server.Process().Kill();
+    }
+}
+
+TEST(KilledServer, StartsFromAHomeThatItHadOnlyHalfMade) {
+    const auto start = [](const TemporaryFolder& home) { return server::GameServer({.home = home.Path()}); };
+    const auto before = std::chrono::steady_clock::now();
+    start(TemporaryFolder());
+    const auto firstStart = std::chrono::steady_clock::now() - before;
+
+    for (int kill = 0; kill < KILLS; ++kill) {
+        const TemporaryFolder home;
+        ChildProcess first([&] {
+            const server::GameServer server = start(home);
+            return pause();
+        });
+        std::this_thread::sleep_for(firstStart * kill / KILLS);
+        first.Kill();
+        ASSERT_NO_THROW(BackendCaller(start(home).Access()).Join("ZOT-ann")) << kill;
+    }
+}
+
+}  // namespace
+}  // namespace brimbo::backend
