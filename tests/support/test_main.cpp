@@ -5,6 +5,18 @@
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links its configuration by offsets, which the leak check cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+
+// The GL driver is unloaded with its window. What its globals point to would then look leaked, and by nobody.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 int main(int argc, char** argv) {
     using namespace brimbo;
     testing::InitGoogleTest(&argc, argv);

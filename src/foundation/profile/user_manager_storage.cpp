@@ -14,6 +14,12 @@ using JsonFields::Flag;
 using JsonFields::Int;
 using JsonFields::Member;
 
+/// A stored count, with room left to add to it.
+int Tally(int stored) {
+    constexpr int LIMIT = 1'000'000'000;
+    return std::clamp(stored, -LIMIT, LIMIT);
+}
+
 /// "celeb1" for the slot at index 0.
 std::string SlotKey(std::string_view stem, size_t index) {
     return fmt::format("{}{}", stem, index + 1);
@@ -71,7 +77,7 @@ std::map<std::string, std::string> UserManager::GetKeyDic(bool league, bool skin
 }
 
 void UserManager::SetKeyValue(std::string_view key, std::string_view value) {
-    if (key == "league") _leaguePoint = Util::ToInt(value);
+    if (key == "league") _leaguePoint = Tally(Util::ToInt(value));
     if (key == "skin1") _mySkin = value;
     if (key == "skin2") _aiSkin = value;
     for (size_t slot = 0; slot < _celebration.size(); ++slot) {
@@ -99,7 +105,7 @@ bool UserManager::LoadStaff(std::string_view text) {
     if (!staff.is_object()) return false;
     for (const auto& [name, level] : staff.items()) {
         if (const auto type = EnumFromName<STAFF_ATTRIBUTE>(name); type && level.is_number()) {
-            _staffDic[*type] = Int(level);
+            _staffDic[*type] = Tally(Int(level));
         } else {
             Log::Warning(R"(Skipping "{}" in the profile's "staff" entry)", name);
         }
@@ -183,9 +189,9 @@ bool UserManager::LoadEtc(std::string_view text) {
         if (id.is_number()) AddCelebration(Int(id));
     }
 
-    _totalPlayCount = Int(Member(etc, "t_play"));
-    _totalWinCount = Int(Member(etc, "t_win"));
-    _matchPoint = Int(Member(etc, "m_point"));
+    _totalPlayCount = Tally(Int(Member(etc, "t_play")));
+    _totalWinCount = Tally(Int(Member(etc, "t_win")));
+    _matchPoint = std::clamp(Int(Member(etc, "m_point")), 0, MAX_MATCH_POINT);
     if (const Json& results = Member(etc, "p_result"); results.is_array() && !results.empty()) {
         for (size_t i = 0; i < _lastWinResult.size(); ++i) _lastWinResult[i] = i < results.size() && Flag(results[i]);
     }

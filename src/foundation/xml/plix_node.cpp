@@ -102,7 +102,7 @@ int64_t PlixNode::GetAttributeLong(std::string_view name) const {
 }
 
 float PlixNode::GetAttributeFloat(std::string_view name) const {
-    return static_cast<float>(NumberAttribute<double>(*this, name));
+    return NumberAttribute<float>(*this, name);
 }
 
 void PlixNode::SetAttributeText(std::string_view name, std::optional<std::string> value) {

@@ -30,6 +30,8 @@ public:
 
     /// Creating the registry spawns the local human and its partner.
     static void Initialize();
+    /// Throws BadMessage outside the play scene: a peer can send a spawn while we are still waiting in the lobby.
+    static void RequirePitch();
 
     /// The local human.
     static Player* GetPlayer() { return _instance ? _instance->_player.Get() : nullptr; }

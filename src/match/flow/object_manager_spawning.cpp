@@ -70,6 +70,10 @@ void ObjectManager::DrawAICelebrations() {
     for (int i = 0; i < AI_CELEBRATIONS; ++i) _aiCelebList.push_back(TakeAtRandom(unmounted));
 }
 
+void ObjectManager::RequirePitch() {
+    if (!_instance) throw BadMessage("there is no match to spawn into");
+}
+
 void ObjectManager::CreateAI() {
     _instance->_aiTeamName = DataManager::GetRandomNickname();
     CreateAI(Opponent(LocalTeam()), CharacterSpawn::MAIN);

@@ -1,12 +1,14 @@
 #include "match/items/room_objects.h"
 
 #include "foundation/tables/data_manager.h"
+#include "match/flow/object_manager.h"
 #include "online/rooms/network_object.h"
 #include "online/rooms/room_client.h"
 
 namespace brimbo {
 
 void RequireMadeByMaster(const NetworkObject& view) {
+    ObjectManager::RequirePitch();
     if (view.OwnerId() != RoomClient::CurrentRoom().MasterId()) throw BadMessage("only the master makes items");
 }
 

@@ -8,7 +8,7 @@ namespace brimbo {
 
 class NetworkObject;
 
-/// Throws BadMessage unless the master made the object.
+/// Throws BadMessage unless the master made the object, and during a match.
 void RequireMadeByMaster(const NetworkObject& view);
 /// The row that a peer named. Throws BadMessage when there is none.
 const Item_Data& CheckedItem(int id);

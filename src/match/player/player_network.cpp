@@ -22,6 +22,7 @@ constexpr int EMOJI_COUNT = 6;
 void Player::CheckSpawn(const NetworkObject& view) const {
     const CharacterSpawn spawn = CharacterSpawn::Read(view.SpawnData(), PlayerType());
     if (view.IsMine()) return;
+    ObjectManager::RequirePitch();
     if (!ObjectManager::Instance()) throw BadMessage("there is no match for a character to join");
     if (spawn.team == ObjectManager::LocalTeam()) throw BadMessage("a peer's character claims this side");
     if (ObjectManager::GetPlayerList().size() >= ObjectManager::FULL_PITCH) throw BadMessage("the pitch is full");

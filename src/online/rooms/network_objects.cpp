@@ -24,10 +24,11 @@ const Template& SpawnableTemplate(std::string_view path) {
 
 void CheckNumbers(const msg::Spawn& spawn) {
     constexpr float ROUNDING = 0.01f;
+    // Far beyond any scene, and far short of where squared distances overflow.
+    constexpr float MAX_DISTANCE = 10'000;
+    const bool inReach = Length(spawn.position) <= MAX_DISTANCE;
     const bool isRotation = std::abs(glm::length(spawn.rotation) - 1) < ROUNDING;
-    if (!IsFinite(spawn.position) || !isRotation || !spawn.data.AllFinite()) {
-        throw BadMessage("a spawn has a bad number");
-    }
+    if (!inReach || !isRotation || !spawn.data.AllFinite()) throw BadMessage("a spawn has a bad number");
 }
 
 }  // namespace

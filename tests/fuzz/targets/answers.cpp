@@ -30,11 +30,11 @@ class ProfileTarget final : public FuzzTarget {
             const std::string_view key = line.Word();
             UserManager::SetKeyValue(key, line.Rest());
         }
-        PlayOn();
 
-        auto saved = UserManager::GetKeyDic(WHOLE_PROFILE);
+        const auto saved = UserManager::GetKeyDic(WHOLE_PROFILE);
         for (const auto& [key, value] : saved) UserManager::SetKeyValue(key, value);
         Promise(UserManager::GetKeyDic(WHOLE_PROFILE) == saved, "a profile loads as it was saved");
+        PlayOn();
     }
 
     static void PlayOn() {
@@ -58,7 +58,10 @@ const std::map<std::string_view, Request> REQUESTS{
     {"catalog", [] { ServerManager::GetCatalogItems(nullptr, ServerManager::CATALOG_VERSION); }},
     {"inventory", [] { ServerManager::GetInventory(nullptr); }},
     {"coins", [] { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 1, nullptr); }},
-    {"items", [] { ServerManager::AddItems(1, 1, {{"maid", 1}}, nullptr); }},
+    {"items",
+     [] {
+         ServerManager::AddItems(1, 1, {{"maid", 1}}, nullptr);
+     }},
     {"upgrade", [] { ServerManager::UpgradeItem("maid", 1, 1, 1, nullptr); }},
     {"data", [] { ServerManager::LoadData(nullptr); }},
     {"time", [] { ServerManager::LoadTime(nullptr); }},

@@ -28,18 +28,18 @@ struct Form {
 };
 
 constexpr Form BALL_CALLS[] = {
-    {"RPCShooting", "fffe"}, {"RPCBallTackle", "offf"}, {"GoalIn", "eo"},     {"ResetBall", ""},
-    {"RPCGameOver", ""},     {"RPCGameStart", ""},      {"RPCWhistle", ""},   {"RPCInjuryTime", ""},
+    {"RPCShooting", "fffe"},  {"RPCBallTackle", "offf"}, {"GoalIn", "eo"},   {"ResetBall", ""},
+    {"RPCGameOver", ""},      {"RPCGameStart", ""},      {"RPCWhistle", ""}, {"RPCInjuryTime", ""},
     {"RPCBurningTime", "fb"}, {"RPCBurningEnd", "f"},
 };
 constexpr Form ITEM_CALLS[] = {
     {"GetWeapon", "o"}, {"ReleaseItem", ""}, {"PickUpWeapon", "o"}, {"FinishThrow", ""}, {"DestroyWeapon", ""},
 };
 constexpr Form CHARACTER_CALLS[] = {
-    {"RPCHit", "hffbb"},   {"DashCountCharge", "b"},  {"RPCVibrate", ""},     {"RPCAddAction", "i"},
-    {"PickUpBuff", "t"},   {"RPCHitSound", "h"},      {"JumpKickHit", "be"},  {"PlayerGetWeapon", "t"},
-    {"ThrowWeapon", "b"},  {"PunchBuffEnd", ""},      {"JumpKickExplosion", ""}, {"FatherForce", ""},
-    {"TubeAnimation", "b"}, {"SkillEffect", ""},      {"EndCelebration", ""}, {"RPCEmoji", "i"},
+    {"RPCHit", "hffbb"},    {"DashCountCharge", "b"}, {"RPCVibrate", ""},        {"RPCAddAction", "i"},
+    {"PickUpBuff", "t"},    {"RPCHitSound", "h"},     {"JumpKickHit", "be"},     {"PlayerGetWeapon", "t"},
+    {"ThrowWeapon", "b"},   {"PunchBuffEnd", ""},     {"JumpKickExplosion", ""}, {"FatherForce", ""},
+    {"TubeAnimation", "b"}, {"SkillEffect", ""},      {"EndCelebration", ""},    {"RPCEmoji", "i"},
     {"PlayerSoundOn", "i"},
 };
 constexpr Form SPAWNS[] = {
@@ -123,7 +123,8 @@ private:
         const Form& form = _input.Pick(SPAWNS);
         const bool belongsToRoom = _input.Flag() && !RoomClient::IsMaster();
         const Vec3 position{_input.Pick(FLOATS), _input.Pick(FLOATS), _input.Pick(FLOATS)};
-        const Quat rotation{_input.Pick(FLOATS), 0, _input.Pick(FLOATS), 0};
+        const float pitch = _input.Pick(FLOATS);
+        const Quat rotation = Euler(pitch, _input.Pick(FLOATS), 0);
         _peer.Post(msg::Spawn{_peer.NewId(), belongsToRoom, form.name, position, rotation, Values(form)});
     }
     void Despawn() { _peer.Post(msg::Despawn{AnyObject()}); }
@@ -143,9 +144,7 @@ private:
     }
 
     void UpdateRoom() { _peer.Post(msg::UpdateRoom{.properties = Property(_input.Pick(ROOM_KEYS))}); }
-    void UpdatePlayer() {
-        _peer.Post(msg::UpdatePlayer{_input.Pick(TEXTS), Property(_input.Pick(PLAYER_KEYS))});
-    }
+    void UpdatePlayer() { _peer.Post(msg::UpdatePlayer{_input.Pick(TEXTS), Property(_input.Pick(PLAYER_KEYS))}); }
 
     // Not messages, but they change what the messages meet.
     void Upset() {

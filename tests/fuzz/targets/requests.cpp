@@ -43,7 +43,8 @@ private:
 
     Reply Ask(FuzzInput line) {
         const std::string_view name = line.Word();
-        if (name != "maker") return _game.Answer({name, std::string(backend::TICKET_SCHEME) + _player.ticket, line.Rest()});
+        if (name != "maker")
+            return _game.Answer({name, std::string(backend::TICKET_SCHEME) + _player.ticket, line.Rest()});
         const MakerCall call{std::string(MAKER_SERVICE_NAME), std::string(line.Word()), std::string(line.Rest())};
         return _maker.Answer(EncodeMakerForm(call, _home.PassPhrase()));
     }
