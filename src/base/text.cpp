@@ -75,13 +75,13 @@ std::string ToUtf8(std::u32string_view text) {
 
 std::string ToUtf8(std::u16string_view text) {
     const auto isIn = [text](size_t i, char32_t block) {
-        return i < text.size() && (text[i] & ~SURROGATE_BITS) == block;
+        return i < text.size() && (char32_t{text[i]} & ~SURROGATE_BITS) == block;
     };
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t code = text[i];
         if (isIn(i, HIGH_SURROGATES) && isIn(i + 1, LOW_SURROGATES)) {
-            code = FIRST_ASTRAL + ((code & SURROGATE_BITS) << 10 | (text[++i] & SURROGATE_BITS));
+            code = FIRST_ASTRAL + ((code & SURROGATE_BITS) << 10 | (char32_t{text[++i]} & SURROGATE_BITS));
         }
         Append(result, code);
     }
