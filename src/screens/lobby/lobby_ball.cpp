@@ -39,6 +39,8 @@ void LobbyBall::Shoot(Vec3 dir) {
 
 void LobbyBall::ShootEnd() {
     _rigidBody->Kinematic(true);
+    // Its sphere sits above its origin, and would wander round it with the slight turn that each bounce leaves.
+    Object().Rotation({});
 }
 
 void LobbyBall::Trail(bool on) {
