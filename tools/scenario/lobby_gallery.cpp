@@ -1,6 +1,5 @@
 #include "scenario/lobby_gallery.h"
 
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
@@ -15,25 +14,20 @@
 namespace brimbo {
 namespace {
 
-void Shoot(const Gallery& gallery, std::string_view name, float afterSeconds = 1) {
-    RunSeconds(afterSeconds);
-    Renderer::SaveScreenshot(gallery.PathFor(name));
-}
-
 void ShootAndClose(const Gallery& gallery, std::string_view name) {
     Settle();
-    Shoot(gallery, name);
+    gallery.Shoot(name);
     User::PressBack();
     Settle();
 }
 
 void TakePractice(const Gallery& gallery) {
     constexpr float PATIENCE = 300;
-    Shoot(gallery, "lobby");
+    gallery.Shoot("lobby");
     RunUntil([] { return World::Find("PlayerTalkUI"); }, PATIENCE);
-    Shoot(gallery, "lobby_talk", 0.45f);
+    gallery.Shoot("lobby_talk", 0.45f);
     RunUntil([] { return World::Find("LobbyCoinEffect"); }, PATIENCE);
-    Shoot(gallery, "lobby_goal", 0.6f);
+    gallery.Shoot("lobby_goal", 0.6f);
 }
 
 void TakeWindows(const Gallery& gallery) {
@@ -52,9 +46,8 @@ void TakeWindows(const Gallery& gallery) {
 }
 
 void TakeCelebrations(const Gallery& gallery) {
-    User::Click("HUD/Celebrations");
-    Settle();
-    Shoot(gallery, "celebrations", 2);
+    Press("HUD/Celebrations");
+    gallery.Shoot("celebrations", 2);
     User::Click("CelebrationUI/Left");
     User::Click("CelebrationUI/Left");
     ShootAndClose(gallery, "celebrations_offer");

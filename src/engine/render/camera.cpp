@@ -16,6 +16,7 @@ void Camera::Describe(Schema& schema) {
         .Field("near", &Camera::_lens, &Lens::near)
         .Field("far", &Camera::_lens, &Lens::far)
         .Field("detail", &Camera::_lens, &Lens::detail)
+        .Field("minAspect", &Camera::_minAspect)
         .Field("order", &Camera::_order)
         .Field("main", &Camera::_main)
         .Field("clear", &Camera::_clear)
@@ -37,6 +38,8 @@ Lens Camera::GetLens() const {
     Lens lens = _lens;
     lens.position = Object().Position();
     lens.rotation = Object().Rotation();
+    const float widening = _minAspect * static_cast<float>(Screen::Height()) / static_cast<float>(Screen::Width());
+    if (widening > 1) lens.fov = 2 * std::atan(std::tan(lens.fov / 2 * DEG_TO_RAD) * widening) * RAD_TO_DEG;
     return lens;
 }
 

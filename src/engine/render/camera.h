@@ -42,6 +42,8 @@ private:
     void OnHide() override;
 
     Lens _lens;
+    /// On a screen narrower than this the lens widens, so that nothing is lost at the sides.
+    float _minAspect = 0;
     int _order = 0;
     bool _main = false;
     bool _clear = true;

@@ -153,7 +153,7 @@ ShopPreview* MainScene::GetShopPreview(int index) {
     return _instance->_shopPreview.at(index)->Get<ShopPreview>();
 }
 
-// A new room stays closed until its maker has claimed a side, so that whoever joins finds the other one free.
+// A new room stays closed until its maker has claimed a side, so that whoever joins takes the other.
 void MainScene::OnRoomPropertiesChanged(const PropertyTable&) {
     Room& room = RoomClient::CurrentRoom();
     const auto claimed = [&](const char* side) { return room.Properties().Int(side) == 1; };

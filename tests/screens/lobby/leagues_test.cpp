@@ -1,5 +1,6 @@
 #include "foundation/tables/data_manager.h"
 #include "lobby_fixture.h"
+#include "online/rooms/room_client.h"
 
 namespace brimbo {
 namespace {
@@ -43,6 +44,8 @@ TEST_F(Leagues, ALeagueNeedsItsFeeWhichIsNotedButNotYetCharged) {
     EXPECT_FALSE(Lobby().IsPractising());
     EXPECT_EQ(UserManager::_matchFee, &DataManager::GetEtcData("silver_fee"));
     EXPECT_EQ(BankedCoins(), 200);
+    EXPECT_TRUE(RunUntilRealTime([] { return RoomClient::InRoom() && RoomClient::CurrentRoom().Open(); }))
+        << "the lobby opens the new room once a side is claimed";
 }
 
 TEST_F(Leagues, AWatchedVideoStandsInForTheFirstLeaguesFee) {

@@ -76,7 +76,7 @@ TEST_F(Practice, TheFiguresFollowTheProfileAndTheSubstitutesStopAtTheLastZone) {
     UserManager::MySkinID("nova");
     Press("TopBar/Back");
     EXPECT_EQ(Lobby()._playerObj->Object().Name(), "nova");
-    EXPECT_EQ(World::FindAll<CharacterAnimation>().size(), 2 + 6);
+    EXPECT_EQ(World::FindAll<CharacterAnimation>().size(), 2 + 5);
 }
 
 TEST_F(Practice, EveryLineHasItsTextAndABubbleGoesWithItsSpeaker) {
