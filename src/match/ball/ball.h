@@ -62,6 +62,9 @@ public:
     void ImpactTimer(float seconds) { _impactTimer = seconds; }
     bool IsShot() const { return _impactTimer > 0; }
 
+    /// Whether it has come to rest on that character's head, as it can when a wall holds it there.
+    bool RestsOn(const Player& player) const;
+
     /// Gives the ball to one of this client's characters. While another client owns the ball this only asks for it,
     /// so keep calling for as long as the ball is in reach.
     void Keeping(int id);

@@ -18,6 +18,8 @@ namespace brimbo {
 namespace {
 
 constexpr float PICK_UP_REQUEST_SECONDS = 0.1f;
+constexpr float RESTING_GAP = 0.1f;
+constexpr float RESTING_SPEED = 0.5f;
 constexpr float TEE_DISTANCE = 0.5f;
 constexpr float TACKLE_PUSH = 5;
 constexpr float BACKSPIN = 2;
@@ -54,6 +56,12 @@ void Ball::PlayerID(int id) {
     if (PadUI* pad = PlayScene::GetPadUI()) pad->SetImage();
     // Nobody carries a weapon and the ball at once.
     if (Player* holder = Holder(); holder && holder->Weapon()) holder->Weapon()->Discard();
+}
+
+bool Ball::RestsOn(const Player& player) const {
+    const Vec3 head = player.Position() + Axis::UP * (Player::HEIGHT - Player::RADIUS);
+    const bool touching = Distance(Position(), head) < Player::RADIUS + RADIUS + RESTING_GAP;
+    return touching && Length(_rigidbody->Velocity()) < RESTING_SPEED;
 }
 
 void Ball::Keeping(int id) {

@@ -23,7 +23,8 @@ void Player::PickUpBall() {
     Ball& ball = *ObjectManager::GetBall();
     if (!ball.IsFree() || ball.Goal() || ball.IsShot() || !PlayManager::GameStart()) return;
     const bool tackling = Status() == PLAYER_STATUS::TACKLE;
-    if ((tackling || IsFree(Status())) && ReachesBall(Position(), ball.Position(), tackling)) ball.Keeping(PlayerID());
+    if (!tackling && !IsFree(Status())) return;
+    if (ReachesBall(Position(), ball.Position(), tackling) || ball.RestsOn(*this)) ball.Keeping(PlayerID());
 }
 
 /// The ball rolls on the way its holder was facing.

@@ -37,6 +37,12 @@ TEST_F(TheBall, IsSeenToSwingRoundInASharpTurnRatherThanJump) {
     EXPECT_LT(Distance(ball.GetModel()->Position(), ball.Position()), 0.01f);
 }
 
+TEST_F(TheBall, CannotGetStuckOnAHeadInACorner) {
+    Place(partner, {-29, 0, 16});
+    ball.Object().Position({-29.5f, 4, 16.5f});
+    EXPECT_TRUE(RunUntil([this] { return partner.HoldsBall(); }, 3));
+}
+
 TEST_F(TheBall, APassReachesATeammateAndKeepsThePasserFromTackling) {
     Place(human, {14, 0, 0});
     Give(partner);
