@@ -11,6 +11,7 @@
 #include "online/rooms/room_client.h"
 #include "online/rooms/room_session.h"
 #include "scenario/frames.h"
+#include "scenario/front_end.h"
 #include "scenario/match/match_venue.h"
 #include "scenario/online_sandbox.h"
 #include "scenario/user.h"
@@ -39,10 +40,6 @@ protected:
         RunUntil([] { return RoomClient::Paused(); }, seconds);
         AwaitAnswers();
         return RunUntil([] { return Scenes::Current() == "PlayScene"; }, 1);
-    }
-
-    static bool Says(std::string_view key) {
-        return std::ranges::count(User::ReadAll(), StringManager::GetString(key)) > 0;
     }
 
     int Spent() { return START_COINS - server.Wallet(me).coins; }

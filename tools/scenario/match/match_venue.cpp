@@ -12,6 +12,7 @@
 #include "matchmaking/network_manager.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
+#include "scenario/online_sandbox.h"
 #include "server/backend/catalog.h"
 
 namespace brimbo {
@@ -106,7 +107,8 @@ void MatchVenue::Leave() {
     Scenes::Load(EMPTY_SCENE);
     RunFrames(1);
     RoomClient::Disconnect();
-    // What the result screen asked of the backend fails in these frames.
+    // The result screen's saves are answered by another thread, and their retry popup must not open in the next match.
+    AwaitAnswers();
     RunFrames(2);
     PopupManager::DisableLoadingUI();
     PopupManager::ResetAll();
