@@ -1,6 +1,5 @@
 #include "scenario/hud_gallery.h"
 
-#include "engine/render/renderer.h"
 #include "foundation/popups/popup_manager.h"
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
@@ -24,11 +23,6 @@ namespace {
 
 const MatchSetup SETUP{.seed = 4, .skin = "sonic", .partnerSkin = "brownie", .level = 4};
 
-void Shoot(const Gallery& gallery, std::string_view name, float afterSeconds) {
-    RunSeconds(afterSeconds);
-    Renderer::SaveScreenshot(gallery.PathFor(name));
-}
-
 void LetBotPlay(float seconds) {
     PadBot bot(SETUP.seed);
     RunUntil([&] { return bot.Play(), false; }, seconds);
@@ -46,12 +40,12 @@ void ScoreForHome() {
 }
 
 void TakeOpenPlay(const Gallery& gallery) {
-    Shoot(gallery, "hud_versus", 1.2f);
+    gallery.Shoot("hud_versus", 1.2f);
     RunUntil([] { return PlayManager::GameStart(); });
-    Shoot(gallery, "hud_kick_off", 0.4f);
+    gallery.Shoot("hud_kick_off", 0.4f);
     LetBotPlay(2);
     RunUntil([] { return !ObjectManager::GetBall()->IsFree(); });
-    Shoot(gallery, "hud_gamepad", 0.3f);
+    gallery.Shoot("hud_gamepad", 0.3f);
 
     Player& human = *ObjectManager::GetPlayer();
     User::Click("EmojiToggle");
@@ -63,7 +57,7 @@ void TakeOpenPlay(const Gallery& gallery) {
     }
     human.Object().Position({-24, 0.1f, 12});
     human.TackleTimerSet();
-    Shoot(gallery, "hud_menu_and_radar", 0.7f);
+    gallery.Shoot("hud_menu_and_radar", 0.7f);
 }
 
 void TakeGoalAndBurning(const Gallery& gallery) {
@@ -72,21 +66,22 @@ void TakeGoalAndBurning(const Gallery& gallery) {
     LetBotPlay(2);
     ScoreForHome();
     Tap(Key::RIGHT);
-    Shoot(gallery, "hud_goal", 0.5f);
-    Shoot(gallery, "hud_celebration", 1);
+    gallery.Shoot("hud_goal", 0.5f);
+    gallery.Shoot("hud_celebration", 1);
 
     RunUntil([] { return !PlayManager::MoveAvailable(); });
     ObjectManager::GetBall()->CallBurningTime(TEAM_TYPE::AWAY);
     RunUntil([] { return PlayManager::MoveAvailable(); });
-    Shoot(gallery, "hud_burning", 1);
+    gallery.Shoot("hud_burning", 1);
 }
 
 void SetScore(int home, int away) {
-    RoomClient::CurrentRoom().Properties().Merge(
+    RoomClient::CurrentRoom().SetProperties(
         {{RoomProperties::HOME_GOAL, home}, {RoomProperties::AWAY_GOAL, away}});
 }
 
 void EndAt(int home, int away) {
+    LetBotPlay(2);
     SetScore(home, away);
     PlayManager::PlayTimer(PlayManager::DefaultGameTime());
 }
@@ -95,13 +90,13 @@ void TakeDecidingGoal(const Gallery& gallery) {
     LetBotPlay(1.5f);
     SetScore(4, 1);
     ScoreForHome();
-    Shoot(gallery, "hud_deciding_goal", 2.5f);
+    gallery.Shoot("hud_deciding_goal", 2.5f);
 }
 
 void TakeResult(const Gallery& gallery, std::string_view name) {
     RunUntil(PlayScene::IsResultShown, PlayManager::INJURY_TIME);
     AwaitAnswers();
-    Shoot(gallery, name, 1.5f);
+    gallery.Shoot(name, 1.5f);
 }
 
 }  // namespace
@@ -120,13 +115,13 @@ void TakeHudPictures(const Gallery& gallery) {
 
     venue.KickOff(SETUP);
     EndAt(2, 2);
-    Shoot(gallery, "hud_injury_time", 1);
+    gallery.Shoot("hud_injury_time", 1);
     PlayManager::GameOver();
     TakeResult(gallery, "hud_result_draw");
 
     venue.KickOff(SETUP);
     EndAt(2, 3);
-    Shoot(gallery, "hud_full_time", 0.8f);
+    gallery.Shoot("hud_full_time", 0.8f);
     TakeResult(gallery, "hud_result_lose");
 }
 
@@ -134,18 +129,18 @@ void TakeMatchmakingPictures(const Gallery& gallery) {
     MatchVenue venue(gallery.sandbox);
     venue.Connect(SETUP);
     PopupManager::Open("Prefab/UI/StartLoadingUI")->Get<StartLoadingUI>()->Initialize(false, MATCH_LEAGUE::HIGH);
-    Shoot(gallery, "matchmaking_wait", 2);
+    gallery.Shoot("matchmaking_wait", 2);
     User::Click("Cancel");
 
     PopupManager::Open("Prefab/UI/PrivateMatchUI");
-    Shoot(gallery, "matchmaking_friend", 1);
+    gallery.Shoot("matchmaking_friend", 1);
     User::Click("MakeRoom/Button");
-    Shoot(gallery, "matchmaking_friend_host", 1);
+    gallery.Shoot("matchmaking_friend_host", 1);
     PopupManager::ResetAll();
 
     PopupManager::Open("Prefab/UI/PrivateMatchUI");
     User::Click("JoinRoom/Button");
-    Shoot(gallery, "matchmaking_friend_guest", 1);
+    gallery.Shoot("matchmaking_friend_guest", 1);
 }
 
 }  // namespace brimbo

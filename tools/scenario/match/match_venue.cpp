@@ -104,14 +104,14 @@ void MatchVenue::KickOff(const MatchSetup& setup) {
 }
 
 void MatchVenue::Leave() {
+    // The result screen's saves are answered by another thread, and their retry popup must not open in the next match.
+    AwaitAnswers();
+    PopupManager::DisableLoadingUI();
+    PopupManager::ResetAll();
     Scenes::Load(EMPTY_SCENE);
     RunFrames(1);
     RoomClient::Disconnect();
-    // The result screen's saves are answered by another thread, and their retry popup must not open in the next match.
-    AwaitAnswers();
     RunFrames(2);
-    PopupManager::DisableLoadingUI();
-    PopupManager::ResetAll();
 }
 
 }  // namespace brimbo
