@@ -22,10 +22,12 @@ void ShopPreview::Describe(Schema& schema) {
 void ShopPreview::OnCreate() {
     _renderTexture = std::make_shared<RenderTexture>(TEXTURE_WIDTH, TEXTURE_HEIGHT);
     _camera->Target(_renderTexture);
+    _camera->Enabled(false);
 }
 
 void ShopPreview::ChangeModel(const std::string& id, bool black) {
     _model->ChangeModel(id, black);
+    _camera->Enabled(true);
     // Figures side by side must not breathe in step.
     _model->Ani()->Play("MoveBlend Tree", Random::Value());
 }

@@ -11,7 +11,7 @@ class Camera;
 class PreviewModel;
 class RenderTexture;
 
-/// A narrow live picture of one figure standing idle. Its camera draws for as long as its object is shown.
+/// A narrow live picture of one figure standing idle. Its camera rests until it has one.
 class ShopPreview : public Component {
 public:
     static void Describe(Schema& schema);

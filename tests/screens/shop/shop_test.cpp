@@ -1,0 +1,231 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
+#include "scenario/frames.h"
+#include "scenario/front_end.h"
+#include "scenario/user.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/shop/offer_price.h"
+#include "screens/shop/shop_cell.h"
+#include "screens/shop/shop_ui.h"
+#include "support/log_capture.h"
+
+namespace brimbo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr std::string_view BOOKING = "RunFunction/addSkin2";
+
+/// The shop is open on offers of a new skin, one that is a card short of its next level, and an empty slot.
+class Shop : public testing::Test {
+protected:
+    void Enter(server::Wallet wallet) {
+        player = game.EnterAs({.wallet = wallet, .skins = {{"maid", 1, 1}, {"tamsk", 1, 9}}});
+        UserManager::_shopSkin = {std::make_shared<RewardData>("nova", 1), std::make_shared<RewardData>("maid", 4)};
+        UserManager::_shopSkinFinished = {false, false, true, true};
+        Press("HUD/Shop");
+    }
+
+    static void Press(std::string_view path) {
+        User::Click(path);
+        Settle();
+    }
+
+    /// The game reads the clock two seconds too late, and then finds the day over.
+    void PassMidnight() {
+        game.server.Clock(UserManager::_shopTime.AddDays(1).AddSeconds(2));
+        UserManager::_shopTime = UserManager::_shopTime.AddDays(-1);
+    }
+
+    server::Wallet Wallet() { return game.server.Wallet(player); }
+    auto Calls(std::string_view name) { return std::ranges::count(game.server.Calls(), name); }
+
+    FrontEnd game;
+    std::string player;
+};
+
+TEST(OfferPrice, DropsTheCardCostsFractionAndRoundsHalvesToEven) {
+    const auto priced = [](OfferPrice offer) { return std::tuple(offer.cards, offer.listPrice, offer.price); };
+    EXPECT_EQ(priced(PriceOffer(4, false, 25.9f, 0.8f)), std::tuple(4, 100, 80));
+    EXPECT_EQ(priced(PriceOffer(4, true, 25.9f, 0.8f)), std::tuple(20, 500, 400));
+    EXPECT_EQ(PriceOffer(1, false, 125, 0.5f).price, 62);
+    EXPECT_EQ(PriceOffer(1, false, 127, 0.5f).price, 64);
+}
+
+TEST_F(Shop, APackIsPaidOnceHoweverItsFailuresAreAnswered) {
+    const Shop_Data& pack = *DataManager::GetShopDataByID(2);
+    Enter({0, pack._cost});
+    Press("CoinTab");
+    game.server.FailCall(BOOKING, 2);
+    Press("ShopCell#1/Buy");
+    Confirm();
+    ASSERT_TRUE(Says("network_error"));
+    Press("OkCancelUI/Cancel");
+    EXPECT_FALSE(World::IsQuitting());
+    EXPECT_EQ(Wallet(), (server::Wallet{0, pack._cost}));
+
+    Press("ShopCell#1/Buy");
+    EXPECT_TRUE(Says("shop_success"));
+    Confirm();
+    Press("ShopCell#1/Buy");
+    EXPECT_TRUE(Says("no_gem"));
+    EXPECT_EQ(Wallet(), (server::Wallet{pack._value, 0}));
+}
+
+TEST_F(Shop, APackOfGemsPaysGems) {
+    Enter({0, 10});
+    Press("CoinTab");
+    const Shop_Data gems{._id = 6, ._cost = 10, ._coinType = COIN_TYPE::SPECIAL, ._origin = 25, ._value = 25};
+    {
+        const LogCapture noIconShips(LogCapture::Faults::EXPECTED);
+        User::Find("ShopCell")->Get<ShopCell>()->Initialize(gems);
+    }
+    Press("ShopCell/Buy");
+    EXPECT_EQ(Wallet(), (server::Wallet{0, 25}));
+}
+
+TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheGrantAndTheSaveFail) {
+    Enter({});
+    Press("GemTab");
+    game.server.FailCall("AddCurrency");
+    game.server.FailCall("UpdateUserData");
+    User::Click("ShopFreeCell/Watch");
+    ASSERT_TRUE(RunUntilRealTime([] { return Says("network_error"); }));
+    EXPECT_FALSE(UserManager::_shopFreeGem);
+    Confirm();
+    Confirm();
+
+    const int gems = DataManager::GetEtcData("shop_free_gem").GetIntValue();
+    EXPECT_EQ(Message(), StringManager::GetString("get_gem", gems));
+    Confirm();
+    EXPECT_EQ(Wallet().gems, gems);
+    EXPECT_FALSE(User::Find("ShopFreeCell/Watch"));
+    EXPECT_THAT(User::Read("Taken/Amount"), testing::StartsWith("22:5"));
+    EXPECT_EQ(game.server.UserData(player)["shop"], UserManager::GetKeyDic({.shop = true})["shop"]);
+}
+
+TEST_F(Shop, AnOfferSellsOnceThenFiveFoldThenIsGone) {
+    Enter({10'000, 0});
+    const LogCapture log;
+    EXPECT_TRUE(User::Find("ShopSkinCell#2/NoOffer"));
+    const int price = std::stoi(User::Read("ShopSkinCell#1/Buy/Amount"));
+    game.server.FailCall("UpdateUserData");
+    Press("ShopSkinCell#1/Buy");
+    Confirm();
+    EXPECT_EQ(User::Read("BoxCell/Count"), "X4");
+    EXPECT_EQ(User::Read("BoxCell/CardBar"), "5/2");
+    Press("RandomBoxUI/Ok");
+
+    EXPECT_EQ(User::Read("ShopSkinCell#1/Count"), "X 20");
+    Press("ShopSkinCell#1/Buy");
+    Press("RandomBoxUI/Ok");
+    EXPECT_TRUE(User::Find("ShopSkinCell#1/SoldOut"));
+    EXPECT_EQ(Wallet().coins, 10'000 - 6 * price);
+    EXPECT_EQ(game.server.Skin(player, "maid")->cards, 25);
+    EXPECT_THAT(MainScene::_upgradeSkin, ElementsAre("maid"));
+    EXPECT_EQ(log.Count("shop_skin_one"), 1);
+    EXPECT_EQ(log.Count("item_acquired"), 2);
+}
+
+TEST_F(Shop, ASkinIsNewOnlyOnceItIsBookedAndThenMakesItsEntrance) {
+    Enter({40, 0});
+    Press("ShopSkinCell#1/Buy");
+    EXPECT_TRUE(Says("no_coin"));
+    Confirm();
+    game.server.FailCall(BOOKING);
+    Press("ShopSkinCell/Buy");
+    EXPECT_TRUE(Says("playfab_error"));
+    EXPECT_FALSE(UserManager::HasSkinNew());
+    EXPECT_THAT(MainScene::_newSkin, IsEmpty());
+    Confirm();
+
+    Press("ShopSkinCell/Buy");
+    Press("RandomBoxUI/Ok");
+    EXPECT_THAT(game.server.UserData(player)["new"], HasSubstr("nova"));
+    Press("TopBar/Back");
+    EXPECT_EQ(User::Read("GetSkinUI/Title"), StringManager::GetString("get_skin", StringManager::GetString("nova")));
+    Press("GetSkinUI/Ok");
+    EXPECT_TRUE(User::CanClick("HUD/Play"));
+}
+
+TEST_F(Shop, ABoxIsChargedOnceAndNothingInterruptsItsOpening) {
+    const Box_Data& box = *DataManager::GetBoxData("world_box");
+    Enter({0, box._cost});
+    game.server.FailCall(BOOKING);
+    Press("WorldBox/Buy");
+    EXPECT_FALSE(User::Find("BoxStage"));
+    Confirm();
+
+    EXPECT_FALSE(User::CanClick("TopBar/Home"));
+    User::PressBack();
+    EXPECT_TRUE(User::Find("BoxStage"));
+    ASSERT_TRUE(RunUntil([] { return User::Find("RandomBoxUI") != nullptr; }));
+    EXPECT_EQ(User::Read("RandomBoxUI/Heading"), StringManager::GetString("world_box"));
+    EXPECT_EQ(std::ssize(User::Find("RandomBoxUI/Rewards")->Children()), box._count);
+    Press("RandomBoxUI/Ok");
+
+    Press("WorldBox/Buy");
+    EXPECT_TRUE(Says("no_gem"));
+    EXPECT_EQ(Wallet().gems, 0);
+}
+
+TEST_F(Shop, ABookingAddsUpItsEntriesAndQueuesEachSkinOnce) {
+    Enter({5, 30});
+    int booked = 0;
+    game.server.FailCall(BOOKING);
+    ShopUI::SaveBoxReward({{"maid", 1}, {"", 100}, {"vq", 1}, {"tamsk", 3}, {"maid", 2}, {"", 20}}, 30, [&] { ++booked; });
+    Settle();
+    EXPECT_THAT(MainScene::_newSkin, IsEmpty());
+    Confirm();
+
+    EXPECT_EQ(booked, 1);
+    EXPECT_EQ(Wallet(), (server::Wallet{125, 0}));
+    EXPECT_EQ(game.server.Skin(player, "maid")->cards, 4);
+    EXPECT_THAT(MainScene::_newSkin, ElementsAre("vq"));
+    EXPECT_THAT(MainScene::_upgradeSkin, ElementsAre("maid"));
+}
+
+TEST_F(Shop, ANewDayRestocksTheOpenShopAndIsSaved) {
+    Enter({});
+    const DateTime tomorrow = UserManager::_shopTime.AddDays(1);
+    UserManager::_shopFreeGem = true;
+    PassMidnight();
+    Settle();
+
+    EXPECT_EQ(UserManager::_shopTime, tomorrow);
+    EXPECT_FALSE(UserManager::_shopFreeGem);
+    EXPECT_EQ(User::Read("ShopSkinCell#2/Title"), StringManager::GetString(UserManager::_shopSkin[2]->_skinID));
+    EXPECT_THAT(User::Read("TimeLeft"), testing::StartsWith("23:59"));
+    EXPECT_EQ(game.server.UserData(player)["shop"], UserManager::GetKeyDic({.shop = true})["shop"]);
+}
+
+TEST_F(Shop, LosingTheServerAtMidnightDoesNotTrapThePlayer) {
+    Enter({});
+    // The last answer is from just too early to count as the new day, which the device's clock then reaches.
+    game.server.Clock(UserManager::_shopTime.AddDays(1).AddSeconds(-10.5));
+    ServerManager::LoadTime(nullptr);
+    Settle();
+    game.server.Offline(true);
+    const auto asked = Calls("GetTime");
+    ASSERT_TRUE(RunUntilRealTime([&] { return Calls("GetTime") > asked; }));
+    Settle();
+
+    RunSeconds(4);
+    EXPECT_EQ(Calls("GetTime"), asked + 1);
+    EXPECT_EQ(User::Read("TimeLeft"), "00:00:00");
+    EXPECT_TRUE(User::CanClick("TopBar/Back"));
+    game.server.Offline(false);
+    RunSeconds(1.1f);
+    Settle();
+    EXPECT_THAT(User::Read("TimeLeft"), testing::StartsWith("23:59"));
+}
+
+}  // namespace
+}  // namespace brimbo

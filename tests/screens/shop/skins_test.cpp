@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
+#include "scenario/frames.h"
+#include "scenario/front_end.h"
+#include "scenario/user.h"
+#include "screens/lobby/main_scene.h"
+#include "screens/shop/shop_preview.h"
+#include "screens/skins/preview.h"
+#include "screens/skins/preview_model.h"
+
+namespace brimbo {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int TOP_LEVEL = 20;
+
+/// The list is the two starters, a maid with exactly the cards for level 4, a knight at the top, and a new courier.
+class Skins : public testing::Test {
+protected:
+    void Enter(server::Wallet wallet, std::function<void()> profile = {}) {
+        player = game.EnterAs({.wallet = wallet,
+                               .skins = {{"maid", 3, DataManager::GetUpgradeCount(3)}, {"ironarmor", TOP_LEVEL, 7}, {"vq"}},
+                               .profile = std::move(profile)});
+    }
+
+    static void Press(std::string_view path) {
+        User::Click(path);
+        Settle();
+    }
+
+    auto Saves() { return std::ranges::count(game.server.Calls(), "UpdateUserData"); }
+
+    FrontEnd game;
+    std::string player;
+};
+
+using Staff = Skins;
+
+TEST_F(Skins, EverySkinHasANameAndASkillInWords) {
+    Enter({});
+    for (const std::string& id : DataManager::GetSkinIDs()) {
+        for (const char* ending : {"", "_skill_name", "_skill_command", "_skill_info"}) {
+            EXPECT_NE(StringManager::GetString(id + ending), id + ending);
+        }
+    }
+}
+
+TEST_F(Skins, TheStaffsBonusShowsInLevelAndStatsButNotInThePrice) {
+    const int cost = DataManager::GetUpgradeCost(3);
+    Enter({cost, 0}, [] { UserManager::UpStaffLevel(STAFF_ATTRIBUTE::SKIN_LEVEL); });
+    Press("HUD/Skins");
+    EXPECT_TRUE(User::Find("SkinCell#2/Badge"));
+    Press("SkinCell#2");
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV4");
+    EXPECT_EQ(User::Read("Sheet/Stat4/Value"), "100");
+    EXPECT_EQ(User::Read("UpgradeButton/Amount"), std::to_string(cost));
+
+    game.server.FailCall("RunFunction/upgradeSkin");
+    Press("UpgradeButton");
+    Confirm();
+    EXPECT_TRUE(Says("upgrade_success"));
+    Confirm();
+    EXPECT_EQ(game.server.Skin(player, "maid")->level, 4);
+    EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV5");
+    EXPECT_FALSE(User::Find("SkinCell#2/Badge"));
+}
+
+TEST_F(Skins, AnUpgradeThatCannotBeSaysWhy) {
+    Enter({DataManager::GetUpgradeCost(3) - 1, 0});
+    Press("HUD/Skins");
+    EXPECT_EQ(User::Read("SkinCell#3/CardBar"), "7/-");
+    EXPECT_FALSE(User::Find("SkinCell#3/Badge"));
+    for (const auto& [cell, button, reason] : {std::tuple{"SkinCell#0", "UpgradeLock", "no_card"},
+                                               {"SkinCell#2", "UpgradeButton", "no_coin"},
+                                               {"SkinCell#3", "UpgradeMax", "skin_upgrade_max"}}) {
+        Press(cell);
+        Press(button);
+        EXPECT_TRUE(Says(reason)) << reason;
+        Confirm();
+    }
+}
+
+TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
+    Enter({});
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("MountButton");
+    Press("PartnerSlot/Swap");
+    EXPECT_EQ(User::Read("PartnerSlot/Level"), "LV 3");
+    EXPECT_EQ(User::Read("Stand/Name"), StringManager::GetString("brownie"));
+    User::PressBack();
+    EXPECT_TRUE(User::Find("SkinCell#2/Partner"));
+
+    game.server.FailCall("UpdateUserData");
+    Press("TopBar/Home");
+    EXPECT_TRUE(User::Find("SkinUI"));
+    Confirm();
+    EXPECT_FALSE(User::Find("SkinUI"));
+    EXPECT_EQ(game.server.UserData(player)["skin2"], "maid");
+
+    Press("HUD/Skins");
+    EXPECT_TRUE(User::Find("SkinCell#1/Partner"));
+    EXPECT_TRUE(User::Find("SkinCell#0/Selected"));
+}
+
+TEST_F(Skins, ClosingSavesOnlyWhenANewMarkWasCleared) {
+    Enter({}, [] { UserManager::_skinNew["vq"] = true; });
+    const auto saves = Saves();
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("TopBar/Back");
+    EXPECT_EQ(Saves(), saves);
+
+    Press("HUD/Skins");
+    EXPECT_TRUE(User::Find("SkinCell#4/Badge"));
+    Press("SkinCell#4");
+    EXPECT_FALSE(User::Find("SkinCell#4/Badge"));
+    Press("TopBar/Back");
+    EXPECT_EQ(Saves(), saves + 1);
+    EXPECT_FALSE(UserManager::HasSkinNew());
+}
+
+TEST_F(Skins, AnEntranceWalksInAndOneCutShortLeavesTheNextFigureOnItsMark) {
+    Enter({DataManager::GetUpgradeCost(3), 0});
+    Press("HUD/Staff");
+    MainScene::_newSkin = {"vq", "ironarmor"};
+    MainScene::_upgradeSkin = {"maid"};
+    Press("TopBar/Back");
+    const PreviewModel& model = *Preview::_instance->Object().GetInChildren<PreviewModel>();
+    EXPECT_EQ(User::Read("GetSkinUI/More"), "2");
+    EXPECT_LT(model.Object().LocalPosition().z, -2);
+    RunSeconds(2.2f);
+    EXPECT_TRUE(model.Ani()->IsInState("kiss"));
+
+    Press("GetSkinUI/Ok");
+    Press("GetSkinUI/Ok");
+    RunFrames(1);
+    EXPECT_EQ(model.Object().LocalPosition(), Vec3(0));
+    EXPECT_FALSE(User::Find("GetSkinUI/More"));
+    Press("GetSkinUI/UpgradeButton");
+    Confirm();
+    EXPECT_EQ(game.server.Skin(player, "maid")->level, 4);
+    Press("GetSkinUI/Ok");
+    EXPECT_THAT(Camera::All(), testing::ElementsAre(Camera::Main()));
+}
+
+TEST_F(Skins, TheShopsPreviewShowsASilhouetteThatCanCelebrate) {
+    Enter({});
+    ShopPreview& preview = *MainScene::GetShopPreview(1);
+    preview.ChangeModel("nova", true);
+    PreviewModel& model = *preview.Object().GetInChildren<PreviewModel>();
+    EXPECT_EQ(model.Object().GetInChildren<ModelRenderer>()->Look().shader, SHADER::SILHOUETTE);
+    model.ChangeAnimation(3);
+    RunFrames(2);
+    EXPECT_TRUE(model.Ani()->IsInState("CelebrationBlend Tree"));
+    model.ChangeAnimation(0);
+    RunFrames(2);
+    EXPECT_TRUE(model.Ani()->IsInState("MoveBlend Tree"));
+}
+
+TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
+    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
+    Enter({price, 0});
+    Press("HUD/Staff");
+    game.server.FailCall("UpdateUserData");
+    game.server.FailCall("SubtractCurrency");
+    Press("UpgradeCell/Buy");
+    Confirm();
+    EXPECT_EQ(game.server.UserData(player)["staff"], UserManager::GetKeyDic({.staff = true})["staff"]);
+    EXPECT_EQ(game.server.Wallet(player).coins, price);
+    Confirm();
+    EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
+    EXPECT_THAT(User::Read("UpgradeCell/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
+
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 1);
+}
+
+TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
+    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(4)._value;
+    Enter({99'999, price}, [] {
+        for (int level = 0; level < 4; ++level) UserManager::UpStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED);
+    });
+    Press("HUD/Staff");
+    Press("UpgradeCell/Buy");
+    EXPECT_EQ(game.server.Wallet(player), (server::Wallet{99'999, 0}));
+    EXPECT_TRUE(User::Find("UpgradeCell#0/Max"));
+    EXPECT_THAT(User::Read("UpgradeCell/Info"), testing::EndsWith(" +10%"));
+    Press("UpgradeSub#2/UpgradeCell#1/Buy");
+    EXPECT_TRUE(Says("no_gem"));
+}
+
+}  // namespace
+}  // namespace brimbo
