@@ -10,6 +10,7 @@
 #include "scenario/kit_gallery.h"
 #include "scenario/lobby_gallery.h"
 #include "scenario/services_gallery.h"
+#include "scenario/shop_gallery.h"
 
 namespace brimbo {
 
@@ -32,6 +33,7 @@ std::vector<GalleryRoom> GalleryRooms() {
     rooms.push_back({"lobby", TakeLobbyPictures});
     rooms.push_back({"account", TakeAccountPictures});
     rooms.push_back({"match-options", TakeMatchOptionsPicture});
+    rooms.push_back({"shop", TakeShopPictures});
     rooms.push_back({"hud", TakeHudPictures});
     rooms.push_back({"matchmaking", TakeMatchmakingPictures});
     return rooms;

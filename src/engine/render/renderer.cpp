@@ -129,7 +129,7 @@ void DrawOverlay(Overlay& overlay) {
 void DrawEverything(uint32_t target, Size worldSize, bool smooth) {
     State& state = Shared();
     Renderer::BeforeDraw().Raise();
-    if (state.overlay) state.overlay->Prepare(Screen::Width(), Screen::Height());
+    if (state.overlay) state.overlay->Prepare(target != WINDOW);
     DrawTextureCameras(smooth);
     DrawWorld(target, worldSize, smooth);
     if (state.overlay) DrawOverlay(*state.overlay);

@@ -38,7 +38,7 @@ protected:
         Settle();
     }
 
-    /// The game reads the clock two seconds too late, and then finds the day over.
+    /// The server moves on to tomorrow, and the game's own countdown runs out.
     void PassMidnight() {
         game.server.Clock(UserManager::_shopTime.AddDays(1).AddSeconds(2));
         UserManager::_shopTime = UserManager::_shopTime.AddDays(-1);

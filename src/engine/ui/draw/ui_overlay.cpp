@@ -1,8 +1,11 @@
 #include "engine/ui/draw/ui_overlay.h"
 
+#include <limits>
+
 #include "engine/render/gpu/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/painter.h"
+#include "engine/ui/graphics/sprite.h"
 #include "engine/ui/layout/placing.h"
 
 namespace brimbo {
@@ -83,7 +86,9 @@ UiOverlay::UiOverlay()
                                          {2, VertexAttribute::FLOAT, offsetof(UiMesh::Vertex, uv)},
                                          {4, VertexAttribute::UNIT_BYTE, offsetof(UiMesh::Vertex, color)}}) {}
 
-void UiOverlay::Prepare(int /*width*/, int /*height*/) {
+void UiOverlay::Prepare(bool still) {
+    // A portrait takes longer to make than a frame lasts, so a window full of new ones fills in one by one.
+    Sprite::Ration(still ? std::numeric_limits<int>::max() : 1);
     if (Paint()) return;
     _atlas.Clear();
     if (Paint()) return;

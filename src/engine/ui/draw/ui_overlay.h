@@ -13,7 +13,7 @@ class UiOverlay final : public Overlay {
 public:
     UiOverlay();
 
-    void Prepare(int width, int height) override;
+    void Prepare(bool still) override;
     void DrawOnScreen(int width, int height) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <limits>
 #include <map>
 
 #include "base/assets.h"
@@ -12,6 +13,7 @@ namespace brimbo {
 namespace {
 
 std::vector<std::pair<std::string, Sprite::Provider>> providers;
+int ration = std::numeric_limits<int>::max();
 
 /// Keeps the proportions within `size`; 0 by 0 takes the file's own.
 Bitmap RasteriseSvg(const std::filesystem::path& file, glm::ivec2 size) {
@@ -48,6 +50,9 @@ struct Sprite::Source {
     /// The picture at its own size; blank when it could not be made, which is logged once.
     const Bitmap& Natural() {
         if (natural) return *natural;
+        static const Bitmap NOT_YET;
+        if (provided && ration == 0) return NOT_YET;
+        if (provided) --ration;
         natural.emplace();
         Guarded(path, [&] { natural = make(); });
         return *natural;
@@ -57,6 +62,7 @@ struct Sprite::Source {
     std::function<Bitmap()> make;
     /// Set for a drawing that can be made at any size.
     std::optional<std::filesystem::path> svg;
+    bool provided = false;
     uint32_t id = 0;
     std::optional<Bitmap> natural;
 };
@@ -81,13 +87,17 @@ Sprite::Source Sprite::Locate(std::string_view path) {
     if (const auto png = Assets::Find(path, ".png")) return {whole, [png] { return Bitmap::Load(*png); }};
     for (const auto& provider : providers) {
         if (path.starts_with(provider.first))
-            return {whole, std::bind(provider.second, whole.substr(provider.first.size()))};
+            return {whole, std::bind(provider.second, whole.substr(provider.first.size())), {}, true};
     }
     return {};
 }
 
 void Sprite::Provide(std::string prefix, Provider provider) {
     providers.emplace_back(std::move(prefix), std::move(provider));
+}
+
+void Sprite::Ration(int pictures) {
+    ration = pictures;
 }
 
 std::string_view Sprite::Path() const {

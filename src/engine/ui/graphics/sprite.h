@@ -24,6 +24,8 @@ public:
     /// Makes the pictures whose paths start with `prefix`; `name` is the rest of the path. It is called once for each,
     /// when that is first drawn, outside any drawing pass. 256 pixels a side suit a portrait.
     static void Provide(std::string prefix, Provider provider);
+    /// How many more such pictures may be made until the next call. The others are left out of the frame.
+    static void Ration(int pictures);
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;
