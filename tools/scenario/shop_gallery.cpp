@@ -1,5 +1,6 @@
 #include "scenario/shop_gallery.h"
 
+#include <chrono> //PERF
 #include "engine/render/renderer.h"
 #include "foundation/profile/user_manager.h"
 #include "scenario/frames.h"
@@ -14,6 +15,7 @@ namespace {
 void Shoot(const Gallery& gallery, std::string_view name, float afterSeconds = 0.6f) {
     RunSeconds(afterSeconds);
     Renderer::SaveScreenshot(gallery.PathFor(name));
+    if (getenv("PERF")) { std::vector<double> t; for (int i = 0; i < 40; ++i) { auto a = std::chrono::steady_clock::now(); Renderer::DrawFrame(); Renderer::Finish(); t.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count()); } std::ranges::sort(t); printf("%s min %.1f p50 %.1f calls %d\n", std::string(name).c_str(), t[0], t[20], (int)Renderer::Stats().drawCalls); fflush(stdout); } //PERF
 }
 
 void Press(std::string_view path) {

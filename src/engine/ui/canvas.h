@@ -29,6 +29,8 @@ public:
     void SortingOrder(int order) { _order = order; }
     /// No pointer or typing reaches the canvases beneath a modal one.
     bool Modal() const { return _modal; }
+    /// An opaque canvas fills the window, so the canvases beneath it are not drawn.
+    bool Opaque() const { return _opaque; }
     bool InWorld() const { return _world; }
 
     /// The space that the root object is laid out in. None for a world canvas that no camera sees.
@@ -41,6 +43,7 @@ protected:
 private:
     int _order = 0;
     bool _modal = false;
+    bool _opaque = false;
     bool _world = false;
 };
 

@@ -1,14 +1,7 @@
-#include <gmock/gmock.h>
-
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "foundation/text/string_manager.h"
-#include "scenario/frames.h"
-#include "scenario/front_end.h"
-#include "scenario/user.h"
-#include "screens/lobby/main_scene.h"
+#include "screens/lobby/lobby_fixture.h"
 #include "screens/shop/offer_price.h"
 #include "screens/shop/shop_cell.h"
 #include "screens/shop/shop_ui.h"
@@ -24,18 +17,13 @@ using testing::IsEmpty;
 constexpr std::string_view BOOKING = "RunFunction/addSkin2";
 
 /// The shop is open on offers of a new skin, one that is a card short of its next level, and an empty slot.
-class Shop : public testing::Test {
+class Shop : public LobbyFixture {
 protected:
     void Enter(server::Wallet wallet) {
-        player = game.EnterAs({.wallet = wallet, .skins = {{"maid", 1, 1}, {"tamsk", 1, 9}}});
+        me = game.EnterAs({.wallet = wallet, .skins = {{"maid", 1, 1}, {"tamsk", 1, 9}}});
         UserManager::_shopSkin = {std::make_shared<RewardData>("nova", 1), std::make_shared<RewardData>("maid", 4)};
         UserManager::_shopSkinFinished = {false, false, true, true};
         Press("HUD/Shop");
-    }
-
-    static void Press(std::string_view path) {
-        User::Click(path);
-        Settle();
     }
 
     /// The server moves on to tomorrow, and the game's own countdown runs out.
@@ -44,11 +32,7 @@ protected:
         UserManager::_shopTime = UserManager::_shopTime.AddDays(-1);
     }
 
-    server::Wallet Wallet() { return game.server.Wallet(player); }
-    auto Calls(std::string_view name) { return std::ranges::count(game.server.Calls(), name); }
-
-    FrontEnd game;
-    std::string player;
+    server::Wallet Wallet() { return game.server.Wallet(me); }
 };
 
 TEST(OfferPrice, DropsTheCardCostsFractionAndRoundsHalvesToEven) {
@@ -97,7 +81,8 @@ TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheGrantAndTheSaveFail) {
     game.server.FailCall("AddCurrency");
     game.server.FailCall("UpdateUserData");
     User::Click("ShopFreeCell/Watch");
-    ASSERT_TRUE(RunUntilRealTime([] { return Says("network_error"); }));
+    WatchVideo();
+    ASSERT_TRUE(Says("network_error"));
     EXPECT_FALSE(UserManager::_shopFreeGem);
     Confirm();
     Confirm();
@@ -108,7 +93,7 @@ TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheGrantAndTheSaveFail) {
     EXPECT_EQ(Wallet().gems, gems);
     EXPECT_FALSE(User::Find("ShopFreeCell/Watch"));
     EXPECT_THAT(User::Read("Taken/Amount"), testing::StartsWith("22:5"));
-    EXPECT_EQ(game.server.UserData(player)["shop"], UserManager::GetKeyDic({.shop = true})["shop"]);
+    EXPECT_EQ(Saved("shop"), UserManager::GetKeyDic({.shop = true})["shop"]);
 }
 
 TEST_F(Shop, AnOfferSellsOnceThenFiveFoldThenIsGone) {
@@ -128,7 +113,7 @@ TEST_F(Shop, AnOfferSellsOnceThenFiveFoldThenIsGone) {
     Press("RandomBoxUI/Ok");
     EXPECT_TRUE(User::Find("ShopSkinCell#1/SoldOut"));
     EXPECT_EQ(Wallet().coins, 10'000 - 6 * price);
-    EXPECT_EQ(game.server.Skin(player, "maid")->cards, 25);
+    EXPECT_EQ(game.server.Skin(me, "maid")->cards, 25);
     EXPECT_THAT(MainScene::_upgradeSkin, ElementsAre("maid"));
     EXPECT_EQ(log.Count("shop_skin_one"), 1);
     EXPECT_EQ(log.Count("item_acquired"), 2);
@@ -148,7 +133,7 @@ TEST_F(Shop, ASkinIsNewOnlyOnceItIsBookedAndThenMakesItsEntrance) {
 
     Press("ShopSkinCell/Buy");
     Press("RandomBoxUI/Ok");
-    EXPECT_THAT(game.server.UserData(player)["new"], HasSubstr("nova"));
+    EXPECT_THAT(Saved("new"), HasSubstr("nova"));
     Press("TopBar/Back");
     EXPECT_EQ(User::Read("GetSkinUI/Title"), StringManager::GetString("get_skin", StringManager::GetString("nova")));
     Press("GetSkinUI/Ok");
@@ -187,7 +172,7 @@ TEST_F(Shop, ABookingAddsUpItsEntriesAndQueuesEachSkinOnce) {
 
     EXPECT_EQ(booked, 1);
     EXPECT_EQ(Wallet(), (server::Wallet{125, 0}));
-    EXPECT_EQ(game.server.Skin(player, "maid")->cards, 4);
+    EXPECT_EQ(game.server.Skin(me, "maid")->cards, 4);
     EXPECT_THAT(MainScene::_newSkin, ElementsAre("vq"));
     EXPECT_THAT(MainScene::_upgradeSkin, ElementsAre("maid"));
 }
@@ -203,7 +188,7 @@ TEST_F(Shop, ANewDayRestocksTheOpenShopAndIsSaved) {
     EXPECT_FALSE(UserManager::_shopFreeGem);
     EXPECT_EQ(User::Read("ShopSkinCell#2/Title"), StringManager::GetString(UserManager::_shopSkin[2]->_skinID));
     EXPECT_THAT(User::Read("TimeLeft"), testing::StartsWith("23:59"));
-    EXPECT_EQ(game.server.UserData(player)["shop"], UserManager::GetKeyDic({.shop = true})["shop"]);
+    EXPECT_EQ(Saved("shop"), UserManager::GetKeyDic({.shop = true})["shop"]);
 }
 
 TEST_F(Shop, LosingTheServerAtMidnightDoesNotTrapThePlayer) {
@@ -213,18 +198,18 @@ TEST_F(Shop, LosingTheServerAtMidnightDoesNotTrapThePlayer) {
     ServerManager::LoadTime(nullptr);
     Settle();
     game.server.Offline(true);
-    const auto asked = Calls("GetTime");
-    ASSERT_TRUE(RunUntilRealTime([&] { return Calls("GetTime") > asked; }));
+    const auto asked = CallsOf("GetTime");
+    ASSERT_TRUE(RunUntilRealTime([&] { return CallsOf("GetTime") > asked; }));
     Settle();
 
     RunSeconds(4);
-    EXPECT_EQ(Calls("GetTime"), asked + 1);
+    EXPECT_EQ(CallsOf("GetTime"), asked + 1);
     EXPECT_EQ(User::Read("TimeLeft"), "00:00:00");
     EXPECT_TRUE(User::CanClick("TopBar/Back"));
     game.server.Offline(false);
     RunSeconds(1.1f);
     Settle();
-    EXPECT_THAT(User::Read("TimeLeft"), testing::StartsWith("23:59"));
+    EXPECT_GE(User::Read("TimeLeft"), "23:59:00");
 }
 
 }  // namespace

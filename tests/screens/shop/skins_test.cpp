@@ -1,16 +1,9 @@
-#include <gmock/gmock.h>
-
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "foundation/text/string_manager.h"
-#include "scenario/frames.h"
-#include "scenario/front_end.h"
-#include "scenario/user.h"
-#include "screens/lobby/main_scene.h"
+#include "screens/lobby/lobby_fixture.h"
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
 #include "screens/skins/preview_model.h"
@@ -23,23 +16,15 @@ using testing::HasSubstr;
 constexpr int TOP_LEVEL = 20;
 
 /// The list is the two starters, a maid with exactly the cards for level 4, a knight at the top, and a new courier.
-class Skins : public testing::Test {
+class Skins : public LobbyFixture {
 protected:
     void Enter(server::Wallet wallet, std::function<void()> profile = {}) {
-        player = game.EnterAs({.wallet = wallet,
+        me = game.EnterAs({.wallet = wallet,
                                .skins = {{"maid", 3, DataManager::GetUpgradeCount(3)}, {"ironarmor", TOP_LEVEL, 7}, {"vq"}},
                                .profile = std::move(profile)});
     }
 
-    static void Press(std::string_view path) {
-        User::Click(path);
-        Settle();
-    }
-
-    auto Saves() { return std::ranges::count(game.server.Calls(), "UpdateUserData"); }
-
-    FrontEnd game;
-    std::string player;
+    int Saves() { return CallsOf("UpdateUserData"); }
 };
 
 using Staff = Skins;
@@ -68,8 +53,8 @@ TEST_F(Skins, TheStaffsBonusShowsInLevelAndStatsButNotInThePrice) {
     Confirm();
     EXPECT_TRUE(Says("upgrade_success"));
     Confirm();
-    EXPECT_EQ(game.server.Skin(player, "maid")->level, 4);
-    EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    EXPECT_EQ(game.server.Skin(me, "maid")->level, 4);
+    EXPECT_EQ(BankedCoins(), 0);
     EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV5");
     EXPECT_FALSE(User::Find("SkinCell#2/Badge"));
 }
@@ -105,7 +90,7 @@ TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
     EXPECT_TRUE(User::Find("SkinUI"));
     Confirm();
     EXPECT_FALSE(User::Find("SkinUI"));
-    EXPECT_EQ(game.server.UserData(player)["skin2"], "maid");
+    EXPECT_EQ(Saved("skin2"), "maid");
 
     Press("HUD/Skins");
     EXPECT_TRUE(User::Find("SkinCell#1/Partner"));
@@ -148,7 +133,7 @@ TEST_F(Skins, AnEntranceWalksInAndOneCutShortLeavesTheNextFigureOnItsMark) {
     EXPECT_FALSE(User::Find("GetSkinUI/More"));
     Press("GetSkinUI/UpgradeButton");
     Confirm();
-    EXPECT_EQ(game.server.Skin(player, "maid")->level, 4);
+    EXPECT_EQ(game.server.Skin(me, "maid")->level, 4);
     Press("GetSkinUI/Ok");
     EXPECT_THAT(Camera::All(), testing::ElementsAre(Camera::Main()));
 }
@@ -175,10 +160,10 @@ TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
     game.server.FailCall("SubtractCurrency");
     Press("UpgradeCell/Buy");
     Confirm();
-    EXPECT_EQ(game.server.UserData(player)["staff"], UserManager::GetKeyDic({.staff = true})["staff"]);
-    EXPECT_EQ(game.server.Wallet(player).coins, price);
+    EXPECT_EQ(Saved("staff"), UserManager::GetKeyDic({.staff = true})["staff"]);
+    EXPECT_EQ(BankedCoins(), price);
     Confirm();
-    EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    EXPECT_EQ(BankedCoins(), 0);
     EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
     EXPECT_THAT(User::Read("UpgradeCell/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
 
@@ -194,7 +179,7 @@ TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
     });
     Press("HUD/Staff");
     Press("UpgradeCell/Buy");
-    EXPECT_EQ(game.server.Wallet(player), (server::Wallet{99'999, 0}));
+    EXPECT_EQ(game.server.Wallet(me), (server::Wallet{99'999, 0}));
     EXPECT_TRUE(User::Find("UpgradeCell#0/Max"));
     EXPECT_THAT(User::Read("UpgradeCell/Info"), testing::EndsWith(" +10%"));
     Press("UpgradeSub#2/UpgradeCell#1/Buy");

@@ -1,5 +1,6 @@
 #include "engine/ui/draw/ui_overlay.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/render/gpu/texture.h"
@@ -77,6 +78,13 @@ private:
     Painter _painter;
 };
 
+std::vector<Canvas*> SeenCanvases() {
+    std::vector<Canvas*> canvases = Canvas::InOrder();
+    const auto cover = std::find_if(canvases.rbegin(), canvases.rend(), std::mem_fn(&Canvas::Opaque));
+    if (cover != canvases.rend()) canvases.erase(canvases.begin(), std::prev(cover.base()));
+    return canvases;
+}
+
 }  // namespace
 
 UiOverlay::UiOverlay()
@@ -99,7 +107,7 @@ void UiOverlay::Prepare(bool still) {
 bool UiOverlay::Paint() {
     _mesh.Clear();
     PaintingVisitor visitor(_atlas, _mesh);
-    for (const Canvas* canvas : Canvas::InOrder()) Walk(*canvas, visitor);
+    for (const Canvas* canvas : SeenCanvases()) Walk(*canvas, visitor);
     return !_atlas.Full();
 }
 
