@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint32_t WINDOW = 0;
 // Even the processor can afford to smooth a picture this small.
-constexpr int ALWAYS_SMOOTH_PIXELS = 300'000;
+constexpr int ALWAYS_SMOOTH_PIXELS = 100'000;
 constexpr std::string_view SOFTWARE_DRIVERS[] = {"llvmpipe", "softpipe", "SwiftShader"};
 
 using Size = glm::ivec2;
