@@ -29,6 +29,7 @@ void NicknameSettingUI::Initialize(bool randomCreate, PopupCallback callback) {
     AccountWindow::Initialize(std::move(callback));
     _useCost = !randomCreate;
     _input->Text(randomCreate ? DataManager::GetRandomNickname() : UserManager::GetNickName());
+    _input->SelectAll();
     if (!_useCost) return;
     _changeCost = DataManager::GetEtcData("nickname_cost").GetIntValue();
     _cost->Text(std::to_string(_changeCost));

@@ -7,6 +7,7 @@
 #include "foundation/popups/backend_step.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "screens/startup/login_ui.h"
 #include "screens/startup/term_ui.h"
 #include "services/platform/platform_manager.h"
@@ -20,6 +21,7 @@ void LogoUI::Describe(Schema& schema) {
     schema.Action("NewStart", &LogoUI::NewStart).Action("Login", &LogoUI::Login);
     schema.Action("CheckTerm", &LogoUI::CheckTerm).Action("CloseTerm", &LogoUI::CloseTerm);
     schema.Action("ShowTerm", &LogoUI::ShowTerm);
+    schema.Action("BallHitsLogo", [] { SoundManager::PlayEffect("Sound/shoot_strong"); });
 }
 
 void LogoUI::OnShow() {

@@ -23,6 +23,8 @@ public:
     std::string Text() const;
     void Text(std::string_view text);
     void Focus();
+    /// So that typing replaces the text.
+    void SelectAll() { _editor.SelectAll(); }
 
     void Type(const TextEvent& event);
     void Draw(Painter& painter, const Box& box) const override;
