@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "base/text.h"
+#include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
 
@@ -16,8 +16,8 @@ using enum BACKEND_ERROR;
 constexpr int64_t TICKET_LIFE = 90 * TICKS_PER_DAY;
 constexpr size_t MAX_SECRET_BYTES = 512;
 constexpr size_t MAX_EMAIL_BYTES = 254;
-constexpr size_t MIN_PASSWORD_LENGTH = 6;
-constexpr size_t MAX_PASSWORD_LENGTH = 100;
+constexpr LengthRange USER_NAME_LENGTH{3, 20};
+constexpr LengthRange PASSWORD_LENGTH{6, 100};
 
 // After the free tries each wrong password doubles the wait, from 2 seconds to about 17 minutes.
 constexpr int FREE_ATTEMPTS = 4;
@@ -38,12 +38,12 @@ void CheckSecret(CREDENTIAL kind, const std::string& secret) {
 
 void CheckForm(const backend::AddPassword& call) {
     static const RE2 EMAIL(R"([^@\s\pC]+@[^@\s\pC]+\.[^@\s\pC.]+)");
-    static const RE2 USER_NAME(R"([\pL\pN_.-]{3,20})");
+    // The length is checked apart: twenty copies of so wide a class are more than RE2's fast matcher can hold.
+    static const RE2 USER_NAME(R"([\pL\pN_.-]+)");
     Require(call.email.size() <= MAX_EMAIL_BYTES && RE2::FullMatch(call.email, EMAIL), INVALID_EMAIL_ADDRESS,
             "that is no e-mail address");
-    Require(RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME, "a user name has 3 to 20 letters or digits");
-    const size_t length = Text::Length(call.password);
-    Require(length >= MIN_PASSWORD_LENGTH && length <= MAX_PASSWORD_LENGTH, INVALID_PASSWORD,
+    Require(USER_NAME_LENGTH.Admits(call.userName) && RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME, "a user name has 3 to 20 letters or digits");
+    Require(PASSWORD_LENGTH.Admits(call.password), INVALID_PASSWORD,
             "a password has 6 to 100 characters");
 }
 

@@ -1,8 +1,8 @@
 #include "server/backend/player_data.h"
 
-#include <algorithm>
+#include <re2/re2.h>
 
-#include "base/text.h"
+#include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
 #include "server/store/title_data.h"
@@ -12,18 +12,17 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-constexpr size_t MIN_NAME_LENGTH = 3;
-constexpr size_t MAX_NAME_LENGTH = 25;
+constexpr LengthRange NAME_LENGTH{3, 25};
 
 // The game uses a dozen keys of under a kilobyte. The limits keep one player from filling the disk.
 constexpr int MAX_KEYS = 64;
 constexpr size_t MAX_KEY_BYTES = 64;
 constexpr size_t MAX_VALUE_BYTES = 8192;
 
+// A name is shown to other players and typed by the operator, so it has no control characters and no line breaks.
 bool IsDisplayName(const std::string& name) {
-    const size_t length = Text::Length(name);
-    return length >= MIN_NAME_LENGTH && length <= MAX_NAME_LENGTH &&
-           std::ranges::none_of(name, [](unsigned char byte) { return byte < ' '; });
+    static const RE2 PRINTABLE(R"([^\p{Cc}\p{Zl}\p{Zp}]+)");
+    return NAME_LENGTH.Admits(name) && RE2::FullMatch(name, PRINTABLE);
 }
 
 }  // namespace

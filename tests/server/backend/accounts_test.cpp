@@ -54,6 +54,7 @@ TEST_F(Accounts, APasswordIsAddedOnceAndOnlyWhenItsFormIsSound) {
         {{"ann", "ann.example.com", "secret1"}, INVALID_EMAIL_ADDRESS},
         {{"ann", "BOB@example.com", "secret1"}, EMAIL_ADDRESS_NOT_AVAILABLE},
         {{"a n n", "ann@example.com", "secret1"}, INVALID_USER_NAME},
+        {{std::string(21, 'n'), "ann@example.com", "secret1"}, INVALID_USER_NAME},
         {{"ann", "ann@example.com", "short"}, INVALID_PASSWORD},
         {{"Bob", "ann@example.com", "secret1"}, USER_NAME_NOT_AVAILABLE},
     };
@@ -116,7 +117,9 @@ TEST_F(Accounts, NamesAreUniqueAndUserDataMergesWithinItsLimits) {
     ann.Must(SetDisplayName{"Annie"});
     ann.Must(SetDisplayName{"ANNIE"});
     EXPECT_EQ(bob.ErrorOf(SetDisplayName{"annie"}), NAME_NOT_AVAILABLE);
-    EXPECT_EQ(bob.ErrorOf(SetDisplayName{"two\nlines"}), INVALID_REQUEST);
+    for (const char* name : {"two\nlines", "two\u2028lines", "escape\u009B2J", "Bo"}) {
+        EXPECT_EQ(bob.ErrorOf(SetDisplayName{name}), INVALID_REQUEST) << name;
+    }
 
     ann.Must(UpdateUserData{{{{"league", "100"}, {"skin1", "maid"}}}});
     ann.Must(UpdateUserData{{{{"league", "200"}}}});
