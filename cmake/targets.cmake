@@ -9,7 +9,7 @@ target_precompile_headers(common_headers PRIVATE
 function(brimbo_sources result folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "_main\\.cpp$")
-    set(${result} ${sources} ${CMAKE_BINARY_DIR}/common_headers.cpp PARENT_SCOPE)
+    set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
 # One folder as the library brimbo_<folder>. The other arguments are as for target_link_libraries.

@@ -76,8 +76,7 @@ void TakeGoalAndBurning(const Gallery& gallery) {
 }
 
 void SetScore(int home, int away) {
-    RoomClient::CurrentRoom().SetProperties(
-        {{RoomProperties::HOME_GOAL, home}, {RoomProperties::AWAY_GOAL, away}});
+    RoomClient::CurrentRoom().SetProperties({{RoomProperties::HOME_GOAL, home}, {RoomProperties::AWAY_GOAL, away}});
 }
 
 void EndAt(int home, int away) {

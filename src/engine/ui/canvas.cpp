@@ -47,7 +47,10 @@ float Depth(const Canvas& canvas) {
 }  // namespace
 
 void Canvas::Describe(Schema& schema) {
-    schema.Field("order", &Canvas::_order).Field("modal", &Canvas::_modal).Field("opaque", &Canvas::_opaque).Field("world", &Canvas::_world);
+    schema.Field("order", &Canvas::_order)
+        .Field("modal", &Canvas::_modal)
+        .Field("opaque", &Canvas::_opaque)
+        .Field("world", &Canvas::_world);
 }
 
 float Canvas::PixelsPerUnit() {

@@ -42,9 +42,9 @@ void CheckForm(const backend::AddPassword& call) {
     static const RE2 USER_NAME(R"([\pL\pN_.-]+)");
     Require(call.email.size() <= MAX_EMAIL_BYTES && RE2::FullMatch(call.email, EMAIL), INVALID_EMAIL_ADDRESS,
             "that is no e-mail address");
-    Require(USER_NAME_LENGTH.Admits(call.userName) && RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME, "a user name has 3 to 20 letters or digits");
-    Require(PASSWORD_LENGTH.Admits(call.password), INVALID_PASSWORD,
-            "a password has 6 to 100 characters");
+    Require(USER_NAME_LENGTH.Admits(call.userName) && RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME,
+            "a user name has 3 to 20 letters or digits");
+    Require(PASSWORD_LENGTH.Admits(call.password), INVALID_PASSWORD, "a password has 6 to 100 characters");
 }
 
 void CheckAvailable(Transaction& db, const std::string& player, const backend::AddPassword& call) {

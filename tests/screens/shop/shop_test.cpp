@@ -165,7 +165,8 @@ TEST_F(Shop, ABookingAddsUpItsEntriesAndQueuesEachSkinOnce) {
     Enter({5, 30});
     int booked = 0;
     game.server.FailCall(BOOKING);
-    ShopUI::SaveBoxReward({{"maid", 1}, {"", 100}, {"vq", 1}, {"tamsk", 3}, {"maid", 2}, {"", 20}}, 30, [&] { ++booked; });
+    ShopUI::SaveBoxReward({{"maid", 1}, {"", 100}, {"vq", 1}, {"tamsk", 3}, {"maid", 2}, {"", 20}}, 30,
+                          [&] { ++booked; });
     Settle();
     EXPECT_THAT(MainScene::_newSkin, IsEmpty());
     Confirm();

@@ -20,8 +20,8 @@ class Skins : public LobbyFixture {
 protected:
     void Enter(server::Wallet wallet, std::function<void()> profile = {}) {
         me = game.EnterAs({.wallet = wallet,
-                               .skins = {{"maid", 3, DataManager::GetUpgradeCount(3)}, {"ironarmor", TOP_LEVEL, 7}, {"vq"}},
-                               .profile = std::move(profile)});
+                           .skins = {{"maid", 3, DataManager::GetUpgradeCount(3)}, {"ironarmor", TOP_LEVEL, 7}, {"vq"}},
+                           .profile = std::move(profile)});
     }
 
     int Saves() { return CallsOf("UpdateUserData"); }
