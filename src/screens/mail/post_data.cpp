@@ -45,10 +45,10 @@ std::string PostData::Contents() const {
     std::vector<std::string> parts;
     if (_coin > 0) parts.push_back(fmt::format("{0} {1}", _coin, StringManager::GetString("coin")));
     if (_gem > 0) parts.push_back(fmt::format("{0} {1}", _gem, StringManager::GetString("gem")));
-    if (!_box.empty()) parts.push_back(StringManager::GetString(_box));
-    for (const auto& [skin, count] : _cards) {
-        parts.push_back(fmt::format("{0} X {1}", StringManager::GetString(skin), count));
-    }
+    // A later version's box or skin has no name here.
+    const auto name = [&](const std::string& id) { return IsGrantable() ? StringManager::GetString(id) : "???"; };
+    if (!_box.empty()) parts.push_back(name(_box));
+    for (const auto& [skin, count] : _cards) parts.push_back(fmt::format("{0} X {1}", name(skin), count));
     return fmt::format("{}", fmt::join(parts, " + "));
 }
 

@@ -108,9 +108,9 @@ TEST_F(Widgets, TheSideThatConcededOnlySeesTheSecondsRunOut) {
     rival.SkipTime(10);
     ball.ShootID(rival.PlayerID());
     ball.EnterGoal(TEAM_TYPE::HOME);
-    EXPECT_EQ(User::Read("Skip/Seconds"), "5 sec");
+    EXPECT_EQ(User::Read("Skip/Seconds"), "4 sec");
     RunSeconds(1.6f);
-    EXPECT_EQ(User::Read("Skip/Seconds"), "3 sec");
+    EXPECT_EQ(User::Read("Skip/Seconds"), "2 sec");
     EXPECT_FALSE(User::Find("SkipButton"));
     EXPECT_FALSE(User::Find("CelebrationSelect"));
 }

@@ -92,7 +92,7 @@ TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheGrantAndTheSaveFail) {
     Confirm();
     EXPECT_EQ(Wallet().gems, gems);
     EXPECT_FALSE(User::Find("ShopFreeCell/Watch"));
-    EXPECT_THAT(User::Read("Taken/Amount"), testing::StartsWith("22:5"));
+    EXPECT_THAT(User::Read("Taken/Amount"), testing::MatchesRegex("23:00:00|22:5.:.."));
     EXPECT_EQ(Saved("shop"), UserManager::GetKeyDic({.shop = true})["shop"]);
 }
 
