@@ -32,9 +32,10 @@ void CloseRoom() {
 }
 
 /// Somebody may be joining at this very moment, so who is in the room is known only once the server has closed it.
+/// Once somebody is in there is no more waiting: their characters may be ahead of the server's answer.
 Task CloseRoomForGood() {
     const Room& room = RoomClient::CurrentRoom();
-    while (room.Open() || !room.WritesConfirmed()) {
+    while (!IsRoomFull() && (room.Open() || !room.WritesConfirmed())) {
         // The lobby opens the room again whenever it hears of a claimed side.
         if (room.Open()) CloseRoom();
         co_await Wait::NextFrame();
@@ -109,7 +110,7 @@ void StartLoadingUI::GiveUp() {
 Task StartLoadingUI::MatchingLoop() {
     _status->Key("wait_searching");
     while (!HasWaitedEnough() && !IsRoomFull()) co_await Wait::NextFrame();
-    if (!IsRoomFull()) co_await CloseRoomForGood();
+    co_await CloseRoomForGood();
     UserManager::AiGame(RoomClient::CurrentRoom().PlayerCount() < NetworkManager::DEFAULT_MAX_PLAYER);
     HandOver();
 }

@@ -64,6 +64,9 @@ TEST_F(StartLoading, AHumanWhoJoinsJustAsTheWaitRunsOutGetsAMatchOfTwo) {
     RunSeconds(14);
     RoomClient::Paused(true);
     other.JoinRandomRoom({});
+    ASSERT_TRUE(RunUntil([&] { return other.InRoom(); }, 1));
+    const ObjectId theirHuman = other.CurrentRoom().LocalId() * OBJECT_IDS_PER_PLAYER + 1;
+    other.Connection().Send(msg::Spawn{theirHuman, false, "Prefab/Player/Player", {}, Quat(), {TEAM_TYPE::AWAY, 1}});
     ASSERT_TRUE(RunUntil([&] { return !room.Open(); }, 2));
     ASSERT_EQ(room.PlayerCount(), 1);
     RunFrames(3);
@@ -71,6 +74,7 @@ TEST_F(StartLoading, AHumanWhoJoinsJustAsTheWaitRunsOutGetsAMatchOfTwo) {
 
     ASSERT_TRUE(ReachesTheMatch());
     EXPECT_FALSE(UserManager::AiGame());
+    EXPECT_TRUE(RunUntil([&] { return RoomClient::Find(theirHuman) != nullptr; }, 1));
 }
 
 TEST_F(StartLoading, HigherLeaguesWaitUntilCancelledWhichCostsNothing) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "protocol/rooms/room_link.h"
-#include "support/network_conditions.h"
+#include "scenario/online/network_conditions.h"
 
 namespace brimbo {
 

@@ -4,8 +4,8 @@
 #include "online/rooms/udp_link.h"
 #include "room_fixture.h"
 #include "scenario/frames.h"
+#include "scenario/online/lossy_proxy.h"
 #include "server/rooms/room_server.h"
-#include "support/lossy_proxy.h"
 
 namespace brimbo {
 namespace {

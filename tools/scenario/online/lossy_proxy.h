@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "support/network_conditions.h"
+#include "scenario/online/network_conditions.h"
 
 namespace brimbo {
 

@@ -1,4 +1,4 @@
-#include "support/lossy_proxy.h"
+#include "scenario/online/lossy_proxy.h"
 
 #include <arpa/inet.h>
 #include <poll.h>

@@ -1,0 +1,34 @@
+#include "scenario/online/online_venue.h"
+
+#include "server/operator_desk.h"
+#include "server/store/players.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+
+OnlinePlayer& OnlineVenue::Add(const std::string& nickname, NetworkConditions network) {
+    network.seed += _players.size();
+    return _players.emplace_back(nickname, SeatOptions{_folder.Path() / nickname, _server.Access(), network});
+}
+
+int OnlineVenue::BankedCoins(OnlinePlayer& player) {
+    const std::string id = player.Do([] { return ServerManager::UserID(); });
+    return server::OperatorDesk(ServerHome()).Database().Transact([&](server::Transaction& db) {
+        return ReadWallet(db, id).coins;
+    });
+}
+
+void MeetInLeague(OnlinePlayer& first, OnlinePlayer& second, const std::string& league) {
+    first.WaitInLeague(league);
+    second.Click(league + "/Start");
+    for (OnlinePlayer* player : {&first, &second}) player->AwaitPitch();
+}
+
+void MeetByCode(OnlinePlayer& host, OnlinePlayer& guest) {
+    host.HostFriendRoom();
+    guest.OpenCodePanel();
+    guest.EnterCode(host.Name());
+    for (OnlinePlayer* player : {&host, &guest}) player->AwaitPitch();
+}
+
+}  // namespace brimbo
