@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "foundation/tables/data_manager.h"
 #include "match/ball/ball.h"
 #include "match/camera/camera_move.h"
 #include "match/flow/character_spawn.h"
@@ -43,6 +44,7 @@ void ObjectManager::OnCreate() {
 
     SpawnLocalSide();
     _cameraMove->SetTarget(&_player->Object());
+    _aiSkinList = DataManager::GetSkinIDs();
     DrawAICelebrations();
 }
 
@@ -51,7 +53,8 @@ Player* ObjectManager::GetPlayer(const Player* player) {
 }
 
 Player* ObjectManager::GetPlayerByID(int id) {
-    return First(GetPlayerList(), [=](Player& player) { return player.PlayerID() == id; });
+    const Ref<Player>* player = _instance ? _instance->_playerDic.Find(id) : nullptr;
+    return player ? player->Get() : nullptr;
 }
 
 Player* ObjectManager::GetMainPlayer(TEAM_TYPE team) {
@@ -67,10 +70,11 @@ void ObjectManager::AddPlayerList(Player* player) {
     if (!_instance || !player) return Log::Error("Add PlayerList Error!");
     ++_playerCount;
     _instance->_playerList.emplace_back(player);
+    _instance->_playerDic[player->PlayerID()] = player;
 }
 
 void ObjectManager::RemovePlayerList(const Player* player) {
-    if (_instance) std::erase(_instance->_playerList, player);
+    if (_instance && std::erase(_instance->_playerList, player) > 0) _instance->_playerDic.Remove(player->PlayerID());
 }
 
 void ObjectManager::SetBall(Ball* ball) {

@@ -103,6 +103,7 @@ private:
     Ref<Player> _player;
     Ref<CameraMove> _cameraMove;
     std::vector<Ref<Player>> _playerList;
+    OrderedMap<int, Ref<Player>> _playerDic;
     std::vector<Ref<Goal>> _goalList;
     OrderedMap<TEAM_TYPE, Ref<Goal>> _goalDic;
     std::vector<Item*> _itemList;

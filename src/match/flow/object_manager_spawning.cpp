@@ -29,12 +29,16 @@ T TakeAtRandom(std::vector<T>& pool) {
     return value;
 }
 
+int DrawLevel(int lowest, int highest) {
+    return Random::Range(lowest, highest + 1);
+}
+
 int DrawOpponentLevel() {
     if (ProjectGlobal::IsTest() || UserManager::GetMatchingAI()) return 1;
     switch (UserManager::GetMatchingLevel()) {
-        case MATCH_LEVEL::MIDDLE: return Random::Range(2, 7);
-        case MATCH_LEVEL::HIGH: return Random::Range(7, 12);
-        case MATCH_LEVEL::BEST: return Random::Range(12, 20);
+        case MATCH_LEVEL::MIDDLE: return DrawLevel(2, 6);
+        case MATCH_LEVEL::HIGH: return DrawLevel(7, 11);
+        case MATCH_LEVEL::BEST: return DrawLevel(12, 19);
         default: return 1;
     }
 }
@@ -82,7 +86,6 @@ void ObjectManager::CreateAI() {
 
 void ObjectManager::CreateAI(TEAM_TYPE team, int posNum) {
     std::vector<std::string>& unworn = _instance->_aiSkinList;
-    if (unworn.empty()) unworn = DataManager::GetSkinIDs();
     const std::string skinID = unworn.empty() ? Player::DEFAULT_SKIN : TakeAtRandom(unworn);
     CreateAI(team, posNum, CharacterSpawn{team, posNum, _instance->_aiTeamName, skinID, DrawOpponentLevel()}.ForAI());
 }

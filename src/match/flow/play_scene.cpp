@@ -36,6 +36,9 @@ namespace {
 /// The help window greets a player until they have played more matches than this.
 constexpr int HELP_MATCHES = 5;
 constexpr float BURNING_DROP_RATE = 1.5f;
+constexpr float START_EFFECT_SECONDS = 1.5f;
+constexpr float BURNING_BANNER_SECONDS = 2.5f;
+constexpr int POOLED_SKILL_EFFECTS = 5;
 
 const RoomSettings MATCH_SETTINGS{
     .sendRate = 15,
@@ -99,7 +102,7 @@ void PlayScene::OpenMatch() {
     PlayManager::Initialize();
     ObjectManager::Initialize();
     SoundManager::Initialize();
-    ResourceManager::PreLoad("Prefab/Effect/FX_Skill", 5);
+    ResourceManager::PreLoad("Prefab/Effect/FX_Skill", POOLED_SKILL_EFFECTS);
     _padUI = World::FindFirst<PadUI>();
 }
 
@@ -176,7 +179,7 @@ void PlayScene::OnRoomPlayerDisconnected(const RoomPlayer& player) {
 
 void PlayScene::StartEffect() {
     const char* effect = PlayManager::InjuryTime() ? "Prefab/Effect/InjuryTime_Start" : "Prefab/Effect/TimeCount_Start";
-    ShowEffect(effect, 1.5f, _instance->_timeScoreUI->Object());
+    ShowEffect(effect, START_EFFECT_SECONDS, _instance->_timeScoreUI->Object());
 }
 
 void PlayScene::SetMatchingUI(bool set) {
@@ -199,7 +202,7 @@ void PlayScene::BurningTimeAudio(bool value) {
 
 void PlayScene::AnnounceBurningTime() {
     BurningTimeAudio(true);
-    ShowEffect("Prefab/Effect/Burningtime", 2.5f);
+    ShowEffect("Prefab/Effect/Burningtime", BURNING_BANNER_SECONDS);
     _instance->_timeScoreUI->BurningOn(true, PlayManager::HomeBurning());
 }
 

@@ -28,6 +28,9 @@ namespace {
 /// The squared speed above which a run looks and sounds like a dash.
 constexpr float DASH_LOOK_SPEED = 450;
 constexpr int SHARPEST_AI_GRADE = 3;
+/// The seconds after which an AI opponent skips its first celebration lie between these.
+constexpr float EARLIEST_SKIP = 3;
+constexpr float LATEST_SKIP = 10;
 
 const Skin_Data& SkinOrDefault(const std::string& id) {
     static const Skin_Data PLAIN{._id = Player::DEFAULT_SKIN};
@@ -78,7 +81,7 @@ void Player::OnCreate() {
     _identity._resetRegion = ObjectManager::GetKickOffRegion(spawn.team, spawn.posNum);
     _identity._nickname = IsLocalRival() ? spawn.name : View()->Owner().nickname;
     _identity._aiGrade = IsLocalRival() ? AiGradeOf(spawn.level) : SHARPEST_AI_GRADE;
-    _stoppage._skipTime = Random::Range(3.0f, 10.0f);
+    _stoppage._skipTime = Random::Range(EARLIEST_SKIP, LATEST_SKIP);
     _region.Locate(Position());
 
     ObjectManager::AddPlayerList(this);

@@ -15,7 +15,7 @@ class Weapon;
 /// One character on the pitch, human or AI. Only the client that owns its network object simulates it; a copy follows
 /// the owner's state and calls. Actions are for the owner, and quietly do nothing when they are not possible.
 ///
-/// The class is spread over the player_*.cpp files, in the order of the sections below.
+/// The class is spread over the player_*.cpp files, one for each concern. The private sections below name them.
 class Player : public Component, public NetworkView, public SpawnCheck, public ControllerListener {
 public:
     /// Worn in place of a skin that the catalogue lacks.
@@ -283,13 +283,15 @@ private:
 
     // player_attacks.cpp
     Task TackleMove();
-    void BeginThrow(float charge);
-    void ThrowWeapon(bool fast);
-    void PlayerGetWeapon(int itemId);
     bool IsKicking() const;
     void ArmStrike();
     void Strike(Player& victim);
     void SendHit(Player& victim, HIT_TYPE type, bool sliding, bool power);
+
+    // player_weapon.cpp
+    void BeginThrow(float charge);
+    void ThrowWeapon(bool fast);
+    void PlayerGetWeapon(int itemId);
 
     // player_hits.cpp
     bool CanBeHit() const;
@@ -319,6 +321,8 @@ private:
     bool Pay(int points);
     bool UseSkill(SKILL skill);
     void DashCountCharge(bool tackle);
+
+    // player_buffs.cpp
     void PickUpBuff(int itemId);
     void PunchBuffEnd();
     void RunBuffs();
@@ -334,7 +338,7 @@ private:
     void BlowTornado();
     void EndIdleBackFlip();
     void BeginAirDash();
-    Task JumpDashAction(Vec3 velocity);
+    Task JumpDashAction(Vec3 runUp);
     Task Levitation();
     void TubeAnimation(bool on);
 
@@ -352,6 +356,7 @@ private:
     Task Celebration();
     void FinishCelebration();
     void StandUp();
+    void TakeKickOffSpot(bool kicksOff);
     void EndCelebration();
     Task StartWhistle();
 

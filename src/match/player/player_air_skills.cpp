@@ -27,9 +27,9 @@ void PlaySkillClip(Animator& ani, SKILL_CLIP clip) {
 
 /// Whoever asks for status JUMP_KICK has checked the gauge.
 void Player::BeginAirAttack() {
-    if (!IsAirAttack(Skill())) return;
     Lock();
     Gravity(false);
+    if (!IsAirAttack(Skill())) return PlaySkillClip(*Ani(), SKILL_CLIP::HOVER);
     DashCount(DashCount() - SkillCost());
     StartTask(Skill() == SKILL::HOVER_KICK ? JumpKick() : Skill() == SKILL::DIVE_KICK ? IronFly() : Tornado());
 }
@@ -62,7 +62,7 @@ Task Player::IronFly() {
 
 void Player::JumpKickExplosion() {
     if (Skill() != SKILL::DIVE_KICK) throw BadMessage("this character has no blast");
-    Vibrate();
+    if (IsMine()) SoundManager::VibrateOn(0);
     ShowEffect("Prefab/Effect/FX_explotion", 3, Position());
     SoundManager::PlayEffect("Sound/kick_spin_fall");
     if (ObjectManager::GetBall()->Goal() || !PlayManager::GameStart()) return;
@@ -116,10 +116,11 @@ void Player::BeginAirDash() {
     JumpDash(true);
     Lock();
     Gravity(false);
-    StartTask(Skill() == SKILL::AIR_DASH ? JumpDashAction(MoveDir() * _stats._jumpDashSpeed) : Levitation());
+    StartTask(Skill() == SKILL::AIR_DASH ? JumpDashAction(MoveDir()) : Levitation());
 }
 
-Task Player::JumpDashAction(Vec3 velocity) {
+Task Player::JumpDashAction(Vec3 runUp) {
+    const Vec3 velocity = runUp * _stats._jumpDashSpeed;
     Control(false);
     for (float t = 0; t < _stats._jumpDashTime; t += Time::Delta()) {
         _parts._controller->Move(velocity * Time::Delta());

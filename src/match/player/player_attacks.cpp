@@ -1,13 +1,10 @@
+// Tackles, punches and kicks, as far as the attacker decides them.
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/scene/time.h"
-#include "foundation/sound/sound_manager.h"
-#include "foundation/tables/data_manager.h"
 #include "match/flow/play_manager.h"
-#include "match/items/weapon.h"
 #include "match/player/player.h"
 #include "match/player/player_rules.h"
-#include "online/rooms/room_client.h"
 
 namespace brimbo {
 namespace {
@@ -15,7 +12,6 @@ namespace {
 /// The part of a punch's clip, in seconds, in which the fist is out.
 constexpr float FIST_OUT = 0.05f;
 constexpr float FIST_BACK = 0.27f;
-const Vec3 HAND{0.5f, 1.6f, 0.6f};
 
 }  // namespace
 
@@ -48,7 +44,8 @@ void Player::Attack(float power) {
 }
 
 void Player::JumpKickAction() {
-    if (JumpDash()) return;
+    // Knocked out of the air, it would lie there with its boot out and fell whoever came by.
+    if (JumpDash() || IsHurt(Status())) return;
     JumpDash(true);
     _air._jumpKickDash = UseSkill(SKILL::LUNGE_KICK);
     Ani()->SetFloat("Power", 0);
@@ -86,47 +83,6 @@ void Player::SendHit(Player& victim, HIT_TYPE type, bool sliding, bool power) {
     victim.View()->Call("RPCHit", Target::OWNER, type, toAttacker.x, toAttacker.z, sliding, power);
     ChargeSkill(type == HIT_TYPE::TACKLE);
     Vibrate();
-}
-
-void Player::Weapon(brimbo::Weapon* weapon) {
-    _weapon = weapon;
-    Ani()->SetFloat("Weapon", weapon ? 1 : 0);
-}
-
-void Player::SetWeapon(brimbo::Weapon* weapon) {
-    Weapon(weapon);
-    SceneObject& held = weapon->Object();
-    held.SetParent(_parts._body->Find("Bip001 R Finger0"));
-    held.LocalPosition({});
-    held.LocalRotation({});
-}
-
-Vec3 Player::HandPosition() const {
-    return Object().ToWorld(HAND);
-}
-
-void Player::BeginThrow(float charge) {
-    Ani()->SetBool("Attack", true);
-    Ani()->SetBool("Throw", true);
-    Throw(true);
-    Control(false);
-    ShootPower(charge);
-    _weapon->LineRelease();
-}
-
-void Player::ThrowWeapon(bool fast) {
-    Control(true);
-    // Picking up the ball during the wind-up costs the weapon.
-    if (!_weapon) return;
-    _weapon->ThrowWeapon(Position() + Object().Forward() * ShootPower() * _stats._throwRange, fast);
-}
-
-void Player::PlayerGetWeapon(int itemId) {
-    const Item_Data* item = DataManager::GetItemDataByID(itemId);
-    if (!item || item->_type != ITEM_TYPE::WEAPON) throw BadMessage("no such weapon");
-    if (!RoomClient::IsMaster()) return;
-    SoundManager::PlayEffect("Sound/get_weapon");
-    brimbo::Weapon::Create(itemId, PlayerID(), Position());
 }
 
 }  // namespace brimbo

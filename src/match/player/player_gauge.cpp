@@ -1,4 +1,4 @@
-// The skill gauge, and the buffs.
+// The gauge that pays for dashes and skills.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -6,14 +6,9 @@
 #include "engine/scene/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
-#include "foundation/tables/data_manager.h"
 #include "match/ball/ball.h"
-#include "match/effects.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
-#include "match/flow/play_scene.h"
-#include "match/hud/buff_ui.h"
-#include "match/hud/nickname_ui.h"
 #include "match/player/player.h"
 
 namespace brimbo {
@@ -21,8 +16,6 @@ namespace {
 
 /// Seconds between refills.
 constexpr float DASH_COUNT_TIME = 1;
-/// Where a buff's name appears, in the nameplate's units.
-const Vec3 BUFF_NAME_OFFSET{0, 25, 0};
 
 }  // namespace
 
@@ -64,34 +57,6 @@ void Player::ChargeSkill(bool tackle) {
 
 void Player::DashCountCharge(bool tackle) {
     if (IsMine()) ChargeSkill(tackle);
-}
-
-void Player::PickUpBuff(int itemId) {
-    const Item_Data* item = DataManager::GetItemDataByID(itemId);
-    if (!item || item->_buffType == BUFF_TYPE::NONE) throw BadMessage("no such buff");
-    if (SceneObject* name =
-            ShowEffect("Prefab/Effect/BuffEffect", 1, _widgets._nicknameUI->Object(), BUFF_NAME_OFFSET)) {
-        name->GetInChildren<Label>()->Key(item->_name);
-    }
-    // A copy knows only of the punch buff, and hears from its owner when that ends.
-    if (IsMine() || item->_buffType == BUFF_TYPE::POWER_PUNCH) _buffs.Start(*item);
-    ShowBuffIcon(item->_buffType, true);
-}
-
-void Player::RunBuffs() {
-    _buffs.Tick(Time::Delta(), [this](BUFF_TYPE type) {
-        ShowBuffIcon(type, false);
-        if (type == BUFF_TYPE::POWER_PUNCH) View()->Call("PunchBuffEnd", Target::ALL);
-    });
-}
-
-void Player::PunchBuffEnd() {
-    _buffs.End(BUFF_TYPE::POWER_PUNCH);
-    ShowBuffIcon(BUFF_TYPE::POWER_PUNCH, false);
-}
-
-void Player::ShowBuffIcon(BUFF_TYPE type, bool shown) const {
-    if (IsHuman() && IsMine()) PlayScene::GetBuffUI()->SetBuffIcon(type, shown);
 }
 
 }  // namespace brimbo

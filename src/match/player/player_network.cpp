@@ -16,6 +16,7 @@ constexpr float COPY_TURN_RATE = 20;
 /// Degrees. Finer than the eye can tell, and it keeps the state small.
 constexpr float YAW_STEP = 3;
 constexpr int EMOJI_COUNT = 6;
+constexpr float EMOJI_SECONDS = 1;
 
 }  // namespace
 
@@ -23,7 +24,6 @@ void Player::CheckSpawn(const NetworkObject& view) const {
     const CharacterSpawn spawn = CharacterSpawn::Read(view.SpawnData(), PlayerType());
     if (view.IsMine()) return;
     ObjectManager::RequirePitch();
-    if (!ObjectManager::Instance()) throw BadMessage("there is no match for a character to join");
     if (spawn.team == ObjectManager::LocalTeam()) throw BadMessage("a peer's character claims this side");
     if (ObjectManager::GetPlayerList().size() >= ObjectManager::FULL_PITCH) throw BadMessage("the pitch is full");
 }
@@ -61,7 +61,8 @@ void Player::OnSerializeNetworkView(NetworkStream& stream) {
     const auto status = stream.Read<PLAYER_STATUS>();
     const int gauge = stream.Read<int>();
     _motion._remoteYaw = yaw;
-    Status(status);
+    // No request: the copy's clips are a tick behind, and would refuse an action that follows hard on the last one.
+    if (status != Status()) SetStatus(status);
     if (gauge != DashCount()) DashCount(gauge);
 }
 
@@ -73,7 +74,7 @@ void Player::TurnWithOwner() {
 
 void Player::RPCEmoji(int id) {
     if (id < 1 || id > EMOJI_COUNT) throw BadMessage("no such emoji");
-    if (SceneObject* bubble = ShowEffect("Prefab/UI/Emoji_Icon", 1, *_widgets._emojiParent)) {
+    if (SceneObject* bubble = ShowEffect("Prefab/UI/Emoji_Icon", EMOJI_SECONDS, *_widgets._emojiParent)) {
         bubble->GetInChildren<Image>()->Source(fmt::format("Raw/UI/emoji_{}", id));
     }
 }

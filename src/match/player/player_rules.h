@@ -6,11 +6,15 @@
 
 namespace brimbo {
 
-/// Nothing hits a character that is tackling, in an air attack, already hit or celebrating.
+/// Staggered or knocked down.
+constexpr bool IsHurt(PLAYER_STATUS status) {
+    return status == PLAYER_STATUS::HIT_ATTACK || status == PLAYER_STATUS::SLIDING;
+}
+
+/// Nothing hits a character that is tackling, in an air attack, already hurt or celebrating.
 constexpr bool IsHittable(PLAYER_STATUS status) {
     using enum PLAYER_STATUS;
-    return status != TACKLE && status != JUMP_KICK && status != HIT_ATTACK && status != SLIDING &&
-           status != CELEBRATION;
+    return status != TACKLE && status != JUMP_KICK && !IsHurt(status) && status != CELEBRATION;
 }
 
 /// Standing or running, with no action under way.

@@ -76,6 +76,7 @@ struct Action {
     bool _gravity = true;
     bool _throw = false;       ///< A weapon is about to leave the hand.
     float _animTimer = 0;      ///< Seconds in the current action.
+    int _attackCount = 0;      ///< Punches and swings so far.
     Ref<SceneObject> _effect;  ///< Shown until the status changes.
 };
 
@@ -130,7 +131,7 @@ struct Hurt {
     FALL _slidingPos = FALL::FORWARD;
     bool _critical = false;  ///< Flying until a wall stops it, with no timed recovery.
     bool _punchHit = false;  ///< Felled by a keeper's device.
-    bool _powerHit = false;  ///< The stagger is a long one.
+    bool _powerHit = true;   ///< The stagger is a long one.
     float _invincibility = 0;
     TaskHandle _flyBack;
 };

@@ -13,11 +13,13 @@
 namespace brimbo {
 namespace {
 
+/// Null for any other skill.
 const char* AirAttackEffect(SKILL skill) {
     switch (skill) {
         case SKILL::HOVER_KICK: return "Prefab/Effect/FX_Skill";
         case SKILL::DIVE_KICK: return "Prefab/Effect/FX_skill_ironarmor";
-        default: return "Prefab/Effect/FX_skill_sonic";
+        case SKILL::TORNADO: return "Prefab/Effect/FX_skill_sonic";
+        default: return nullptr;
     }
 }
 
@@ -46,10 +48,10 @@ void Player::ShowStatus(PLAYER_STATUS status) {
 
     // A copy's clip can be cut short before its end event, so the status is what ends a swing there.
     if (_weapon) _weapon->Attack(status == ATTACK);
-    if (status == JUMP_KICK && IsAirAttack(Skill())) {
-        _action._effect = ResourceManager::Load(AirAttackEffect(Skill()), &Object(), {});
+    if (const char* effect = AirAttackEffect(Skill()); effect && status == JUMP_KICK) {
+        _action._effect = ResourceManager::Load(effect, &Object(), {});
     }
-    if (status == SLIDING || status == HIT_ATTACK) {
+    if (IsHurt(status)) {
         ShowEffect("Prefab/Effect/FX_Hit", 0.2f, Object());
         SoundManager::HitSound(_identity._data, Position());
     }
@@ -72,6 +74,7 @@ void Player::BeginAction(PLAYER_STATUS status) {
         case PLAYER_STATUS::ATTACK:
             Lock();
             Ani()->SetBool("Attack", true);
+            ++_action._attackCount;
             PunchTimer(PunchCoolTime());
             _motion._punchDashTimer = _stats._punchDeceleration;
             break;

@@ -98,21 +98,26 @@ void Player::ResetPos(int goalID) {
     PlayManager::MoveAvailable(false);
     StandStill();
     StandUp();
+    ObjectManager::GetBall()->Goal(false);
 
     const Player* scorer = ObjectManager::GetPlayerByID(goalID);
     const bool scored = scorer && scorer->Team() == Team();
-    const bool kicksOff = scorer && !scored && Main() && !PlayManager::InjuryTime();
     if (scored && Skill() == SKILL::KICK_OFF_WEAPON && !_weapon) {
         View()->Call("PlayerGetWeapon", Target::MASTER, FRYING_PAN);
     }
-    // Whoever kicks off stands one step from the centre spot, and finds the ball within reach.
-    const Vec3 spot = _identity._resetRegion->Position();
-    Object().Position(kicksOff ? Normalized(spot) : spot);
-    Object().LookAt(Pitch::CENTRE);
+    TakeKickOffSpot(scorer && !scored && Main() && !PlayManager::InjuryTime());
 
     if (!IsHuman()) return;
     _stoppage._whistle.Stop();
     _stoppage._whistle = StartTask(StartWhistle());
+}
+
+/// Whoever kicks off stands one step from the centre spot, with the ball.
+void Player::TakeKickOffSpot(bool kicksOff) {
+    const Vec3 spot = _identity._resetRegion->Position();
+    Object().Position(kicksOff ? Normalized(spot) : spot);
+    Object().LookAt(Pitch::CENTRE);
+    if (kicksOff) ObjectManager::GetBall()->Keeping(PlayerID());
 }
 
 Task Player::StartWhistle() {

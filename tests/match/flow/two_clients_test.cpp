@@ -1,6 +1,7 @@
 // The match against a second client, who may leave at the worst moment or send anything at all.
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "match/ball/ball.h"
 #include "match/flow/character_spawn.h"
 #include "match/flow/object_manager.h"
@@ -156,6 +157,20 @@ TEST_F(AgainstTheGuest, ACopysSwingEndsWithItsStatusAndACopyThatIsDownBlocksNobo
     Player& runner = *ObjectManager::GetPlayer(&human);
     StagedMatch::Place(runner, copy.Position() - Axis::RIGHT * 2.0f);
     EXPECT_GT(StagedMatch::Steer(runner, Axis::RIGHT, 0.4f), 4);
+}
+
+TEST_F(AgainstTheGuest, ACopyThatIsFelledRightAfterItsTackleStopsTackling) {
+    Player& copy = *ObjectManager::GetPlayerByID(peer.Human());
+    const auto receive = [&](PLAYER_STATUS status) {
+        Packet state;
+        NetworkStream(*copy.View(), state).Write(0, status, 0);
+        NetworkStream stream(*copy.View(), state, 0);
+        static_cast<NetworkView&>(copy).OnSerializeNetworkView(stream);
+    };
+    receive(PLAYER_STATUS::TACKLE);
+    copy.Ani()->SetBool("Tackle", true);
+    receive(PLAYER_STATUS::SLIDING);
+    EXPECT_EQ(copy.Status(), PLAYER_STATUS::SLIDING);
 }
 
 TEST_F(AgainstTheGuest, BadCallsAreDroppedWithALogLineAndChangeNothing) {

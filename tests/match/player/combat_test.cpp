@@ -65,6 +65,14 @@ TEST_F(Combat, AJumpKickFellsEvenATeammate) {
     EXPECT_TRUE(Reaches(human, SLIDING));
 }
 
+TEST_F(Combat, WhoeverIsKnockedOutOfTheAirKicksNobody) {
+    partner.JumpAction();
+    RunFrames(6);
+    partner.Status(SLIDING);
+    partner.JumpKickAction();
+    EXPECT_FALSE(Reaches(rival, SLIDING, 1));
+}
+
 TEST_F(Combat, NothingInterruptsATackleButARefusedTackleCancelsAPunch) {
     Place(rival, {0, 0, 10});
     partner.Tackle();
