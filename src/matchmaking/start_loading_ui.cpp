@@ -15,7 +15,7 @@
 #include "matchmaking/side_claim.h"
 #include "online/rooms/room_client.h"
 #include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -130,7 +130,7 @@ void StartLoadingUI::HandOver() {
     // Whatever the opponent sends from here on is for the play scene.
     RoomClient::Paused(true);
     NetworkManager::ForgetCallbacks();
-    BackendStep::RunOnce([](auto answer) { ServerManager::UseCurrency(COIN_TYPE::DEFAULT, EntryFee(), answer); },
+    BackendStep::RunOnce(Requests::Charge({COIN_TYPE::DEFAULT, EntryFee()}),
                          WindowCallback(this, &StartLoadingUI::OnFeeCharged));
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/os/device.h"
 #include "engine/scene/scene_object.h"
+#include "support/browser.h"
 
 namespace brimbo {
 namespace {
@@ -74,12 +75,11 @@ TEST(Util, SearchesChildrenDepthFirst) {
 }
 
 TEST(Util, OpensTheStorePageOnlyWhereOneIsSet) {
-    std::vector<std::string> opened;
-    const Subscription urls = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    Browser browser;
     Util::ReviewPopup();
     Device::Configure({.links = {{"review", "store://details?id="}}});
     Util::ReviewPopup();
-    EXPECT_EQ(opened, std::vector{"store://details?id=" + std::string(Device::APP_IDENTIFIER)});
+    EXPECT_EQ(browser.Opened(), std::vector{"store://details?id=" + std::string(Device::APP_IDENTIFIER)});
 }
 
 }  // namespace

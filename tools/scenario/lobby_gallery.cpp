@@ -70,7 +70,9 @@ void TakeHomecoming(const Gallery& gallery) {
 }  // namespace
 
 void TakeLobbyPictures(const Gallery& gallery) {
-    FrontEnd game(gallery.sandbox);
+    SandboxOptions withStore = gallery.sandbox;
+    withStore.settings.device.links["review"] = "https://store.example/?id=";
+    FrontEnd game(withStore);
     game.EnterAs(Account::Veteran());
     TakePractice(gallery);
     TakeWindows(gallery);

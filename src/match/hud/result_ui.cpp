@@ -18,7 +18,7 @@
 #include "match/hud/team_card_ui.h"
 #include "online/rooms/room_client.h"
 #include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -28,13 +28,11 @@ constexpr int WINS_BEFORE_REVIEW = 2;
 constexpr int DECIDING_GOALS = 5;
 
 void SaveProfile() {
-    BackendStep::Run(
-        [](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.league = true, .etc = true}), answer); });
+    BackendStep::Run(Requests::Save({.league = true, .etc = true}));
 }
 
 void Pay(int coins, UICallback onPaid) {
-    BackendStep::Run([coins](auto answer) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, coins, answer); },
-                     std::move(onPaid));
+    BackendStep::Run(Requests::Grant(COIN_TYPE::DEFAULT, coins), std::move(onPaid));
 }
 
 }  // namespace

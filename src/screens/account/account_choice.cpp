@@ -7,8 +7,9 @@ namespace brimbo {
 void AccountChoice::Describe(Schema& schema) {
     AccountWindow::Describe(schema);
     schema.Field("google", &AccountChoice::_google).Field("gamecenter", &AccountChoice::_gamecenter);
-    schema.Action("DevicePlatform", &AccountChoice::DevicePlatform).Action("Facebook", &AccountChoice::Facebook);
-    schema.Action("Email", &AccountChoice::Email);
+    schema.Action("DevicePlatform", &AccountChoice::DevicePlatform)
+        .Action("Facebook", &AccountChoice::Facebook)
+        .Action("Email", &AccountChoice::Email);
 }
 
 void AccountChoice::OnStart() {

@@ -15,10 +15,9 @@ public:
     virtual void Facebook() = 0;
     virtual void Email() = 0;
 
-protected:
+private:
     void OnStart() override;
 
-private:
     // The game service's button for each platform.
     Ref<SceneObject> _google;
     Ref<SceneObject> _gamecenter;

@@ -19,10 +19,8 @@ public:
     /// `item` holds amounts under "coin" and "gem", and card counts under skin ids.
     void GetCouponItem(const Json& item);
 
-protected:
-    void OnShow() override;
-
 private:
+    void OnShow() override;
     void OnAnswer(const std::string& text);
 
     Ref<InputField> _code;

@@ -10,8 +10,10 @@ namespace brimbo {
 
 void EmailLinkUI::Describe(Schema& schema) {
     AccountWindow::Describe(schema);
-    schema.Field("id", &EmailLinkUI::_id).Field("email", &EmailLinkUI::_email);
-    schema.Field("pw", &EmailLinkUI::_pw).Field("pwAgain", &EmailLinkUI::_pwAgain);
+    schema.Field("id", &EmailLinkUI::_id)
+        .Field("email", &EmailLinkUI::_email)
+        .Field("pw", &EmailLinkUI::_pw)
+        .Field("pwAgain", &EmailLinkUI::_pwAgain);
     schema.Action("Submit", &EmailLinkUI::Submit);
 }
 

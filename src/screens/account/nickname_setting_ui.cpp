@@ -9,6 +9,8 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "screens/lobby/info_ui.h"
+#include "screens/till.h"
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -41,18 +43,16 @@ void NicknameSettingUI::Send() {
     if (length < SHORTEST_NICKNAME || length > LONGEST_NICKNAME) return PopupManager::OkPopUp("nickname_length");
     if (name == UserManager::GetNickName()) return PopupManager::OkPopUp("nickname_not_changed");
     if (DataManager::CheckBadWords(name)) return PopupManager::OkPopUp("nickname_invalid");
-    if (_useCost && _changeCost > UserManager::GetCoin(COIN_TYPE::DEFAULT)) return PopupManager::OkPopUp("no_coin");
+    if (_useCost && !Till::CanPay({COIN_TYPE::DEFAULT, _changeCost})) return;
 
     BackendStep::RunOnce([&](auto answer) { ServerManager::UpdateDisplayName(name, answer); },
-                         [self = Ref(this)](bool taken) {
-                             if (taken) self->_useCost ? self->UseCoin() : self->OnRenamed();
+                         [self = Ref(this)](bool accepted) {
+                             if (accepted) self->_useCost ? self->UseCoin() : self->OnRenamed();
                          });
 }
 
 void NicknameSettingUI::UseCoin() {
-    BackendStep::Run(
-        [cost = _changeCost](auto answer) { ServerManager::UseCurrency(COIN_TYPE::DEFAULT, cost, answer); },
-        [self = Ref(this)] { self->OnRenamed(); });
+    BackendStep::Run(Requests::Charge({COIN_TYPE::DEFAULT, _changeCost}), [self = Ref(this)] { self->OnRenamed(); });
 }
 
 void NicknameSettingUI::OnRenamed() {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/option_manager.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/sound/sound_manager.h"
 #include "foundation/text/string_manager.h"
 #include "match/flow/play_scene.h"
 #include "screens/account/outside_sign_in.h"
@@ -24,16 +25,24 @@ void ShowSwitch(SceneObject* onLook, SceneObject* offLook, bool on) {
 
 void OptionUI::Describe(Schema& schema) {
     PopupCommonUI::Describe(schema);
-    schema.Field("soundOn", &OptionUI::_soundOn).Field("soundOff", &OptionUI::_soundOff);
-    schema.Field("vibrationOn", &OptionUI::_vibrationOn).Field("vibrationOff", &OptionUI::_vibrationOff);
-    schema.Field("pushOn", &OptionUI::_pushOn).Field("pushOff", &OptionUI::_pushOff);
-    schema.Field("rankIos", &OptionUI::_rankIos).Field("rankAndroid", &OptionUI::_rankAndroid);
-    schema.Field("userCode", &OptionUI::_userCode);
-    schema.Action("OnClickedSound", &OptionUI::OnClickedSound).Action("OnClickedPush", &OptionUI::OnClickedPush);
-    schema.Action("OnClickedVibration", &OptionUI::OnClickedVibration);
-    schema.Action("OnClickedGameOver", &OptionUI::OnClickedGameOver).Action("LinkAccount", &OptionUI::LinkAccount);
-    schema.Action("Coupon", &OptionUI::Coupon).Action("Rank", &OptionUI::Rank).Action("Help", &OptionUI::Help);
-    schema.Action("Facebook", &OptionUI::Facebook);
+    schema.Field("soundOn", &OptionUI::_soundOn)
+        .Field("soundOff", &OptionUI::_soundOff)
+        .Field("vibrationOn", &OptionUI::_vibrationOn)
+        .Field("vibrationOff", &OptionUI::_vibrationOff)
+        .Field("pushOn", &OptionUI::_pushOn)
+        .Field("pushOff", &OptionUI::_pushOff)
+        .Field("rankIos", &OptionUI::_rankIos)
+        .Field("rankAndroid", &OptionUI::_rankAndroid)
+        .Field("userCode", &OptionUI::_userCode);
+    schema.Action("OnClickedSound", &OptionUI::OnClickedSound)
+        .Action("OnClickedPush", &OptionUI::OnClickedPush)
+        .Action("OnClickedVibration", &OptionUI::OnClickedVibration)
+        .Action("OnClickedGameOver", &OptionUI::OnClickedGameOver)
+        .Action("LinkAccount", &OptionUI::LinkAccount)
+        .Action("Coupon", &OptionUI::Coupon)
+        .Action("Rank", &OptionUI::Rank)
+        .Action("Help", &OptionUI::Help)
+        .Action("Facebook", &OptionUI::Facebook);
 }
 
 void OptionUI::OnStart() {
@@ -48,22 +57,26 @@ void OptionUI::ChangeUI() {
 }
 
 void OptionUI::OnClickedSound() {
+    SoundManager::ButtonClickSound();
     OptionManager::EnableBGM(!OptionManager::GetEnableBGM());
     OptionManager::EnableEffect(!OptionManager::GetEnableEffect());
     ChangeUI();
 }
 
 void OptionUI::OnClickedVibration() {
+    SoundManager::ButtonClickSound();
     OptionManager::EnableVibration(!OptionManager::GetEnableVibration());
     ChangeUI();
 }
 
 void OptionUI::OnClickedPush() {
+    SoundManager::ButtonClickSound();
     OptionManager::EnablePush(!OptionManager::GetEnablePush());
     ChangeUI();
 }
 
 void OptionUI::OnClickedGameOver() {
+    SoundManager::ButtonClickSound();
     PopupManager::OkCancelPopUp("exit_play", [self = Ref(this)](bool leave) {
         if (!leave) return;
         self->Close();
@@ -72,6 +85,7 @@ void OptionUI::OnClickedGameOver() {
 }
 
 void OptionUI::LinkAccount() {
+    SoundManager::ButtonClickSound();
     PopupManager::Open("Prefab/UI/AccountUI");
     Close();
 }
@@ -91,6 +105,11 @@ void OptionUI::Help() {
 
 void OptionUI::Facebook() {
     Device::OpenUrl(Device::Link("social"));
+}
+
+void OptionUI::Close() {
+    SoundManager::ButtonClickSound();
+    PopupCommonUI::Close();
 }
 
 }  // namespace brimbo

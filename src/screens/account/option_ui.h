@@ -24,14 +24,14 @@ public:
     void Help();
     /// The maker's page: the settings' link "social".
     void Facebook();
+    void Close() override;
     /// Shows the switches as the options stand.
     void ChangeUI();
 
-protected:
+private:
     void OnStart() override;
     void OnShow() override { ChangeUI(); }
 
-private:
     Ref<SceneObject> _soundOn;
     Ref<SceneObject> _soundOff;
     Ref<SceneObject> _vibrationOn;

@@ -9,8 +9,9 @@
 #include "foundation/tables/data_manager.h"
 #include "screens/lobby/lobby_player.h"
 #include "screens/lobby/main_scene.h"
+#include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -20,10 +21,6 @@ constexpr float PERFORMING_YAW = 240;
 
 LobbyPlayer& Performer() {
     return *MainScene::_instance->_playerObj;
-}
-
-BackendStep::Request Save(ProfileGroups groups) {
-    return [groups](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic(groups), answer); };
 }
 
 }  // namespace
@@ -100,19 +97,14 @@ void CelebrationUI::FillSlot(int& slot, int id) {
 
 // Saved before it is charged: a purchase that is cut short costs the player nothing.
 void CelebrationUI::Buy() {
-    const int id = ShownId();
-    const CostData& price = *DataManager::GetCelebrationCost(id);
-    if (price._value > UserManager::GetCoin(price._type)) {
-        return PopupManager::OkPopUp(price._type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin");
-    }
-    UserManager::AddCelebration(id);
-    BackendStep::Run(Save({.etc = true}), [self = Ref(this), id] { self->Charge(id); });
+    const CostData price = *DataManager::GetCelebrationCost(ShownId());
+    if (!Till::CanPay(price)) return;
+    UserManager::AddCelebration(ShownId());
+    BackendStep::Run(Requests::Save({.etc = true}), [self = Ref(this), price] { self->Charge(price); });
 }
 
-void CelebrationUI::Charge(int id) {
-    const CostData price = *DataManager::GetCelebrationCost(id);
-    BackendStep::Run([price](auto answer) { ServerManager::UseCurrency(price._type, price._value, answer); },
-                     [self = Ref(this)] { self->SetCelebrationIndex(self->_currentIndex); });
+void CelebrationUI::Charge(CostData price) {
+    BackendStep::Run(Requests::Charge(price), [self = Ref(this)] { self->SetCelebrationIndex(self->_currentIndex); });
 }
 
 void CelebrationUI::Close() {
@@ -120,7 +112,7 @@ void CelebrationUI::Close() {
         StartTask(Leave());
         return;
     }
-    BackendStep::Run(Save({.celebration = true}), [self = Ref(this)] {
+    BackendStep::Run(Requests::Save({.celebration = true}), [self = Ref(this)] {
         self->_changed = false;
         self->Close();
     });

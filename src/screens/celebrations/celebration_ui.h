@@ -9,6 +9,7 @@ namespace brimbo {
 class CurrencyUI;
 class Image;
 class Label;
+struct CostData;
 
 /// Browses the goal celebrations, which the lobby's figure performs; sells them; and fills the four slots that a match
 /// picks from.
@@ -37,7 +38,7 @@ private:
     void OnCreate() override { _instance = this; }
     int ShownId() const { return _celebrationList.at(_currentIndex); }
     void ShowOffer(int id);
-    void Charge(int id);
+    void Charge(CostData price);
     void FillSlot(int& slot, int id);
     Task Leave();
 

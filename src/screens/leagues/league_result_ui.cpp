@@ -4,7 +4,7 @@
 #include "foundation/popups/backend_step.h"
 #include "foundation/profile/user_manager.h"
 #include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 
@@ -34,9 +34,7 @@ void LeagueResultUI::Rollback() {
 }
 
 void LeagueResultUI::SaveData() {
-    BackendStep::Run(
-        [](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.league = true, .etc = true}), answer); },
-        [self = Ref(this)] { self->Close(); });
+    BackendStep::Run(Requests::Save({.league = true, .etc = true}), [self = Ref(this)] { self->Close(); });
 }
 
 }  // namespace brimbo

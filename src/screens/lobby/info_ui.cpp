@@ -79,10 +79,7 @@ void InfoUI::NicknameChange() {
 }
 
 void InfoUI::Shop(int tab) {
-    MainScene::AfterBanking([tab] {
-        MainScene::StopAndResetLobbyProcess(true, false);
-        PopupManager::ShopOpen(tab);
-    });
+    MainScene::LeaveForScreen([tab] { PopupManager::ShopOpen(tab); });
 }
 
 }  // namespace brimbo

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
+#include "screens/skins/figure.h"
 
 namespace brimbo {
 
@@ -28,10 +29,7 @@ void LobbyPlayer::AnimationRelease() {
 }
 
 void LobbyPlayer::ChangeAnimation(int id) {
-    _ani->SetBool("Celebration", id != 0);
-    if (id == 0) return;
-    _ani->SetFloat("CelebrationID", static_cast<float>(id));
-    _ani->Play("CelebrationBlend Tree");
+    Figure::Celebrate(*_ani, id);
 }
 
 }  // namespace brimbo

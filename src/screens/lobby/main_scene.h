@@ -52,6 +52,8 @@ public:
     static void CheckLobbyCoin(PopupCallback callback);
     /// The way into every screen that spends coins: banks them first, or says "network_error" and leaves it at that.
     static void AfterBanking(UICallback proceed);
+    /// The same, and sends the figures to their marks before the screen opens.
+    static void LeaveForScreen(UICallback open);
 
     static Vec3 GetMainCameraPos() { return _instance->_mainCameraPos; }
     static Quat GetMainCameraRotation() { return _instance->_mainCameraRot; }
@@ -92,7 +94,7 @@ private:
     void AskForReview();
     void FetchMail();
     void ReportLostMatch();
-    void TurnShopDay();
+    void StartEvents();
     void GrantHotTime();
     void GrantFirstCoins();
     void GrantReserveReward();

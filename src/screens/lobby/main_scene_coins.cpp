@@ -105,4 +105,11 @@ void MainScene::AfterBanking(UICallback proceed) {
     });
 }
 
+void MainScene::LeaveForScreen(UICallback open) {
+    AfterBanking([open = std::move(open)] {
+        StopAndResetLobbyProcess(true, false);
+        open();
+    });
+}
+
 }  // namespace brimbo

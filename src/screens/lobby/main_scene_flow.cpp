@@ -1,4 +1,5 @@
 // The entry chain. Every wait in it is under the overlay or a popup, so the scene outlives its callbacks.
+#include "engine/os/device.h"
 #include "engine/render/camera.h"
 #include "foundation/popups/ok_cancel_ui.h"
 #include "foundation/popups/popup_manager.h"
@@ -12,9 +13,12 @@
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/mail/post_box_ui.h"
+#include "screens/shop/shop_day.h"
 #include "screens/skins/get_skin_ui.h"
 #include "screens/skins/preview.h"
 #include "screens/skins/skin_ui.h"
+#include "screens/till.h"
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -45,7 +49,7 @@ void MainScene::SetFlow(MAIN_FLOW flow) {
         case MAIN_FLOW::REVIEW: return AskForReview();
         case MAIN_FLOW::POST: return FetchMail();
         case MAIN_FLOW::REFUND: return ReportLostMatch();
-        case MAIN_FLOW::EVENT: TurnShopDay(); return GrantHotTime();
+        case MAIN_FLOW::EVENT: return StartEvents();
         case MAIN_FLOW::FIRST_COIN: return GrantFirstCoins();
         case MAIN_FLOW::RESERVE: return GrantReserveReward();
         case MAIN_FLOW::SAVE: return SaveProfile();
@@ -66,15 +70,15 @@ void MainScene::Attempt(const BackendStep::Request& request, UICallback onSucces
 
 /// `granted` is one of the profile's flags, and is set only once the backend has paid.
 void MainScene::Grant(COIN_TYPE type, int amount, bool& granted, MAIN_FLOW next) {
-    Attempt([=](auto answer) { ServerManager::AddCurrency(type, amount, answer); },
-            [&granted, goOn = GoOnTo(next)] {
-                granted = true;
-                goOn();
-            });
+    Attempt(Requests::Grant(type, amount), [&granted, goOn = GoOnTo(next)] {
+        granted = true;
+        goOn();
+    });
 }
 
 void MainScene::AskForReview() {
-    if (!_reviewPopup || UserManager::_review) return SetFlow(MAIN_FLOW::POST);
+    const bool hasPage = !Device::Link("review").empty();
+    if (!_reviewPopup || UserManager::_review || !hasPage) return SetFlow(MAIN_FLOW::POST);
     _reviewPopup = false;
     PopupManager::Open<OkCancelUI>("Prefab/UI/ReviewUI")->Initialize("", [goOn = GoOnTo(MAIN_FLOW::POST)](bool ok) {
         if (ok) Util::ReviewPopup();
@@ -98,13 +102,10 @@ void MainScene::ReportLostMatch() {
         ->Initialize(StringManager::GetString("disconnect_msg"), GoOnTo(MAIN_FLOW::EVENT));
 }
 
-void MainScene::TurnShopDay() {
-    const DateTime today = ServerManager::GetNetworkDateTime().Date();
-    if (UserManager::_shopTime >= today) return;
-    UserManager::_shopTime = today;
-    UserManager::ResetShopSkin();
-    UserManager::ResetHotTime();
-    _changedShop = true;
+void MainScene::StartEvents() {
+    // A retry of this step finds the day turned already, and must not forget to save it.
+    _changedShop |= ShopDay::Turn(ServerManager::GetNetworkDateTime());
+    GrantHotTime();
 }
 
 void MainScene::GrantHotTime() {
@@ -129,15 +130,13 @@ void MainScene::GrantReserveReward() {
 }
 
 void MainScene::SaveProfile() {
-    const auto entries =
-        UserManager::GetKeyDic({.shop = _changedShop, .newIcon = SkinUI::_newIconChanged, .etc = true});
-    Attempt([&](auto answer) { ServerManager::SaveData(entries, answer); },
-            [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
-                SkinUI::_newIconChanged = false;
-                if (gift <= 0) return goOn();
-                PopupManager::OkPopUp(
-                    StringManager::GetString("hot_time") + '\n' + StringManager::GetString("get_coin", gift), goOn);
-            });
+    const ProfileGroups groups{.shop = _changedShop, .newIcon = SkinUI::_newIconChanged, .etc = true};
+    Attempt(Requests::Save(groups), [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
+        SkinUI::_newIconChanged = false;
+        if (gift <= 0) return goOn();
+        PopupManager::OkPopUp(StringManager::GetString("hot_time") + '\n' + Till::GiftText(COIN_TYPE::DEFAULT, gift),
+                              goOn);
+    });
 }
 
 void MainScene::PresentNextSkin() {

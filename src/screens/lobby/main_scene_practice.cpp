@@ -11,6 +11,7 @@
 #include "screens/lobby/lobby_player.h"
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/player_talk_ui.h"
+#include "screens/skins/figure.h"
 
 namespace brimbo {
 namespace {
@@ -58,19 +59,13 @@ void TurnTowards(SceneObject& figure, Quat facing) {
     figure.LocalRotation(RotateTowards(figure.LocalRotation(), facing, TURN_SPEED * Time::Delta()));
 }
 
-/// Hidden first, since it lives to the end of the frame and its replacement is drawn in this one.
-void Dismiss(SceneObject& figure) {
-    figure.SetActive(false);
-    figure.Destroy();
-}
-
 }  // namespace
 
 void MainScene::ResetObject() {
     for (const LobbyPlayer* figure : {_playerObj, _aiObj}) {
-        if (figure) Dismiss(figure->Object());
+        if (figure) Figure::Dismiss(figure->Object());
     }
-    for (SceneObject* figure : std::exchange(_heatingList, {})) Dismiss(*figure);
+    for (SceneObject* figure : std::exchange(_heatingList, {})) Figure::Dismiss(*figure);
     _playerObj = &PlaceFigure(UserManager::MySkinID(), *_playerPos).Add<LobbyPlayer>();
     _aiObj = &PlaceFigure(UserManager::AISkinID(), *_aiPos).Add<LobbyPlayer>();
     PlaceSubstitutes();
@@ -78,7 +73,7 @@ void MainScene::ResetObject() {
 }
 
 SceneObject& MainScene::PlaceFigure(const std::string& skin, const SceneObject& spot) {
-    SceneObject& figure = Template::Get("Prefab/Player/Character/" + skin).Instantiate();
+    SceneObject& figure = Figure::Create(skin);
     figure.Position(spot.Position());
     figure.Rotation(spot.Rotation());
     Template::Get("Prefab/Model/FigureShadow").Instantiate(&figure);
@@ -92,8 +87,7 @@ void MainScene::PlaceSubstitutes() {
         const SceneObject* zone = Object().Find(fmt::format("Zone{}", _heatingList.size() + 1));
         if (!zone) return;
         SceneObject& figure = PlaceFigure(skin, *zone);
-        // Out of step with each other.
-        figure.Get<Animator>()->Play("MoveBlend Tree", Random::Value());
+        Figure::Idle(*figure.Get<Animator>());
         _heatingList.emplace_back(&figure);
     }
 }

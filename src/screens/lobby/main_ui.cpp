@@ -22,14 +22,6 @@ namespace {
 
 constexpr float BADGE_REFRESH_SECONDS = 1;
 
-void LeaveForScreen(UICallback open) {
-    SoundManager::ButtonClickSound();
-    MainScene::AfterBanking([open = std::move(open)] {
-        MainScene::StopAndResetLobbyProcess(true, false);
-        open();
-    });
-}
-
 }  // namespace
 
 void MainUI::Describe(Schema& schema) {
@@ -98,22 +90,26 @@ void MainUI::OnClickStart() {
 }
 
 void MainUI::OnClickedSkinUI() {
-    LeaveForScreen([badge = _skinNew] {
+    SoundManager::ButtonClickSound();
+    MainScene::LeaveForScreen([badge = _skinNew] {
         badge->SetActive(false);
         PopupManager::Open<SkinUI>("Prefab/UI/SkinUI")->Initialize(true);
     });
 }
 
 void MainUI::OnClickedCelebrationUI() {
-    LeaveForScreen([] { PopupManager::Open<CelebrationUI>("Prefab/UI/CelebrationUI")->Initialize(); });
+    SoundManager::ButtonClickSound();
+    MainScene::LeaveForScreen([] { PopupManager::Open<CelebrationUI>("Prefab/UI/CelebrationUI")->Initialize(); });
 }
 
 void MainUI::OnClickedUpgradeUI() {
-    LeaveForScreen([] { PopupManager::Open<UpgradeUI>("Prefab/UI/UpgradeUI")->Initialize(); });
+    SoundManager::ButtonClickSound();
+    MainScene::LeaveForScreen([] { PopupManager::Open<UpgradeUI>("Prefab/UI/UpgradeUI")->Initialize(); });
 }
 
 void MainUI::Shop() {
-    LeaveForScreen([] { PopupManager::ShopOpen(PopupManager::SKIN_TAB); });
+    SoundManager::ButtonClickSound();
+    MainScene::LeaveForScreen([] { PopupManager::ShopOpen(PopupManager::SKIN_TAB); });
 }
 
 void MainUI::Help() {

@@ -1,8 +1,8 @@
 // The lobby's video and its share button.
 #include "base/random.h"
+#include "engine/os/device.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/files/local_files.h"
-#include "foundation/popups/backend_step.h"
 #include "foundation/popups/ok_cancel_ui.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
@@ -11,8 +11,9 @@
 #include "foundation/xml/plix_node.h"
 #include "screens/lobby/lobby_rules.h"
 #include "screens/lobby/main_ui.h"
+#include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
-#include "services/platform/platform_manager.h"
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -26,12 +27,10 @@ int64_t DayOf(int64_t seconds) {
 
 /// `book` runs once the backend has paid, before the player is told.
 void Pay(COIN_TYPE type, int reward, UICallback book) {
-    BackendStep::Run([=](auto answer) { ServerManager::AddCurrency(type, reward, answer); },
-                     [=] {
-                         book();
-                         PopupManager::OkPopUp(
-                             StringManager::GetString(type == COIN_TYPE::DEFAULT ? "get_coin" : "get_gem", reward));
-                     });
+    BackendStep::Run(Requests::Grant(type, reward), [=] {
+        book();
+        PopupManager::OkPopUp(Till::GiftText(type, reward));
+    });
 }
 
 }  // namespace
@@ -77,11 +76,8 @@ void MainUI::CheckAdStatus() {
 }
 
 void MainUI::ShowAds() {
-    BackendStep::RunOnce(PlatformManager::ShowRewardAds, [self = Ref(this)](bool watched) {
-        if (!watched) return PopupManager::OkPopUp("ads_not_ready");
-        PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::ADS_LOBBY_COIN);
-        self->AddAdsReward(_adType, _adValue * AD_REWARD);
-    });
+    Till::WatchVideo(ANALYTICS_EVENT::ADS_LOBBY_COIN,
+                     [self = Ref(this)] { self->AddAdsReward(_adType, _adValue * AD_REWARD); });
 }
 
 void MainUI::AddAdsReward(COIN_TYPE type, int reward) {
@@ -117,7 +113,7 @@ void MainUI::AddSNSReward(int reward) {
 }
 
 void MainUI::SaveEtcData() {
-    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.etc = true}), answer); });
+    BackendStep::Run(Requests::Save({.etc = true}));
 }
 
 }  // namespace brimbo

@@ -5,6 +5,7 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
+#include "screens/skins/skin_icon.h"
 
 namespace brimbo {
 namespace {
@@ -55,7 +56,7 @@ std::string PostData::Contents() const {
 std::string PostData::Icon() const {
     if (!IsGrantable()) return "Raw/UI/Icon/help";
     if (!_box.empty()) return "Raw/UI/Icon/Box/" + _box;
-    if (!_cards.empty()) return "Raw/UI/Icon/Character/icon_skin_" + _cards.begin()->first;
+    if (!_cards.empty()) return SkinIcon::SpritePath(_cards.begin()->first);
     if (_gem > 0) return "Raw/UI/Icon/gem";
     return _coin > 0 ? "Raw/UI/Icon/coin" : "Raw/UI/Icon/mail";
 }

@@ -11,7 +11,6 @@ namespace brimbo {
 
 void ShopBoxCell::Describe(Schema& schema) {
     schema.Field("type", &ShopBoxCell::_type)
-        .Field("cost", &ShopBoxCell::_cost)
         .Field("rewards", &ShopBoxCell::_rewards)
         .Field("cards", &ShopBoxCell::_cards)
         .Field("coins", &ShopBoxCell::_coins);
@@ -20,7 +19,6 @@ void ShopBoxCell::Describe(Schema& schema) {
 void ShopBoxCell::OnCreate() {
     const Box_Data* box = DataManager::GetBoxData(_type);
     if (!box) return;
-    _cost->Text(std::to_string(box->_cost));
     _rewards->Text(StringManager::GetString("shop_box_rewards", box->_count));
     _cards->Text(fmt::format("{}-{}", box->_start, box->_end));
     _coins->Text(fmt::format("{}-{}", box->_coinStart, box->_coinEnd));

@@ -8,7 +8,7 @@ namespace brimbo {
 
 class Label;
 
-/// Writes a box's price and contents on its card in the shop.
+/// Writes what a box can hold on its card in the shop.
 class ShopBoxCell : public Component {
 public:
     static void Describe(Schema& schema);
@@ -17,7 +17,6 @@ private:
     void OnCreate() override;
 
     std::string _type;
-    Ref<Label> _cost;
     Ref<Label> _rewards;
     Ref<Label> _cards;
     Ref<Label> _coins;

@@ -7,8 +7,8 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/popups/backend_step.h"
 #include "foundation/popups/popup_manager.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
+#include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
 #include "services/server_manager.h"
 
@@ -49,15 +49,17 @@ void ShopCell::Initialize(const Shop_Data& data) {
 }
 
 void ShopCell::Buy() {
-    if (UserManager::GetCoin(COIN_TYPE::SPECIAL) < _data->_cost) return PopupManager::OkPopUp("no_gem");
+    if (!Till::CanPay({COIN_TYPE::SPECIAL, _data->_cost})) return;
     BackendStep::RunOnce([this](auto answer) { BookPack(*_data, answer); },
-                         [self = Ref(this)](bool success) {
-                             if (success) return PopupManager::OkPopUp("shop_success");
-                             // Nothing is half done, so giving up need not end the game.
-                             PopupManager::OkCancelPopUp("network_error", [self](bool retry) {
-                                 if (retry) self->Buy();
-                             });
-                         });
+                         [self = Ref(this)](bool success) { self->OnAnswer(success); });
+}
+
+void ShopCell::OnAnswer(bool success) {
+    if (success) return PopupManager::OkPopUp("shop_success");
+    // Nothing is half done, so giving up need not end the game.
+    PopupManager::OkCancelPopUp("network_error", [self = Ref(this)](bool retry) {
+        if (retry) self->Buy();
+    });
 }
 
 }  // namespace brimbo

@@ -19,6 +19,8 @@ public:
     void Buy();
 
 private:
+    void OnAnswer(bool success);
+
     Ref<Image> _icon;
     Ref<CurrencyUI> _origin;
     Ref<CurrencyUI> _value;

@@ -2,13 +2,13 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/label.h"
-#include "foundation/popups/backend_step.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "foundation/text/string_manager.h"
-#include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "foundation/util/util.h"
+#include "screens/shop/shop_day.h"
+#include "screens/till.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -19,13 +19,12 @@ int FreeGems() {
 
 void SaveAsTaken() {
     UserManager::_shopFreeGem = true;
-    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.shop = true}), answer); },
-                     [] { PopupManager::OkPopUp(StringManager::GetString("get_gem", FreeGems())); });
+    BackendStep::Run(Requests::Save({.shop = true}),
+                     [] { PopupManager::OkPopUp(Till::GiftText(COIN_TYPE::SPECIAL, FreeGems())); });
 }
 
 void Grant() {
-    BackendStep::Run([](auto answer) { ServerManager::AddCurrency(COIN_TYPE::SPECIAL, FreeGems(), answer); },
-                     SaveAsTaken);
+    BackendStep::Run(Requests::Grant(COIN_TYPE::SPECIAL, FreeGems()), SaveAsTaken);
 }
 
 }  // namespace
@@ -46,15 +45,11 @@ void ShopFreeCell::OnUpdate() {
     const bool taken = UserManager::_shopFreeGem;
     _enable->SetActive(!taken);
     _disable->SetActive(taken);
-    if (taken) _countdown.ShowOn(*_time);
+    if (taken) _time->Text(Util::TimeToStringHMS(ShopDay::SecondsLeft()));
 }
 
 void ShopFreeCell::ViewAds() {
-    BackendStep::RunOnce(PlatformManager::ShowRewardAds, [](bool watched) {
-        if (!watched) return PopupManager::OkPopUp("ads_not_ready");
-        PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::ADS_SHOP_GEM);
-        Grant();
-    });
+    Till::WatchVideo(ANALYTICS_EVENT::ADS_SHOP_GEM, Grant);
 }
 
 }  // namespace brimbo

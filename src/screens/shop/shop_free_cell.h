@@ -1,9 +1,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "screens/shop/shop_countdown.h"
 
 namespace brimbo {
+
+class Label;
 
 /// The day's free gems for a video, and once they are taken, the time until the next ones.
 class ShopFreeCell : public Component {
@@ -20,7 +21,6 @@ private:
     Ref<SceneObject> _disable;
     Ref<Label> _value;
     Ref<Label> _time;
-    ShopCountdown _countdown;
 };
 
 }  // namespace brimbo

@@ -1,10 +1,9 @@
 #include "screens/shop/shop_preview.h"
 
-#include "base/random.h"
-#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/schema.h"
+#include "screens/skins/figure.h"
 #include "screens/skins/preview_model.h"
 
 namespace brimbo {
@@ -28,8 +27,7 @@ void ShopPreview::OnCreate() {
 void ShopPreview::ChangeModel(const std::string& id, bool black) {
     _model->ChangeModel(id, black);
     _camera->Enabled(true);
-    // Figures side by side must not breathe in step.
-    _model->Ani()->Play("MoveBlend Tree", Random::Value());
+    Figure::Idle(*_model->Ani());
 }
 
 }  // namespace brimbo

@@ -14,8 +14,9 @@
 #include "screens/shop/reward_booking.h"
 #include "screens/skins/card_bar.h"
 #include "screens/skins/skin_icon.h"
+#include "screens/till.h"
 #include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -87,9 +88,9 @@ void ShopSkinCell::OnUpdate() {
 void ShopSkinCell::Buy() {
     if (_finished) return;
     const OfferPrice offer = Price();
-    if (UserManager::GetCoin(COIN_TYPE::DEFAULT) < offer.price) return PopupManager::OkPopUp("no_coin");
     const RewardData cards{_data->_skinID, offer.cards};
     const CostData price{COIN_TYPE::DEFAULT, offer.price};
+    if (!Till::CanPay(price)) return;
     BackendStep::RunOnce([&](auto answer) { BookRewards({cards}, price, answer); },
                          [self = Ref(this), cards](bool success) {
                              success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
@@ -98,15 +99,11 @@ void ShopSkinCell::Buy() {
 
 void ShopSkinCell::OnBought(const RewardData& cards) {
     UserManager::_shopSkinFinished[_index] = std::exchange(UserManager::_shopSkinSecond[_index], true);
-    BackendStep::Run(SaveOffers, [self = Ref(this), cards] {
+    BackendStep::Run(Requests::Save({.shop = true, .newIcon = true}), [self = Ref(this), cards] {
         self->Initialize(self->_index);
         RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
     });
     ReportPurchase(cards._skinID);
-}
-
-void ShopSkinCell::SaveOffers(BackendStep::Answer answer) {
-    ServerManager::SaveData(UserManager::GetKeyDic({.shop = true, .newIcon = true}), std::move(answer));
 }
 
 }  // namespace brimbo

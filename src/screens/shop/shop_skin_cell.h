@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "engine/scene/component.h"
-#include "foundation/popups/backend_step.h"
 
 namespace brimbo {
 
@@ -23,9 +22,6 @@ public:
 
     void Initialize(int index);
     void Buy();
-
-    /// The request that saves the day's offers, and the "new" marks that they earned.
-    static void SaveOffers(BackendStep::Answer answer);
 
 private:
     void OnUpdate() override;

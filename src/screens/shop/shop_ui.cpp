@@ -7,15 +7,16 @@
 #include "engine/scene/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
-#include "foundation/popups/backend_step.h"
 #include "foundation/popups/popup_manager.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
+#include "foundation/util/util.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/shop/shop_cell.h"
+#include "screens/shop/shop_day.h"
 #include "screens/shop/shop_skin_cell.h"
 #include "screens/skins/skin_ui.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -36,14 +37,26 @@ void AddPacks(SceneObject& root, std::span<const int> ids) {
     }
 }
 
+void ShowBoxCost(Label& label, std::string_view type) {
+    if (const Box_Data* box = DataManager::GetBoxData(type)) label.Text(std::to_string(box->_cost));
+}
+
 }  // namespace
 
 void ShopUI::Describe(Schema& schema) {
     PopupCommonUI::Describe(schema);
-    DescribeTab(schema, "coin", &ShopUI::_coinTab);
-    DescribeTab(schema, "gem", &ShopUI::_gemTab);
-    DescribeTab(schema, "skin", &ShopUI::_skinTab);
-    schema.Field("body", &ShopUI::_body)
+    schema.Field("coinTab", &ShopUI::_coinTab)
+        .Field("coinRoot", &ShopUI::_coinRoot)
+        .Field("coinSelected", &ShopUI::_coinSelected)
+        .Field("gemTab", &ShopUI::_gemTab)
+        .Field("gemRoot", &ShopUI::_gemRoot)
+        .Field("gemSelected", &ShopUI::_gemSelected)
+        .Field("skinTab", &ShopUI::_skinTab)
+        .Field("skinRoot", &ShopUI::_skinRoot)
+        .Field("skinSelected", &ShopUI::_skinSelected)
+        .Field("worldBoxCost", &ShopUI::_worldBoxCost)
+        .Field("superBoxCost", &ShopUI::_superBoxCost)
+        .Field("body", &ShopUI::_body)
         .Field("boxOpenPreviewRoot", &ShopUI::_boxOpenPreviewRoot)
         .Field("boxOpenPreview", &ShopUI::_boxOpenPreview)
         .Field("confirmRefreshTime", &ShopUI::_confirmRefreshTime)
@@ -53,42 +66,44 @@ void ShopUI::Describe(Schema& schema) {
         .Action("BoxOpen", &ShopUI::BoxOpen);
 }
 
-void ShopUI::DescribeTab(Schema& schema, const std::string& name, Tab ShopUI::*tab) {
-    schema.Field(name + "Tab", tab, &Tab::page)
-        .Field(name + "Root", tab, &Tab::root)
-        .Field(name + "Selected", tab, &Tab::selected);
-}
-
 void ShopUI::Initialize() {
     ShowBoxStage(false);
 }
 
-void ShopUI::ShowTab(const Tab& shown) {
-    for (const Tab* tab : {&_coinTab, &_gemTab, &_skinTab}) {
-        tab->page->SetActive(tab == &shown);
-        tab->selected->SetActive(tab == &shown);
+void ShopUI::ShowTab(const SceneObject* page) {
+    const std::pair<SceneObject*, SceneObject*> tabs[] = {
+        {_coinTab, _coinSelected}, {_gemTab, _gemSelected}, {_skinTab, _skinSelected}};
+    for (const auto& [tab, selected] : tabs) {
+        tab->SetActive(tab == page);
+        selected->SetActive(tab == page);
     }
 }
 
 void ShopUI::CoinTab() {
     ShowTab(_coinTab);
-    if (_coinTab.root->Children().empty()) AddPacks(*_coinTab.root, COIN_PACKS);
+    if (_coinRoot->Children().empty()) AddPacks(*_coinRoot, COIN_PACKS);
 }
 
 void ShopUI::GemTab() {
     ShowTab(_gemTab);
-    if (!_gemTab.root->Children().empty()) return;
-    Template::Get("Prefab/UI/ShopFreeCell").Instantiate(_gemTab.root);
-    AddPacks(*_gemTab.root, GEM_PACKS);
+    if (!_gemRoot->Children().empty()) return;
+    Template::Get("Prefab/UI/ShopFreeCell").Instantiate(_gemRoot);
+    AddPacks(*_gemRoot, GEM_PACKS);
 }
 
 void ShopUI::SkinTab() {
     ShowTab(_skinTab);
+    ShowBoxCost(*_worldBoxCost, "world_box");
+    ShowBoxCost(*_superBoxCost, "super_box");
+    ShowOffers();
+}
+
+void ShopUI::ShowOffers() {
     for (SceneObject* cell : std::exchange(_skinCellList, {})) ResourceManager::Release(cell);
     // The pool counts a hidden cell as free, and would hand out the same one each time.
-    if (!_skinTab.root->ActiveInHierarchy()) return;
+    if (!_skinRoot->ActiveInHierarchy()) return;
     for (int index = 0; index < ShopSkinCell::SHOWN_OFFERS; ++index) {
-        SceneObject* cell = ResourceManager::Load("Prefab/UI/ShopSkinCell", _skinTab.root);
+        SceneObject* cell = ResourceManager::Load("Prefab/UI/ShopSkinCell", _skinRoot);
         cell->Get<ShopSkinCell>()->Initialize(index);
         _skinCellList.emplace_back(cell);
     }
@@ -97,7 +112,7 @@ void ShopUI::SkinTab() {
 void ShopUI::ResetList() {
     if (!_instance) return;
     _instance->Initialize();
-    _instance->_coinTab.page->ActiveSelf() ? _instance->CoinTab() : _instance->SkinTab();
+    _instance->_coinTab->ActiveSelf() ? _instance->CoinTab() : _instance->SkinTab();
 }
 
 void ShopUI::Back() {
@@ -111,10 +126,11 @@ void ShopUI::Close() {
 }
 
 void ShopUI::OnUpdate() {
-    if (_coinTab.page->ActiveSelf()) return;
-    _countdown.ShowOn(*_confirmRefreshTime);
+    if (_coinTab->ActiveSelf()) return;
+    const int64_t secondsLeft = ShopDay::SecondsLeft();
+    _confirmRefreshTime->Text(Util::TimeToStringHMS(secondsLeft));
     const bool busy = _isRefresh || PopupManager::IsLoading() || Time::Now() < _nextTimeRequest;
-    if (!busy && ShopCountdown::SecondsLeft() == 0) AskServerTime();
+    if (!busy && secondsLeft == 0) AskServerTime();
 }
 
 void ShopUI::AskServerTime() {
@@ -125,17 +141,12 @@ void ShopUI::AskServerTime() {
 }
 
 void ShopUI::RefreshShopData() {
-    const DateTime day = ServerManager::GetNetworkDateTime().AddSeconds(CLOCK_SLACK).Date();
-    _isRefresh = UserManager::_shopTime < day;
-    if (!_isRefresh) return;
-    UserManager::_shopTime = day;
-    UserManager::ResetShopSkin();
-    UserManager::ResetHotTime();
-    SaveShopData();
+    _isRefresh = ShopDay::Turn(ServerManager::GetNetworkDateTime().AddSeconds(CLOCK_SLACK));
+    if (_isRefresh) SaveShopData();
 }
 
 void ShopUI::SaveShopData() {
-    BackendStep::Run(ShopSkinCell::SaveOffers, [self = Ref(this)] { self->_isRefresh = false; });
+    BackendStep::Run(Requests::Save({.shop = true, .newIcon = true}), [self = Ref(this)] { self->_isRefresh = false; });
 }
 
 }  // namespace brimbo

@@ -6,12 +6,12 @@
 #include "foundation/popups/popup_common_ui.h"
 #include "foundation/popups/shop_window.h"
 #include "foundation/tables/records.h"
-#include "screens/shop/shop_countdown.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
 
 class Image;
+class Label;
 
 /// The shop: coin packs, the day's free gems, and the day's offers beside the boxes. PopupManager::ShopOpen shows it.
 class ShopUI : public PopupCommonUI, public ShopWindow {
@@ -45,31 +45,34 @@ public:
     static inline Ref<ShopUI> _instance;
 
 private:
-    struct Tab {
-        Ref<SceneObject> page;
-        Ref<SceneObject> root;      ///< The parent of its cells.
-        Ref<SceneObject> selected;  ///< The look of its button while it shows.
-    };
-
-    static void DescribeTab(Schema& schema, const std::string& name, Tab ShopUI::*tab);
-
     void OnCreate() override { _instance = this; }
     void OnUpdate() override;
-    void ShowTab(const Tab& shown);
+    void ShowTab(const SceneObject* page);
+    void ShowOffers();
     void AskServerTime();
     void ShowBoxStage(bool shown);
 
-    Tab _coinTab;
-    Tab _gemTab;
-    Tab _skinTab;
+    // Each tab has its page, the parent of its cells, and the look of its button while it shows.
+    Ref<SceneObject> _coinTab;
+    Ref<SceneObject> _coinRoot;
+    Ref<SceneObject> _coinSelected;
+    Ref<SceneObject> _gemTab;
+    Ref<SceneObject> _gemRoot;
+    Ref<SceneObject> _gemSelected;
+    Ref<SceneObject> _skinTab;
+    Ref<SceneObject> _skinRoot;
+    Ref<SceneObject> _skinSelected;
+
     std::vector<Ref<SceneObject>> _skinCellList;
+
+    Ref<Label> _worldBoxCost;
+    Ref<Label> _superBoxCost;
     /// Everything that the box's opening hides.
     Ref<SceneObject> _body;
     Ref<SceneObject> _boxOpenPreviewRoot;
     Ref<Image> _boxOpenPreview;
 
     Ref<Label> _confirmRefreshTime;
-    ShopCountdown _countdown;
     /// A new day is being applied and saved.
     bool _isRefresh = false;
     /// The game time before which the server is not asked for its time again.

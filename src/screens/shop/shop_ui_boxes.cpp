@@ -1,21 +1,20 @@
+// The boxes: their purchase, their opening, and what was inside.
 #include "engine/render/render_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
-#include "foundation/popups/popup_manager.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "screens/shop/box_open_preview.h"
 #include "screens/shop/random_box_ui.h"
 #include "screens/shop/reward_booking.h"
 #include "screens/shop/shop_ui.h"
+#include "screens/till.h"
 
 namespace brimbo {
 
 void ShopUI::BoxOpen(const std::string& type) {
     const Box_Data* box = DataManager::GetBoxData(type);
-    if (!box) return;
-    if (UserManager::GetCoin(COIN_TYPE::SPECIAL) < box->_cost) return PopupManager::OkPopUp("no_gem");
+    if (!box || !Till::CanPay({COIN_TYPE::SPECIAL, box->_cost})) return;
     const std::vector<RewardData> list = box->MakeRandomData();
     SaveBoxReward(list, box->_cost, [self = Ref(this), box, list] { self->ShowBoxEffect(*box, "", list, false, {}); });
 }
@@ -47,7 +46,7 @@ void ShopUI::ShowBoxStage(bool shown) {
 void ShopUI::ShowBoxReward(std::string_view title, const std::vector<RewardData>& list, bool ad,
                            PopupCallback callback) {
     RandomBoxUI::Show(title, list, ad, std::move(callback));
-    if (_instance && _instance->_skinTab.page->ActiveInHierarchy()) _instance->SkinTab();
+    if (_instance && _instance->_skinTab->ActiveInHierarchy()) _instance->SkinTab();
 }
 
 }  // namespace brimbo

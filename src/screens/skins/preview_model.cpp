@@ -3,8 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "screens/skins/figure.h"
 
 namespace brimbo {
 namespace {
@@ -13,41 +13,30 @@ constexpr Vec3 WALK_START{0, 0, -3};
 constexpr float WALK_SPEED = 1.5f;
 constexpr float ARRIVED_WITHIN = 0.01f;
 
-void Blacken(const SceneObject& figure) {
-    const Material blackMaterial = Material::Load("Raw/Character/Materials/blackMat");
-    for (ModelRenderer* renderer : figure.GetAllInChildren<ModelRenderer>(Search::ALL)) {
-        renderer->Look() = blackMaterial;
-    }
-}
-
 }  // namespace
 
 Animator* PreviewModel::Ani() const {
     return _ani;
 }
 
+void PreviewModel::OnCreate() {
+    _blackMaterial = Material::Load("Raw/Character/Materials/blackMat");
+}
+
 void PreviewModel::ChangeModel(const std::string& id, bool black) {
-    if (id == _id) return;
-    const Template& figure = Template::Get("Prefab/Player/Character/" + id);
+    if (std::exchange(_id, id) == id) return;
     EndWalk();
-    if (_model) {
-        _model->SetActive(false);
-        _model->Destroy();
-    }
-    _id = id;
+    if (_model) Figure::Dismiss(*_model);
     _celebrationID = 0;
-    _model = &figure.Instantiate(&Object());
+    _model = &Figure::Create(id, &Object());
     _ani = _model->Get<Animator>();
-    if (black) Blacken(*_model);
+    if (!black) return;
+    for (ModelRenderer* renderer : _model->GetAllInChildren<ModelRenderer>(Search::ALL))
+        renderer->Look() = _blackMaterial;
 }
 
 void PreviewModel::ChangeAnimation(int id) {
-    if (std::exchange(_celebrationID, id) == id || !_ani) return;
-    if (id != 0) {
-        _ani->SetFloat("CelebrationID", static_cast<float>(id));
-        _ani->Play("CelebrationBlend Tree");
-    }
-    _ani->SetBool("Celebration", id != 0);
+    if (std::exchange(_celebrationID, id) != id && _ani) Figure::Celebrate(*_ani, id);
 }
 
 void PreviewModel::AnimationNew() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/material.h"
 #include "engine/scene/component.h"
 
 namespace brimbo {
@@ -23,12 +24,14 @@ public:
     Animator* Ani() const;
 
 private:
+    void OnCreate() override;
     void OnHide() override { EndWalk(); }
     Task WalkIn();
     void EndWalk();
 
     Ref<Animator> _ani;
     Ref<SceneObject> _model;
+    Material _blackMaterial;
     std::string _id;
     int _celebrationID = 0;
 };

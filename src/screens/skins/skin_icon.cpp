@@ -22,8 +22,12 @@ void SkinIcon::Describe(Schema& schema) {
     schema.Field("portrait", &SkinIcon::_portrait).Field("backdrop", &SkinIcon::_backdrop);
 }
 
+std::string SkinIcon::SpritePath(std::string_view skinID) {
+    return fmt::format("Raw/UI/Icon/Character/icon_skin_{}", skinID);
+}
+
 void SkinIcon::Show(std::string_view skinID) {
-    _portrait->Source(ResourceManager::LoadSprite(fmt::format("Raw/UI/Icon/Character/icon_skin_{}", skinID)));
+    _portrait->Source(ResourceManager::LoadSprite(SpritePath(skinID)));
     _backdrop->Tint(CardColor(skinID));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -13,6 +14,8 @@ class Image;
 class SkinIcon : public Component {
 public:
     static void Describe(Schema& schema);
+
+    static std::string SpritePath(std::string_view skinID);
 
     void Show(std::string_view skinID);
 

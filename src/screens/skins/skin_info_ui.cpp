@@ -17,6 +17,7 @@
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_ui.h"
 #include "screens/skins/stat_sheet.h"
+#include "screens/till.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 
@@ -101,18 +102,14 @@ void SkinInfoUI::Upgrade() {
     const int cost = DataManager::GetUpgradeCost(owned->_level);
     if (need < 1) return PopupManager::OkPopUp("skin_upgrade_max");
     if (owned->_count < need) return PopupManager::OkPopUp("no_card");
-    if (cost < 1) return;
-    if (UserManager::GetCoin(COIN_TYPE::DEFAULT) < cost) return PopupManager::OkPopUp("no_coin");
+    if (cost < 1 || !Till::CanPay({COIN_TYPE::DEFAULT, cost})) return;
     BackendStep::Run(
         [=, skin = *owned](auto answer) { ServerManager::UpgradeItem(skin._id, need, cost, skin._level, answer); },
         [self = Ref(this)] { self->OnUpgraded(); });
 }
 
 void SkinInfoUI::OnUpgraded() {
-    // The figure shows off once the message is out of its way.
-    PopupManager::OkPopUp("upgrade_success", [self = Ref(this)](bool) {
-        if (self && self->IsShown()) Preview::AnimationUpgrade();
-    });
+    PopupManager::OkPopUp("upgrade_success");
     Initialize(_data, _parent);
     SkinCell::Refresh(_data);
     PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::SKIN_UPGRADE, _data->_id);

@@ -25,39 +25,34 @@ void SkinSlotUI::Describe(Schema& schema) {
         .Action("Mount", &SkinSlotUI::Mount);
 }
 
-const std::string& SkinSlotUI::MountedID() const {
-    return _user ? UserManager::MySkinID() : UserManager::AISkinID();
-}
-
 void SkinSlotUI::Initialize(bool user, SkinUI* parent) {
     _user = user;
     _parent = parent;
-    const std::string& id = MountedID();
-    const UserSkinData* owned = UserManager::GetUserSkinData(id);
+    const std::string& id = user ? UserManager::MySkinID() : UserManager::AISkinID();
+    _data = UserManager::GetUserSkinData(id);
     const Skin_Data* skin = DataManager::GetSkinData(id);
-    if (!owned || !skin) return;
-    const int level = ShownLevel(*owned);
+    if (!_data || !skin) return;
+    const int level = ShownLevel(*_data);
     _icon->Show(id);
     _name->Key(id);
     _lv->Text(fmt::format("LV {}", level));
     _statSheet->Show(*skin, level);
     _skill->Key(id + "_skill_name");
     _command->Key(id + "_skill_command");
-    _cardBar->Show(owned);
+    _cardBar->Show(_data);
 }
 
 // The shop may open on top and add cards.
 void SkinSlotUI::OnUpdate() {
-    const UserSkinData* owned = UserManager::GetUserSkinData(MountedID());
-    if (!owned || owned->GetLevelRate() == _rate) return;
-    _rate = owned->GetLevelRate();
-    _cardBar->Show(owned);
+    if (!_data || _data->GetLevelRate() == _rate) return;
+    _rate = _data->GetLevelRate();
+    _cardBar->Show(_data);
 }
 
 void SkinSlotUI::Mount() {
     const Skin_Data* selected = _parent->GetSelected();
     if (!selected) return;
-    const Skin_Data* benched = DataManager::GetSkinData(MountedID());
+    const Skin_Data* benched = _data ? DataManager::GetSkinData(_data->_id) : nullptr;
     _user ? UserManager::MySkinID(selected->_id) : UserManager::AISkinID(selected->_id);
     _parent->SetInfo(benched);
     Initialize(_user, _parent);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/component.h"
 
 namespace brimbo {
@@ -11,6 +9,7 @@ class Label;
 class SkinIcon;
 class SkinUI;
 class StatSheet;
+struct UserSkinData;
 
 /// One of the team's two places: the player's own, or the partner's.
 class SkinSlotUI : public Component {
@@ -26,7 +25,6 @@ public:
 
 private:
     void OnUpdate() override;
-    const std::string& MountedID() const;
 
     Ref<Label> _name;
     Ref<Label> _lv;
@@ -36,6 +34,7 @@ private:
     Ref<CardBar> _cardBar;
     Ref<StatSheet> _statSheet;
     Ref<SkinUI> _parent;
+    const UserSkinData* _data = nullptr;
     bool _user = true;
     /// As last drawn.
     float _rate = -1;

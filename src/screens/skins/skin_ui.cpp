@@ -2,7 +2,6 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/scroll_list.h"
-#include "foundation/popups/backend_step.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
@@ -10,7 +9,7 @@
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_info_ui.h"
 #include "screens/skins/skin_slot_ui.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 namespace {
@@ -110,10 +109,7 @@ void SkinUI::Close() {
 }
 
 void SkinUI::SaveSlotData(bool close) {
-    const auto save = [](auto answer) {
-        ServerManager::SaveData(UserManager::GetKeyDic({.skin = true, .newIcon = _newIconChanged}), answer);
-    };
-    BackendStep::Run(save, [close] {
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), [close] {
         _newIconChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();

@@ -7,12 +7,11 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/enum_names.h"
-#include "foundation/popups/backend_step.h"
-#include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/text/string_manager.h"
+#include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
-#include "services/server_manager.h"
+#include "services/requests.h"
 
 namespace brimbo {
 
@@ -64,19 +63,17 @@ std::string UpgradeCell::InfoText() const {
 }
 
 void UpgradeCell::Upgrade() {
-    if (Level() >= _data->_maxLevel) return;
-    const CostData price = _data->_cost.at(Level());
-    if (UserManager::GetCoin(price._type) < price._value) {
-        return PopupManager::OkPopUp(price._type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin");
-    }
+    if (Level() >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(Level()))) return;
     UserManager::UpStaffLevel(_data->_type);
-    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.staff = true}), answer); },
-                     [self = Ref(this), price] { self->Charge(price); });
+    SaveData();
 }
 
-void UpgradeCell::Charge(CostData price) {
-    BackendStep::Run([price](auto answer) { ServerManager::UseCurrency(price._type, price._value, answer); },
-                     [self = Ref(this)] { self->Redraw(); });
+void UpgradeCell::SaveData() {
+    BackendStep::Run(Requests::Save({.staff = true}), [self = Ref(this)] { self->Charge(); });
+}
+
+void UpgradeCell::Charge() {
+    BackendStep::Run(Requests::Charge(_data->_cost.at(Level() - 1)), [self = Ref(this)] { self->Redraw(); });
 }
 
 }  // namespace brimbo

@@ -9,7 +9,6 @@ namespace brimbo {
 class CurrencyUI;
 class Image;
 class Label;
-struct CostData;
 struct StaffAttributeData;
 
 /// One staff attribute, and the button that buys its next level.
@@ -24,7 +23,9 @@ public:
     void Upgrade();
 
 private:
-    void Charge(CostData price);
+    void SaveData();
+    /// For the level that was just reached.
+    void Charge();
     int Level() const;
     /// The end of its text keys and of its icon's path: "stun_down".
     std::string Key() const;

@@ -44,8 +44,10 @@ void AskForConsent() {
 }  // namespace
 
 void LogoScene::Describe(Schema& schema) {
-    schema.Field("logoUI", &LogoScene::_logoUI).Field("menu", &LogoScene::_menu);
-    schema.Field("loading", &LogoScene::_loading).Field("progress", &LogoScene::_progress);
+    schema.Field("logoUI", &LogoScene::_logoUI)
+        .Field("menu", &LogoScene::_menu)
+        .Field("loading", &LogoScene::_loading)
+        .Field("progress", &LogoScene::_progress);
 }
 
 void LogoScene::OnCreate() {

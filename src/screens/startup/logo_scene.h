@@ -22,11 +22,9 @@ public:
     /// Offers to run the current step again, or to quit.
     void PopupNetworkError();
 
-protected:
+private:
     void OnCreate() override;
     void OnStart() override;
-
-private:
     void OnUpdate() override;
 
     Task AnimationWait();

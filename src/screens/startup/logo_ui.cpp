@@ -11,17 +11,23 @@
 #include "screens/startup/login_ui.h"
 #include "screens/startup/term_ui.h"
 #include "services/platform/platform_manager.h"
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
 
 void LogoUI::Describe(Schema& schema) {
-    schema.Field("term", &LogoUI::_term).Field("menu", &LogoUI::_menu).Field("ver", &LogoUI::_ver);
-    schema.Field("term1", &LogoUI::_term1).Field("term2", &LogoUI::_term2);
-    schema.Action("NewStart", &LogoUI::NewStart).Action("Login", &LogoUI::Login);
-    schema.Action("CheckTerm", &LogoUI::CheckTerm).Action("CloseTerm", &LogoUI::CloseTerm);
-    schema.Action("ShowTerm", &LogoUI::ShowTerm);
-    schema.Action("BallHitsLogo", [] { SoundManager::PlayEffect("Sound/shoot_strong"); });
+    schema.Field("term", &LogoUI::_term)
+        .Field("menu", &LogoUI::_menu)
+        .Field("ver", &LogoUI::_ver)
+        .Field("term1", &LogoUI::_term1)
+        .Field("term2", &LogoUI::_term2);
+    schema.Action("NewStart", &LogoUI::NewStart)
+        .Action("Login", &LogoUI::Login)
+        .Action("CheckTerm", &LogoUI::CheckTerm)
+        .Action("CloseTerm", &LogoUI::CloseTerm)
+        .Action("ShowTerm", &LogoUI::ShowTerm)
+        .Action("BallHitsLogo", [] { SoundManager::PlayEffect("Sound/shoot_strong"); });
 }
 
 void LogoUI::OnShow() {
@@ -61,8 +67,7 @@ void LogoUI::GuestRegister() {
 }
 
 void LogoUI::DefaultSave() {
-    BackendStep::Run([](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic({.etc = true}), answer); },
-                     [self = Ref(this)] { self->_finish = true; });
+    BackendStep::Run(Requests::Save({.etc = true}), [self = Ref(this)] { self->_finish = true; });
 }
 
 void LogoUI::Login() {

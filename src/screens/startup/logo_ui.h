@@ -25,10 +25,9 @@ public:
     void DefaultSave();
     void Login();
 
-protected:
+private:
     void OnShow() override;
 
-private:
     Ref<SceneObject> _term;
     Ref<SceneObject> _menu;
     Ref<Toggle> _term1;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/input/input.h"
+#include "engine/ui/controls/input_field.h"
 #include "foundation/option_manager.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
@@ -118,7 +119,10 @@ TEST_F(Options, AnEmailIsLinkedOnceItsFormIsRight) {
     EXPECT_EQ(other.Must(backend::SignInWithEmail{{"a@example.org", longest}}).playerId, player);
 
     for (const char* path : {"Options", "OptionUI/Account", "AccountUI/Email"}) User::Click(path);
-    EXPECT_EQ(User::Read("Password/Input") + User::Read("Again/Input"), "");
+    for (const char* field : {"Password/Input", "Again/Input"}) {
+        EXPECT_EQ(User::Read(field), "");
+        EXPECT_TRUE(User::Find(field)->Get<InputField>()->Masked());
+    }
 }
 
 TEST_F(Options, ACouponPaysAllOfItsItemOnceThoughItsGrantFailsAtFirst) {

@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "foundation/tables/data_manager.h"
 #include "lobby_fixture.h"
+#include "support/browser.h"
 #include "support/log_capture.h"
 
 namespace brimbo {
@@ -13,6 +14,11 @@ using EntryChain = LobbyFixture;
 class EntryChainInJapan : public LobbyFixture {
 protected:
     EntryChainInJapan() : LobbyFixture({.settings = {.device = {.locale = Locale::Parse("ja_JP")}}}) {}
+};
+
+class EntryChainWithAStore : public LobbyFixture {
+protected:
+    EntryChainWithAStore() : LobbyFixture({.settings = {.device = {.links = {{"review", "store://"}}}}}) {}
 };
 
 /// The server's time at that hour of the hot-time clock, on the day that FrontEnd starts in.
@@ -68,6 +74,15 @@ TEST_F(EntryChainInJapan, WhicheverRequestFailsARetryPaysEveryGiftOnce) {
     }
 }
 
+TEST_F(EntryChainInJapan, ANewPlayerHearsOfTheirGemsAfterChoosingAName) {
+    me = game.EnterAsNewPlayer();
+    EXPECT_TRUE(Says("reserve_reward"));
+    Confirm();
+    ComeBack();
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(game.server.Wallet(me).gems, 40);
+}
+
 TEST_F(EntryChain, TheOverlayCoversAGrantAndCancellingItsRetryQuits) {
     Enter();
     UserManager::_initCoin = false;
@@ -102,6 +117,17 @@ TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {
     EXPECT_NE(Saved("shop"), firstDaysShop);
 }
 
+TEST_F(EntryChain, ANewDayIsSavedThoughItsGiftHadToBeAskedForTwice) {
+    Enter();
+    const std::string firstDaysShop = Saved("shop");
+    game.server.Clock(AtHotHour(12).AddDays(1));
+    game.server.FailCall("AddCurrency");
+    ComeBack();
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 200);
+    EXPECT_NE(Saved("shop"), firstDaysShop);
+}
+
 TEST_F(EntryChain, AHotTimeWorthNothingIsPassedOver) {
     Enter();
     const_cast<Etc_Data&>(DataManager::GetEtcData("hot_time_1"))._value = 0;
@@ -112,12 +138,14 @@ TEST_F(EntryChain, AHotTimeWorthNothingIsPassedOver) {
     EXPECT_EQ(Message(), "");
 }
 
-TEST_F(EntryChain, AfterAMatchItAsksForAReviewOnceAndReportsALostConnection) {
+TEST_F(EntryChainWithAStore, AfterAMatchItAsksForAReviewOnceAndReportsALostConnection) {
     Enter();
+    Browser browser;
     MainScene::_reviewPopup = true;
     UserManager::Close(false);
     ComeBack();
-    Press("ReviewUI/Cancel");
+    Press("ReviewUI/Ok");
+    EXPECT_THAT(browser.Opened(), testing::ElementsAre(testing::StartsWith("store://")));
     EXPECT_TRUE(Says("disconnect_msg"));
     EXPECT_FALSE(Lobby().IsPractising());
     Confirm();
@@ -126,6 +154,14 @@ TEST_F(EntryChain, AfterAMatchItAsksForAReviewOnceAndReportsALostConnection) {
     MainScene::_reviewPopup = true;
     UserManager::Close(true);
     ComeBack();
+    EXPECT_TRUE(Lobby().IsPractising());
+}
+
+TEST_F(EntryChain, NoReviewIsAskedForWhereThereIsNoPageToWriteItOn) {
+    Enter();
+    MainScene::_reviewPopup = true;
+    ComeBack();
+    EXPECT_FALSE(User::Find("ReviewUI"));
     EXPECT_TRUE(Lobby().IsPractising());
 }
 

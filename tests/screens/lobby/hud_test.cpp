@@ -3,6 +3,7 @@
 #include "lobby_fixture.h"
 #include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_ui.h"
+#include "support/browser.h"
 
 namespace brimbo {
 namespace {
@@ -107,8 +108,7 @@ TEST_F(LobbyHud, TheDaysVideosRunOutAndComeBackWithAnotherDate) {
 
 TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
     Enter();
-    std::string opened;
-    const Subscription browser = Device::UrlOpened().Connect([&](const std::string& url) { opened = url; });
+    Browser browser;
     const auto leaveAndReturn = [] {
         Device::Paused().Raise(true);
         Device::Paused().Raise(false);
@@ -119,7 +119,7 @@ TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
     leaveAndReturn();
     Press("HUD/Share");
     Press("SnsUI/Ok");
-    EXPECT_EQ(opened, StringManager::GetString("share_url"));
+    EXPECT_THAT(browser.Opened(), testing::ElementsAre(StringManager::GetString("share_url")));
     EXPECT_EQ(BankedCoins(), 0);
 
     game.server.FailCall("UpdateUserData");
@@ -132,6 +132,16 @@ TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
     EXPECT_EQ(BankedCoins(), 500);
     EXPECT_THAT(Saved("etc"), testing::HasSubstr(R"("share":true)"));
     EXPECT_FALSE(User::Find("HUD/Share"));
+}
+
+TEST(OutsideLinks, EachOneThatIsSetHasAButtonThatOpensIt) {
+    FrontEnd game({.settings = {.device = {.links = {{"chat", "a:"}, {"social", "b:"}, {"more_games", "c:"}}}}});
+    game.EnterAs({});
+    Browser browser;
+    for (const char* button : {"HUD/Talk", "TopBar/Options", "OptionUI/Social", "OptionUI/Close"}) Press(button);
+    User::PressBack();
+    Press("ExitUI/MoreGame");
+    EXPECT_THAT(browser.Opened(), testing::ElementsAre("a:", "b:", "c:"));
 }
 
 TEST(Help, CanBeToldNotToGreetAgainOnlyWhereItGreets) {

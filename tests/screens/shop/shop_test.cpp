@@ -144,6 +144,7 @@ TEST_F(Shop, ABoxIsChargedOnceAndNothingInterruptsItsOpening) {
     const Box_Data& box = *DataManager::GetBoxData("world_box");
     Enter({0, box._cost});
     game.server.FailCall(BOOKING);
+    EXPECT_EQ(User::Read("WorldBox/Buy/Amount"), std::to_string(box._cost));
     Press("WorldBox/Buy");
     EXPECT_FALSE(User::Find("BoxStage"));
     Confirm();
@@ -159,6 +160,30 @@ TEST_F(Shop, ABoxIsChargedOnceAndNothingInterruptsItsOpening) {
     Press("WorldBox/Buy");
     EXPECT_TRUE(Says("no_gem"));
     EXPECT_EQ(Wallet().gems, 0);
+}
+
+TEST_F(Shop, ABoxBoughtAboveTheSkinsWindowPaysWhatItShowsAndRestocksThatWindow) {
+    const Box_Data& box = *DataManager::GetBoxData("super_box");
+    me = game.EnterAs({.wallet = {0, box._cost}});
+    Press("HUD/Skins");
+    Press("TopBar/Gems");
+    Press("SkinTab");
+    EXPECT_EQ(User::Read("SuperBox/Buy/Amount"), std::to_string(box._cost));
+    Press("SuperBox/Buy");
+    ASSERT_TRUE(RunUntil([] { return User::Find("RandomBoxUI") != nullptr; }));
+    int coinsShown = 0;
+    for (int cell = 0; cell < box._count; ++cell) {
+        const std::string coins = fmt::format("BoxCell#{}/Coins/Amount", cell);
+        if (User::Find(coins)) coinsShown += std::stoi(User::Read(coins));
+    }
+    EXPECT_EQ(Wallet(), (server::Wallet{coinsShown, 0}));
+
+    Press("RandomBoxUI/Ok");
+    Press("TopBar/Back");
+    const size_t owned = 2 + MainScene::_newSkin.size();
+    EXPECT_TRUE(User::Find(fmt::format("SkinCell#{}", owned - 1)));
+    EXPECT_FALSE(User::Find(fmt::format("SkinCell#{}", owned)));
+    for (const std::string& skin : MainScene::_newSkin) EXPECT_THAT(Saved("new"), HasSubstr(skin));
 }
 
 TEST_F(Shop, ABookingAddsUpItsEntriesAndQueuesEachSkinOnce) {
@@ -195,9 +220,12 @@ TEST_F(Shop, ANewDayRestocksTheOpenShopAndIsSaved) {
 TEST_F(Shop, LosingTheServerAtMidnightDoesNotTrapThePlayer) {
     Enter({});
     // The last answer is from just too early to count as the new day, which the device's clock then reaches.
-    game.server.Clock(UserManager::_shopTime.AddDays(1).AddSeconds(-10.5));
-    ServerManager::LoadTime(nullptr);
-    Settle();
+    const DateTime tooEarly = UserManager::_shopTime.AddDays(1).AddSeconds(-10);
+    do {
+        game.server.Clock(tooEarly.AddSeconds(-0.5));
+        ServerManager::LoadTime(nullptr);
+        AwaitAnswers();
+    } while (ServerManager::GetNetworkDateTime() >= tooEarly);
     game.server.Offline(true);
     const auto asked = CallsOf("GetTime");
     ASSERT_TRUE(RunUntilRealTime([&] { return CallsOf("GetTime") > asked; }));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/input_field.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "online/outside/stand_ins.h"
@@ -10,6 +11,7 @@
 #include "scenario/front_end.h"
 #include "scenario/user.h"
 #include "services/server_manager.h"
+#include "support/browser.h"
 
 namespace brimbo {
 namespace {
@@ -114,12 +116,11 @@ TEST(Startup, AnOldVersionIsSentToTheStore) {
     FrontEnd game(OnDevice({.links = {{"store", "https://store.example/?id="}}}));
     game.Create({});
     game.server.Desk().MinVersion("1.3.3");
-    std::vector<std::string> opened;
-    const auto browser = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    Browser browser;
     LaunchToFirstQuestion();
     ASSERT_TRUE(Says("client_update"));
     Confirm();
-    EXPECT_THAT(opened, ElementsAre("https://store.example/?id=games.brimbo.football"));
+    EXPECT_THAT(browser.Opened(), ElementsAre("https://store.example/?id=games.brimbo.football"));
     EXPECT_TRUE(World::IsQuitting());
 }
 
@@ -164,16 +165,24 @@ TEST(Consent, EuropeMustAnswerAndARefusalQuits) {
     EXPECT_TRUE(World::IsQuitting());
 }
 
+TEST(Consent, EuropeIsAskedOnlyOnTheWayToTheMenu) {
+    FrontEnd game(OnDevice({.locale = {.country = "DE"}}));
+    const std::string player = game.EnterAsNewPlayer();
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_FALSE(User::Find("GDPR"));
+    EXPECT_EQ(ServerManager::UserID(), player);
+}
+
 TEST(Consent, AHostedPageOpensOutsideAndAShippedOneInTheGame) {
     FrontEnd game(OnDevice(
         {.locale = {.language = SystemLanguage::KOREAN}, .links = {{"privacy_kr", "https://maker.example/privacy"}}}));
-    std::vector<std::string> opened;
-    const auto browser = Device::UrlOpened().Connect([&](const std::string& url) { opened.push_back(url); });
+    Browser browser;
     LaunchToFirstQuestion();
     User::Click("NewStart");
     User::Click("Privacy/Read");
     User::Click("Terms/Read");
-    EXPECT_THAT(opened, ElementsAre("https://maker.example/privacy"));
+    EXPECT_THAT(browser.Opened(), ElementsAre("https://maker.example/privacy"));
     EXPECT_THAT(User::Read("TermUI/Words"), HasSubstr("이용약관"));
 }
 
@@ -192,6 +201,7 @@ protected:
     static void Try(std::string_view name, std::string_view password) {
         User::Type("Name/Input", name);
         User::Type("Password/Input", password);
+        EXPECT_TRUE(User::Find("Password/Input")->Get<InputField>()->Masked());
         Press("Go");
     }
 

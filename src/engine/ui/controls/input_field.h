@@ -22,6 +22,7 @@ public:
 
     std::string Text() const;
     void Text(std::string_view text);
+    bool Masked() const { return _masked; }
     void Focus();
     /// So that typing replaces the text.
     void SelectAll() { _editor.SelectAll(); }

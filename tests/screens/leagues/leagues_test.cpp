@@ -1,6 +1,6 @@
 #include "foundation/tables/data_manager.h"
-#include "lobby_fixture.h"
 #include "online/rooms/room_client.h"
+#include "screens/lobby/lobby_fixture.h"
 
 namespace brimbo {
 namespace {

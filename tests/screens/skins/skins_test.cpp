@@ -4,14 +4,13 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/tables/data_manager.h"
 #include "screens/lobby/lobby_fixture.h"
+#include "screens/lobby/lobby_player.h"
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
 #include "screens/skins/preview_model.h"
 
 namespace brimbo {
 namespace {
-
-using testing::HasSubstr;
 
 constexpr int TOP_LEVEL = 20;
 
@@ -26,8 +25,6 @@ protected:
 
     int Saves() { return CallsOf("UpdateUserData"); }
 };
-
-using Staff = Skins;
 
 TEST_F(Skins, EverySkinHasANameAndASkillInWords) {
     Enter({});
@@ -97,6 +94,22 @@ TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
     EXPECT_TRUE(User::Find("SkinCell#0/Selected"));
 }
 
+TEST_F(Skins, ASkinMountedForThePlayerTakesTheirPlaceOnThePitch) {
+    Enter({});
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    for (const bool described : {true, false}) {
+        Press("Sheet/More");
+        EXPECT_EQ(User::Find("Sheet/Description") != nullptr, described);
+    }
+    Press("MountButton");
+    Press("UserSlot/Swap");
+    Press("Slots/Done");
+    Press("TopBar/Back");
+    EXPECT_EQ(Saved("skin1"), "maid");
+    EXPECT_EQ(Lobby()._playerObj->Object().Name(), "maid");
+}
+
 TEST_F(Skins, ClosingSavesOnlyWhenANewMarkWasCleared) {
     Enter({}, [] { UserManager::_skinNew["vq"] = true; });
     const auto saves = Saves();
@@ -150,40 +163,6 @@ TEST_F(Skins, TheShopsPreviewShowsASilhouetteThatCanCelebrate) {
     model.ChangeAnimation(0);
     RunFrames(2);
     EXPECT_TRUE(model.Ani()->IsInState("MoveBlend Tree"));
-}
-
-TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
-    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
-    Enter({price, 0});
-    Press("HUD/Staff");
-    game.server.FailCall("UpdateUserData");
-    game.server.FailCall("SubtractCurrency");
-    Press("UpgradeCell/Buy");
-    Confirm();
-    EXPECT_EQ(Saved("staff"), UserManager::GetKeyDic({.staff = true})["staff"]);
-    EXPECT_EQ(BankedCoins(), price);
-    Confirm();
-    EXPECT_EQ(BankedCoins(), 0);
-    EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
-    EXPECT_THAT(User::Read("UpgradeCell/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
-
-    Press("UpgradeCell/Buy");
-    EXPECT_TRUE(Says("no_coin"));
-    EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 1);
-}
-
-TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
-    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(4)._value;
-    Enter({99'999, price}, [] {
-        for (int level = 0; level < 4; ++level) UserManager::UpStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED);
-    });
-    Press("HUD/Staff");
-    Press("UpgradeCell/Buy");
-    EXPECT_EQ(game.server.Wallet(me), (server::Wallet{99'999, 0}));
-    EXPECT_TRUE(User::Find("UpgradeCell#0/Max"));
-    EXPECT_THAT(User::Read("UpgradeCell/Info"), testing::EndsWith(" +10%"));
-    Press("UpgradeSub#2/UpgradeCell#1/Buy");
-    EXPECT_TRUE(Says("no_gem"));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "engine/animation/animator.h"
-#include "lobby_fixture.h"
+#include "screens/lobby/lobby_fixture.h"
 #include "screens/lobby/lobby_player.h"
 
 namespace brimbo {

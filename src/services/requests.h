@@ -1,0 +1,16 @@
+// The requests that many screens send, in the form that BackendStep runs and retries:
+//
+//     BackendStep::Run(Requests::Save({.etc = true}), [self = Ref(this)] { self->Close(); });
+#pragma once
+
+#include "foundation/popups/backend_step.h"
+#include "foundation/profile/user_manager.h"
+
+namespace brimbo::Requests {
+
+/// Each attempt sends those groups of the profile as they stand by then.
+BackendStep::Request Save(ProfileGroups groups);
+BackendStep::Request Grant(COIN_TYPE type, int amount);
+BackendStep::Request Charge(CostData price);
+
+}  // namespace brimbo::Requests

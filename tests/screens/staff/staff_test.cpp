@@ -1,0 +1,46 @@
+#include "foundation/tables/data_manager.h"
+#include "screens/lobby/lobby_fixture.h"
+
+namespace brimbo {
+namespace {
+
+using testing::HasSubstr;
+
+using Staff = LobbyFixture;
+
+TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
+    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
+    Enter({.wallet = {price, 0}});
+    Press("HUD/Staff");
+    game.server.FailCall("UpdateUserData");
+    game.server.FailCall("SubtractCurrency");
+    Press("UpgradeCell/Buy");
+    Confirm();
+    EXPECT_EQ(Saved("staff"), UserManager::GetKeyDic({.staff = true})["staff"]);
+    EXPECT_EQ(BankedCoins(), price);
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
+    EXPECT_THAT(User::Read("UpgradeCell/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
+
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 1);
+}
+
+TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
+    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(4)._value;
+    Enter({.wallet = {99'999, price}, .profile = [] {
+               for (int level = 0; level < 4; ++level) UserManager::UpStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED);
+           }});
+    Press("HUD/Staff");
+    Press("UpgradeCell/Buy");
+    EXPECT_EQ(game.server.Wallet(me), (server::Wallet{99'999, 0}));
+    EXPECT_TRUE(User::Find("UpgradeCell#0/Max"));
+    EXPECT_THAT(User::Read("UpgradeCell/Info"), testing::EndsWith(" +10%"));
+    Press("UpgradeSub#2/UpgradeCell#1/Buy");
+    EXPECT_TRUE(Says("no_gem"));
+}
+
+}  // namespace
+}  // namespace brimbo
