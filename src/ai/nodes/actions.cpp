@@ -24,9 +24,9 @@ constexpr float BACK_FLIP_HANG_TIME = 0.7f;
 }  // namespace
 
 bool MoveAction::Run(Player& p) {
-    const Vec3 way = Flat(p.TargetPos() - PositionOf(p));
+    const Vec3 way = Flat(p.TargetPos() - p.Position());
     if (SquaredLength(way) < ARRIVED * ARRIVED) {
-        p.Object().LookAlong(Flat(PositionOf(TheBall()) - PositionOf(p)));
+        p.Object().LookAlong(Flat(TheBall().Position() - p.Position()));
         p.Ani()->SetFloat("Speed", 0);
         return true;
     }
@@ -42,7 +42,7 @@ bool PunchAction::Run(Player& p) {
 
 bool PassAction::Run(Player& p) {
     if (p.Status() == PLAYER_STATUS::SHOOT) return true;
-    const Vec3 way = p.TargetPos() - PositionOf(p);
+    const Vec3 way = p.TargetPos() - p.Position();
     p.ControlMove(Normalized(Flat(way)));
     p.Shoot(std::min(Length(way), LONGEST_PASS) * CHARGE_PER_UNIT_OF_PASS);
     return true;
@@ -60,7 +60,7 @@ bool ShootAction::Run(Player& p) {
 }
 
 void ShootAction::Aim(Player& p) {
-    const Vec3 way = TargetGoalPosition(p) + Scatter(AIM_SCATTER) - PositionOf(p);
+    const Vec3 way = TargetGoalPosition(p) + Scatter(AIM_SCATTER) - p.Position();
     const float charged = p.BallKeepTimer();
     const float most = SquaredLength(way) < CLOSE_RANGE ? std::min(charged, Tuning("ShootMid")._time) : charged;
     _power = Random::Range(Tuning("ShootLow")._time, most);
@@ -80,7 +80,7 @@ void ShootAction::PlayBackFlip(Player& p) {
 
 bool TackleAction::Run(Player& p) {
     const bool skill = IsAirAttack(p.Skill()) && p.CanAffordSkill();
-    const Vec3 way = Normalized(p.TargetPos() - PositionOf(p));
+    const Vec3 way = Normalized(p.TargetPos() - p.Position());
     if (!skill && !p.Jump()) {
         p.ControlMove(way);
         p.Tackle();

@@ -29,7 +29,7 @@ constexpr float FORWARD_PASS_BONUS = 1.25f;
 float LaneScore(const Player& p) {
     float score = 0;
     for (const Lane& lane : PASS_LANES) {
-        if (Util::AngleAvailable(p, PositionOf(p), p.TargetPos(), lane.angle)) score += lane.score;
+        if (Util::AngleAvailable(p, p.Position(), p.TargetPos(), lane.angle)) score += lane.score;
     }
     return score;
 }
@@ -62,11 +62,11 @@ bool ClosetBallCondition::Run(Player& p) {
 }
 
 bool AttackBallCondition::Run(Player& p) {
-    return !IsJumpKicking(p) && IsForward(p.Team(), PositionOf(TheBall()).x);
+    return !IsJumpKicking(p) && IsForward(p.Team(), TheBall().Position().x);
 }
 
 bool PunchDistCondition::Run(Player& p) {
-    return !IsJumpKicking(p) && SquaredLength(p.TargetPos() - PositionOf(p)) < PUNCH_REACH * PUNCH_REACH;
+    return !IsJumpKicking(p) && SquaredLength(p.TargetPos() - p.Position()) < PUNCH_REACH * PUNCH_REACH;
 }
 
 bool RequestPassCondition::Run(Player& p) {

@@ -45,7 +45,8 @@ public:
     bool Run(Player& p) override;
 };
 
-/// A pass to the target is worth playing: the lane is wide open and the receiver unmarked.
+/// A pass to the target is worth playing: the lane is wide open and the receiver unmarked. The receiver too blocks a
+/// lane, so only a ball into the path of a forward run ever scores enough.
 class PassScoreCondition final : public Node {
 public:
     /// Degrees of the narrowest lane that earns anything.

@@ -35,7 +35,7 @@ bool GoalInPlay::Run(Player& p) {
 }
 
 bool BallEmpty::Run(Player& p) {
-    const bool loose = TheBall().PlayerID() == 0 && !IsInAirMoveWithBall(p);
+    const bool loose = TheBall().IsFree() && !IsInAirMoveWithBall(p);
     return (loose || IsJumpKicking(p)) && Decorater::Run(p);
 }
 
@@ -56,9 +56,9 @@ bool CheckShootScore::Run(Player& p) {
     if (p.JumpDash()) return false;
 
     const Vec3 goal = TargetGoalPosition(p);
-    _score = 100 - std::min(SquaredLength(goal - PositionOf(p)) * SCORE_LOST_PER_SQUARED_UNIT, 100.0f);
+    _score = 100 - std::min(SquaredLength(goal - p.Position()) * SCORE_LOST_PER_SQUARED_UNIT, 100.0f);
     if (_score > POINT_BLANK_SCORE) return true;
-    if (_score < LONG_SHOT_SCORE || !Util::AngleAvailable(p, PositionOf(p), goal, SHOOT_ANGLE)) return false;
+    if (_score < LONG_SHOT_SCORE || !Util::AngleAvailable(p, p.Position(), goal, SHOOT_ANGLE)) return false;
     return _score > SURE_SCORE || !Decorater::Run(p);
 }
 

@@ -41,7 +41,7 @@ std::span<const REGION_HEIGHT> SupportRows(TEAM_TYPE team, const MoveRegion& tea
 float SupportScore(const Player& p, Vec3 spot) {
     float score = 0;
     for (const Player* other : ObjectManager::GetPlayerList()) {
-        if (other->Team() != p.Team()) score += SquaredLength(PositionOf(*other) - spot);
+        if (other->Team() != p.Team()) score += SquaredLength(other->Position() - spot);
     }
     return IsAhead(p, spot) ? score * FORWARD_SUPPORT_BONUS : score;
 }
@@ -75,7 +75,7 @@ bool FindAttackPos::Run(Player& p) {
     const Player* teammate = Teammate(p);
     if (teammate && teammate->PlayRegion()) {
         Search(p, *teammate->PlayRegion());
-        if (_targetRegion) p.TargetPos(PositionOf(*_targetRegion));
+        if (_targetRegion) p.TargetPos(_targetRegion->Position());
     }
     return Decorater::Run(p);
 }
@@ -86,7 +86,7 @@ void FindAttackPos::Search(const Player& p, const MoveRegion& teammateRegion) {
     for (const int step : NEIGHBOURS) {
         for (const REGION_HEIGHT row : SupportRows(p.Team(), teammateRegion)) {
             MoveRegion* region = ObjectManager::GetMoveRegion(row, Shifted(teammateRegion.Width(), step));
-            const float score = region ? SupportScore(p, PositionOf(*region)) : 0;
+            const float score = region ? SupportScore(p, region->Position()) : 0;
             if (score <= maxScore) continue;
             best = region;
             maxScore = score;
@@ -99,7 +99,7 @@ bool FindDeffencePos::Run(Player& p) {
     if (const MoveRegion* ball = TheBall().PlayRegion()) {
         const MoveRegion* post =
             ObjectManager::GetMoveRegion(GuardRow(ball->Height()), GuardColumn(p.Team(), ball->Width()));
-        if (post) p.TargetPos(PositionOf(*post));
+        if (post) p.TargetPos(post->Position());
     }
     return Decorater::Run(p);
 }
@@ -124,9 +124,9 @@ Vec3 FindDribblePos::Search(const Player& p, const MoveRegion& ownRegion) {
             if (down == 0 && across == 0) continue;
             const MoveRegion* region =
                 ObjectManager::GetMoveRegion(Shifted(ownRegion.Height(), down), Shifted(ownRegion.Width(), across));
-            const float score = region ? Score(p, PositionOf(*region), goal) : 0;
+            const float score = region ? Score(p, region->Position(), goal) : 0;
             if (score <= maxScore) continue;
-            best = PositionOf(*region);
+            best = region->Position();
             maxScore = score;
         }
     }
@@ -134,12 +134,12 @@ Vec3 FindDribblePos::Search(const Player& p, const MoveRegion& ownRegion) {
 }
 
 float FindDribblePos::Score(const Player& p, Vec3 spot, Vec3 goal) {
-    const Vec3 from = PositionOf(p);
+    const Vec3 from = p.Position();
     if (SquaredLength(spot - from) < REACHED || !Util::AngleAvailable(p, from, spot, DRIBBLE_ANGLE)) return 0;
 
     float space = 0;
     for (const Player* other : ObjectManager::GetPlayerList()) {
-        if (other != &p) space += Clamp01(SquaredLength(PositionOf(*other) - spot) / MAX_DIST);
+        if (other != &p) space += Clamp01(SquaredLength(other->Position() - spot) / MAX_DIST);
     }
     const float score = space + 1 - Angle(goal - from, spot - from) / 360;
     return IsAhead(p, spot) ? score * FORWARD_DRIBBLE_BONUS : score;

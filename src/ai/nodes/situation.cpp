@@ -18,7 +18,7 @@ Player* Teammate(const Player& p) {
 
 Vec3 TargetGoalPosition(const Player& p) {
     const Goal* goal = ObjectManager::GetTargetGoal(p.Team());
-    return goal ? PositionOf(*goal) : Vec3();
+    return goal ? goal->Position() : Vec3();
 }
 
 Vec3 Scatter(float reach) {

@@ -17,11 +17,8 @@ inline bool Chance(float percent) {
     return Random::Range(0.0f, 100.0f) < percent;
 }
 
-inline Vec3 PositionOf(const Component& thing) {
-    return thing.Object().Position();
-}
 inline float SquaredDistance(const Component& a, const Component& b) {
-    return SquaredLength(PositionOf(a) - PositionOf(b));
+    return SquaredLength(a.Object().Position() - b.Object().Position());
 }
 
 /// Throws when the match has none, which ends the tree.
@@ -34,7 +31,7 @@ inline bool IsJumpKicking(const Player& p) {
     return p.Status() == PLAYER_STATUS::JUMP_KICK;
 }
 inline bool IsHighEnoughForSkill(const Player& p) {
-    return PositionOf(p).y > AIR_SKILL_HEIGHT;
+    return p.Position().y > AIR_SKILL_HEIGHT;
 }
 
 /// Whether a step along the pitch leads towards the goal that the side attacks.
@@ -42,7 +39,7 @@ constexpr bool IsForward(TEAM_TYPE team, float stepX) {
     return team == TEAM_TYPE::HOME ? stepX > 0 : stepX < 0;
 }
 inline bool IsAhead(const Player& p, Vec3 point) {
-    return IsForward(p.Team(), point.x - PositionOf(p).x);
+    return IsForward(p.Team(), point.x - p.Position().x);
 }
 
 /// A random offset on the ground, up to `reach` along each axis.

@@ -31,7 +31,7 @@ Player* NearestOpponent(const Player& p) {
 }  // namespace
 
 bool TargetBall::Run(Player& p) {
-    p.TargetPos(PositionOf(TheBall()));
+    p.TargetPos(TheBall().Position());
     return Decorater::Run(p);
 }
 
@@ -39,7 +39,7 @@ bool RandomMove::Run(Player& p) {
     _timer -= Time::Delta();
     const auto& regions = ObjectManager::GetMoveRegions();
     if (_timer < 0 && !regions.empty()) {
-        p.TargetPos(PositionOf(*regions[Random::Range(0, static_cast<int>(regions.size()))]));
+        p.TargetPos(regions[Random::Range(0, static_cast<int>(regions.size()))]->Position());
         _timer = ROAM_SECONDS;
     }
     return Decorater::Run(p);
@@ -51,7 +51,7 @@ bool TargetCelebration::Run(Player& p) {
         _randomPos = Scatter(HUDDLE_REACH);
         _timer = HUDDLE_SECONDS;
     }
-    if (const Player* teammate = Teammate(p)) p.TargetPos(PositionOf(*teammate) + _randomPos);
+    if (const Player* teammate = Teammate(p)) p.TargetPos(teammate->Position() + _randomPos);
     return Decorater::Run(p);
 }
 
@@ -66,22 +66,22 @@ Vec3 Misjudgement::Advance(int aiGrade) {
 
 bool TargetEnemy::Run(Player& p) {
     const Vec3 error = _misjudgement.Advance(p.AiGrade());
-    if (Player* nearest = NearestOpponent(p); nearest && nearest != _targetPlayer) _targetPlayer = nearest;
-    if (_targetPlayer) p.TargetPos(PositionOf(*_targetPlayer) + error);
+    if (Player* nearest = NearestOpponent(p)) _targetPlayer = nearest;
+    if (_targetPlayer) p.TargetPos(_targetPlayer->Position() + error);
     return Decorater::Run(p);
 }
 
 bool TargetDribbler::Run(Player& p) {
     const Vec3 error = _misjudgement.Advance(p.AiGrade());
     const Player* holder = ObjectManager::GetPlayerByID(TheBall().PlayerID());
-    if (holder && holder->Team() != p.Team()) p.TargetPos(PositionOf(*holder) + error);
+    if (holder && holder->Team() != p.Team()) p.TargetPos(holder->Position() + error);
     return Decorater::Run(p);
 }
 
 bool SetPassPos::Run(Player& p) {
     if (const Player* teammate = Teammate(p)) {
         const Vec3 run = teammate->MoveDir();
-        p.TargetPos(PositionOf(*teammate) + (IsForward(teammate->Team(), run.x) ? run : Vec3()));
+        p.TargetPos(teammate->Position() + (IsForward(teammate->Team(), run.x) ? run : Vec3()));
     }
     return Decorater::Run(p);
 }

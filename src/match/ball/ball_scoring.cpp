@@ -109,11 +109,12 @@ void Ball::OnRoomPropertiesChanged(const PropertyTable& written) {
     _scoring._unwritten.reset();
 
     const Score score = Score::OfRoom();
+    if (RoomClient::IsMaster() && !PlayManager::BurningTime()) {
+        if (const auto side = SideToBurn(score, _scoring._run, PlayManager::InClosingSeconds())) CallBurningTime(*side);
+    }
     if (PlayManager::InjuryTime() || score.Reaches(static_cast<int>(EtcValue("win_goal_count")))) {
         ObjectManager::CelebrationEventStart(_scoring._goalID);
         PlayManager::GameOver();
-    } else if (RoomClient::IsMaster() && !PlayManager::BurningTime()) {
-        if (const auto side = SideToBurn(score, _scoring._run, PlayManager::InClosingSeconds())) CallBurningTime(*side);
     }
 }
 

@@ -39,11 +39,11 @@ void CameraMove::OnLateUpdate() {
 }
 
 void CameraMove::Aim() {
-    _targetPos = glm::mix(_targetPos, _target->Position() + _view.offset, FollowedAxes(_type));
+    _targetPos = glm::mix(_targetPos, _target->Position() + _view.Offset(), FollowedAxes(_type));
 }
 
 void CameraMove::Swing() {
-    _targetPos.y = _view.offset.y;
+    _targetPos.y = _view._positionY;
     const Vec3 position = Object().Position();
     const Vec3 fast = Lerp(position, _targetPos, Time::Delta() * CAMERA_SPEED * ZOOM_SPEED);
     const Vec3 slow = Lerp(position, _targetPos, Time::Delta() * ZOOM_SPEED);
@@ -51,26 +51,27 @@ void CameraMove::Swing() {
     Object().Position({fast.x, slow.y, descending ? slow.z : fast.z});
 
     const Vec3 angles = EulerAngles(Object().Rotation());
-    Object().Rotation(Slerp(Object().Rotation(), Euler(_view.pitch, angles.y, angles.z), Time::Delta() * ZOOM_SPEED));
+    const Quat targetRot = Euler(_view._rotationX, angles.y, angles.z);
+    Object().Rotation(Slerp(Object().Rotation(), targetRot, Time::Delta() * ZOOM_SPEED));
 }
 
 void CameraMove::CelebrationCamera() {
-    ChangeView(CELEBRATION_VIEW, &CameraMove::_zoomIn);
+    ChangeView(ZOOM::IN);
 }
 
 void CameraMove::DefaultCamera() {
-    ChangeView(DEFAULT_VIEW, &CameraMove::_zoomOut);
+    ChangeView(ZOOM::OUT);
 }
 
-void CameraMove::ChangeView(View view, bool CameraMove::*mode) {
+void CameraMove::ChangeView(ZOOM zoom) {
     _viewChange.Stop();
-    _viewChange = StartTask(ViewChange(view, mode));
+    _viewChange = StartTask(ViewChange(zoom));
 }
 
-Task CameraMove::ViewChange(View view, bool CameraMove::*mode) {
+Task CameraMove::ViewChange(ZOOM zoom) {
     co_await Wait::Seconds(SWING_DELAY);
-    _view = view;
-    this->*mode = true;
+    _view = zoom == ZOOM::IN ? CELEBRATION_VIEW : DEFAULT_VIEW;
+    (zoom == ZOOM::IN ? _zoomIn : _zoomOut) = true;
     co_await Wait::Seconds(SWING_SECONDS);
     _zoomIn = _zoomOut = false;
 }

@@ -1,7 +1,6 @@
 #include "match/hud/pad_ui.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/touch_stick.h"
@@ -12,6 +11,7 @@
 #include "match/flow/play_manager.h"
 #include "match/flow/play_scene.h"
 #include "match/items/item.h"
+#include "match/pitch/cone.h"
 #include "match/player/player.h"
 #include "match/tuning.h"
 
@@ -39,13 +39,7 @@ void PadUI::Describe(Schema& schema) {
 }
 
 void PadUI::OnCreate() {
-    _punchSprite = LoadFace("Raw/UI/ingame_icon_attack", "pad_punch");
-    _tackleSprite = LoadFace("Raw/UI/ingame_icon_tackle", "pad_tackle");
-    _shootSprite = LoadFace("Raw/UI/ingame_icon_shoot", "pad_shoot");
-    _dashSprite = LoadFace("Raw/UI/ingame_icon_run", "pad_dash");
-    _passSprite = LoadFace("Raw/UI/ingame_icon_passcall", "pad_pass");
-    _jumpSprite = LoadFace("Raw/UI/ingame_icon_jump", "pad_jump");
-    _leviSprite = LoadFace("Raw/UI/ingame_icon_skill", "pad_skill");
+    LoadFaces();
     _aButtonControl->Show(_punchSprite);
     _bButtonControl->Show(_jumpSprite);
     _xButtonControl->Show(_tackleSprite);
@@ -55,6 +49,17 @@ void PadUI::OnCreate() {
     _maxPunch = Tuning("Punch")._time;
     _throwTime = Tuning("ThrowItem")._time;
     _jumpCoolTime = Tuning("Jump")._coolTime;
+}
+
+void PadUI::LoadFaces() {
+    _punchSprite = LoadFace("Raw/UI/ingame_icon_attack", "pad_punch");
+    _tackleSprite = LoadFace("Raw/UI/ingame_icon_tackle", "pad_tackle");
+    _shootSprite = LoadFace("Raw/UI/ingame_icon_shoot", "pad_shoot");
+    _dashSprite = LoadFace("Raw/UI/ingame_icon_run", "pad_dash");
+    _passSprite = LoadFace("Raw/UI/ingame_icon_passcall", "pad_pass");
+    _jumpSprite = LoadFace("Raw/UI/ingame_icon_jump", "pad_jump");
+    _leviSprite = LoadFace("Raw/UI/ingame_icon_skill", "pad_skill");
+    _itemSprite = ResourceManager::LoadSprite("Raw/UI/ingame_control_icon_grab");
 }
 
 void PadUI::SetImage() {
@@ -119,12 +124,9 @@ void PadUI::Move() {
 }
 
 Player* PadUI::AutoTarget(Vec3 origin, Vec3 target) {
-    const float edgeOfCone = std::cos(ANGLE / 2 * DEG_TO_RAD);
-    const Vec3 aim = target - origin;
+    const Cone aim(origin, target, ANGLE);
     for (Player* player : ObjectManager::GetPlayerList()) {
-        const Vec3 way = player->Position() - origin;
-        if (player->OnLocalSide() || SquaredLength(way) > SquaredLength(aim)) continue;
-        if (Dot(Normalized(aim), Normalized(way)) > edgeOfCone) return player;
+        if (!player->OnLocalSide() && aim.Contains(player->Position())) return player;
     }
     return nullptr;
 }

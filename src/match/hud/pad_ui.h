@@ -37,6 +37,7 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void LoadFaces();
     void ShowCoolDowns(const Player& human, bool canCall);
     void FollowDevice();
     static bool IsGateOpen();
@@ -63,6 +64,7 @@ private:
     Ref<PadButtonUI> _xButtonControl;
     Ref<PadButtonUI> _yButtonControl;
     Face _punchSprite, _tackleSprite, _shootSprite, _dashSprite, _passSprite, _jumpSprite, _leviSprite;
+    Sprite _itemSprite;  ///< On no button while items are taken by running over them.
 
     // From the tuning table, in seconds.
     float _maxShoot = 0;

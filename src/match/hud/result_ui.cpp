@@ -76,6 +76,7 @@ void ResultUI::OnShow() {
 
     if (!friendly) Book();
     ShowOutcome();
+    ShowFigures();
     ShowReward();
     _outcome.IsWin() && !friendly ? Pay(_reward, SaveProfile) : SaveProfile();
     PlayManager::PlayStatus(PLAY_STATUS::RESULT);
@@ -110,6 +111,9 @@ void ResultUI::ShowOutcome() {
     _team->ShowSide(ObjectManager::LocalTeam());
     _resultTxt->Key(_outcome.Headline());
     _scoreTxt->Text(fmt::format("{} : {}", _outcome.my, _outcome.enemy));
+}
+
+void ResultUI::ShowFigures() {
     _timeTxt->Text(Util::TimeToStringMS(static_cast<int64_t>(PlayManager::PlayTimer())));
     _goalTxt->Text(StringManager::GetString("goal_count", _outcome.my));
 

@@ -34,6 +34,7 @@ private:
     void Book() const;
     void ReportOutcome() const;
     void ShowOutcome();
+    void ShowFigures();
     void ShowReward();
     bool OffersVideo() const { return !_outcome.IsWin() && _reward != 0 && !_videoWatched; }
     void OnVideoAnswered(bool watched);

@@ -5,7 +5,7 @@
 #include "engine/scene/time.h"
 #include "foundation/resources/resource_manager.h"
 #include "match/items/weapon.h"
-#include "match/layers.h"
+#include "match/pitch/pitch.h"
 #include "match/player/player.h"
 #include "match/tuning.h"
 
@@ -16,8 +16,9 @@ namespace {
 constexpr float AIM_LINGER_SECONDS = 0.1f;
 constexpr float MAX_AIM_POINTS = 256;
 
-std::optional<RayHit> FirstOnLayer(Layer layer, Vec3 origin, Vec3 way, const Player* thrower) {
-    return Physics::Raycast(origin, way, Length(way), {1U << layer.index}, thrower ? &thrower->Object() : nullptr);
+std::optional<RayHit> FindVictim(const Player& thrower, Vec3 origin, Vec3 way) {
+    static const LayerMask CHARACTERS = LayerMask::Of({"Player"});
+    return Physics::Raycast(origin, way, Length(way), CHARACTERS, &thrower.Object());
 }
 
 /// One point for each place where the weapon would be at the end of a frame.
@@ -42,7 +43,7 @@ void Weapon::SetLineRender(Vec3 targetPos) {
 
     const Vec3 origin = carrier->HandPosition();
     const Vec3 way = Flat(targetPos - origin);
-    const std::optional<RayHit> hit = FirstOnLayer(MatchLayers::Get().player, origin, way, carrier);
+    const std::optional<RayHit> hit = FindVictim(*carrier, origin, way);
     LayOutLine(*_lineRenderer, origin, hit ? Flat(hit->point - origin) : way, _throwTuning->_speed * Time::Delta());
     if (hit) {
         ShowMarker(hit->point, carrier->Object().Rotation());
@@ -108,8 +109,8 @@ bool Weapon::FlyTowards(Vec3 goal, float speedFactor) {
 
 bool Weapon::Strikes(Vec3 move) {
     const Vec3 origin = Object().Position();
-    if (FirstOnLayer(MatchLayers::Get().fence, origin, move, nullptr)) return true;
-    const std::optional<RayHit> hit = FirstOnLayer(MatchLayers::Get().player, origin, move, Carrier());
+    if (Pitch::FindBarrier(origin, move)) return true;
+    const std::optional<RayHit> hit = FindVictim(*Carrier(), origin, move);
     if (!hit) return false;
 
     if (const Player* victim = hit->collider->Object().GetInParent<Player>()) {

@@ -1,24 +1,20 @@
 #include "match/pitch/pitch_util.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "engine/scene/time.h"
 #include "match/flow/object_manager.h"
+#include "match/pitch/cone.h"
 #include "match/pitch/markers.h"
 #include "match/player/player.h"
 
 namespace brimbo {
 
 bool Util::AngleAvailable(const Player& player, Vec3 origin, Vec3 target, float angle) {
-    const Vec3 lane = Normalized(target - origin);
-    const float reach = SquaredLength(target - origin);
-    const float edge = std::cos(angle / 2 * DEG_TO_RAD);
+    const Cone lane(origin, target, angle);
     return std::ranges::none_of(ObjectManager::GetPlayerList(), [&](const Player* other) {
-        if (!other || other == &player) return false;
-        const Vec3 offset = other->Position() - origin;
-        return SquaredLength(offset) <= reach && Dot(lane, Normalized(offset)) > edge;
+        return other && other != &player && lane.Contains(other->Position());
     });
 }
 

@@ -7,6 +7,7 @@
 #include "match/hud/celebration_select_ui.h"
 #include "match/pitch/goal.h"
 #include "match/pitch/keeper.h"
+#include "match/player/goal_sort.h"
 #include "match/tuning.h"
 #include "scenario/frames.h"
 #include "support/staged_match.h"
@@ -108,6 +109,14 @@ TEST_F(Scoring, TheDecidingGoalEndsTheMatchAfterItsCelebrationAndPlayNeverRestar
 
     EXPECT_TRUE(RunUntil(PlayScene::IsResultShown, 2));
     EXPECT_NEAR(human.Position().x, 5, 0.01f);
+}
+
+TEST_F(Scoring, ScorersSortByTheirGoalsMostFirst) {
+    rival.GoalCount(2);
+    partner.GoalCount(1);
+    std::vector<Player*> scorers{&human, &rival, &secondRival, &partner};
+    std::ranges::stable_sort(scorers, GoalSort());
+    EXPECT_EQ(scorers, (std::vector{&rival, &partner, &human, &secondRival}));
 }
 
 TEST_F(Scoring, NoGoalCountsAfterTheFinalWhistle) {

@@ -122,6 +122,9 @@ TEST_F(Items, EveryFlightEnds) {
     };
     EXPECT_LT(Distance(landing({8, 0, 3}), {8, 0, 3}), 0.01f);
     EXPECT_NEAR(landing({0.6f, 0, 50}).z, 16.6f, 0.4f) << "at the wall";
+    Place(human, {20, 0, 5});
+    EXPECT_NEAR(landing({40, 0, 4.5f}).x, 29.4f, 0.4f) << "at the post";
+    Place(human, {0, 0, 0});
     EXPECT_LT(Length(landing(human.HandPosition())), 1);
     const_cast<Control_Data&>(Tuning("ThrowItem"))._speed = 0;
     EXPECT_LT(Length(landing({8, 0, 3})), 1);
