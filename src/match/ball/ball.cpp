@@ -87,6 +87,7 @@ void Ball::OnSerializeNetworkView(NetworkStream& stream) {
     }
     PlayerID(holder);
     _shootID = kicker;
+    _contest._awaitingWord = false;
 }
 
 /// Whether a free ball rolls. Between a goal and the next whistle it stays where it is put.
@@ -103,7 +104,7 @@ void Ball::OnUpdate() {
 
     if (_view->IsMine() || !RoomClient::IsConnected()) {
         Simulate();
-    } else if (const Player* holder = Holder(); holder && holder->IsMine()) {
+    } else if (const Player* holder = Holder(); holder && holder->IsMine() && !_contest._awaitingWord) {
         AskForOwnership(HOLDER_REQUEST_SECONDS);
     }
 }

@@ -104,6 +104,11 @@ private:
         float _dribbleMove = 0;
         float _direction = 1;
     };
+    /// The other client has taken the ownership while one of our characters holds the ball.
+    struct Contest {
+        bool _awaitingWord = false;     ///< Its first state will say who has the ball.
+        std::optional<Vec3> _owedKick;  ///< Our holder's, which the other client may never carry out.
+    };
     /// A goal that is not yet in the room's score. Whoever is master writes it.
     struct UnwrittenGoal {
         TEAM_TYPE scorer;
@@ -178,6 +183,7 @@ private:
     bool _reset = false;  ///< Just put back after leaving the pitch: no trail until somebody holds it.
     RegionTracker _region;
     Dribble _dribble;
+    Contest _contest;
     Glide _glide;
     Scoring _scoring;
 };

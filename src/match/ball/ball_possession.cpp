@@ -48,6 +48,7 @@ void Ball::PlayerID(int id) {
     Player* human = ObjectManager::GetPlayer();
     if (id == _playerID || !human) return;
     _playerID = id;
+    _contest._owedKick.reset();
     _collider->Enabled(IsFree());
     _rigidbody->Kinematic(!IsFree() || !IsLive());
 
@@ -83,13 +84,21 @@ void Ball::AskForOwnership(float retrySeconds) {
 
 void Ball::OnOwnerChanged(NetworkObject& view) {
     if (&view != _view) return;
+    // Asking for it back at once would void the new owner's states. If both had picked the ball up, both would keep
+    // asking, and each would run off with a ball of their own.
+    _contest._awaitingWord = !view.IsMine();
     if (!IsLive()) {
         PlayerID(0);
         StopVelocity();
         return;
     }
     _rigidbody->Kinematic(true);
-    if (const Player* holder = Holder(); holder && view.IsMine()) TakeToFeet(*holder);
+    const Player* holder = Holder();
+    if (!holder || !view.IsMine()) return;
+    const Vec3 shown = Position();
+    TakeToFeet(*holder);
+    _glide.Hide(Position() - shown);
+    if (const auto kick = std::exchange(_contest._owedKick, std::nullopt); kick && IsShot()) Shooting(*kick);
 }
 
 /// A holder can stand closer to a wall than the ball would like.
@@ -160,6 +169,7 @@ void Ball::RPCShooting(float x, float y, float z, BALL_POWER power, const CallIn
     // Hits fire on entry only, and a defender at point-blank range is already touching the ball.
     _trigger->Enabled(false);
     _trigger->Enabled(true);
+    if (kicker && kicker->IsMine()) _contest._owedKick = kick;
     Shooting(kick);
 }
 

@@ -27,4 +27,10 @@ Vec3 Glide::Follow(Vec3 position, std::optional<Vec3> carried, float seconds) {
     return position + _slack;
 }
 
+void Glide::Hide(Vec3 jump) {
+    if (Length(jump) > LONGEST_GLIDE) return;
+    _slack -= jump;
+    _lastPosition += jump;
+}
+
 }  // namespace brimbo

@@ -13,6 +13,8 @@ public:
     /// Where to show a ball that is at `position`, `seconds` after the last call. `carried` is the velocity of whoever
     /// carries it here.
     Vec3 Follow(Vec3 position, std::optional<Vec3> carried, float seconds);
+    /// The ball has just been moved by that much, which may be too little for Follow to tell from a shot.
+    void Hide(Vec3 jump);
 
 private:
     Vec3 _lastPosition;

@@ -110,6 +110,27 @@ TEST_F(AgainstTheMaster, TheBallIsAskedForBeforeItIsTaken) {
     EXPECT_TRUE(ball.View()->IsMine());
 }
 
+TEST_F(AgainstTheGuest, WhoTakesTheBallFromOurHolderSaysWhoHasItAndNoKickIsLostMeanwhile) {
+    const auto sayHolder = [this](int holder) {
+        Packet state, views;
+        NetworkStream(*ball.View(), state).Write(holder, holder);
+        WireWriter(views).Block(state);
+        peer.Post(msg::States{static_cast<uint32_t>(Time::Frame()), {{BALL, views}}});
+    };
+    KickOff();
+    ball.Keeping(human.PlayerID());
+    TakeBall();
+    RunSeconds(0.5f);
+    ASSERT_FALSE(ball.View()->IsMine()) << "or both would ask for ever, and neither hear the other";
+
+    ball.View()->Call("RPCShooting", Target::ALL, 20.0f, 0.0f, 0.0f, BALL_POWER::FAST);
+    sayHolder(human.PlayerID());
+    ASSERT_TRUE(RunUntil([this] { return ball.View()->IsMine(); }, 0.3f));
+    const float from = ball.Position().x;
+    RunSeconds(0.2f);
+    EXPECT_GT(ball.Position().x, from + 3);
+}
+
 TEST_F(AgainstTheGuest, ARepeatedGoalCountsOnce) {
     KickOff();
     TakeBall();

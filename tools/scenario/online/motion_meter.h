@@ -28,7 +28,7 @@ struct MotionReport {
 /// Watches how smoothly the figures and the visible ball move on this client while play is on.
 class MotionMeter {
 public:
-    /// Call after each frame.
+    /// Call when a frame is drawn.
     void Observe();
     MotionReport Report() const;
 

@@ -43,7 +43,8 @@ Seat::Seat(const SeatOptions& options)
       }),
       _wire(RoomsPort(options.server), options.network),
       _game(ThroughProxy(options, _wire)),
-      _bot(options.network.seed) {
+      _bot(options.network.seed),
+      _watching(World::On(Phase::DRAW).Connect([this] { _motion.Observe(); })) {
     _here = this;
     Random::Seed(options.network.seed);
     ProjectGlobal::Initialize();
@@ -55,7 +56,6 @@ void Seat::Run(const std::function<void()>& betweenFrames) {
     for (FramePacer pacer; !World::IsQuitting(); betweenFrames()) {
         _bot.Play();
         World::Step(pacer.Wait());
-        _motion.Observe();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "base/log.h"
+#include "base/signal.h"
 #include "scenario/match/pad_bot.h"
 #include "scenario/online/lossy_proxy.h"
 #include "scenario/online/motion_meter.h"
@@ -42,6 +43,7 @@ private:
     Game _game;
     PadBot _bot;
     MotionMeter _motion;
+    Subscription _watching;
 };
 
 }  // namespace brimbo
