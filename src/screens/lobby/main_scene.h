@@ -104,10 +104,11 @@ private:
     void FinishChain();
     void ShowReservePopup();
 
-    // The practice: main_scene_practice.cpp.
-    SceneObject& PlaceFigure(const std::string& skin, const SceneObject& spot);
+    // The figures: main_scene_figures.cpp.
     void PlaceSubstitutes();
     void SendFiguresToMarks();
+
+    // Their practice: main_scene_practice.cpp.
     void ReturnBall();
     Task LobbyProcess();
     Task RunOntoPass();

@@ -1,17 +1,12 @@
-// The figures on the lobby's pitch, and their drill: a pass, a shot, and back to the mark.
+// The drill on the lobby's pitch: a pass, a shot, and back to the mark.
 #include "base/random.h"
-#include "engine/animation/animator.h"
-#include "engine/scene/template.h"
-#include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/sound/sound_manager.h"
-#include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "screens/lobby/lobby_ball.h"
 #include "screens/lobby/lobby_player.h"
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/player_talk_ui.h"
-#include "screens/skins/figure.h"
 
 namespace brimbo {
 namespace {
@@ -61,37 +56,6 @@ void TurnTowards(SceneObject& figure, Quat facing) {
 
 }  // namespace
 
-void MainScene::ResetObject() {
-    for (const LobbyPlayer* figure : {_playerObj, _aiObj}) {
-        if (figure) Figure::Dismiss(figure->Object());
-    }
-    for (SceneObject* figure : std::exchange(_heatingList, {})) Figure::Dismiss(*figure);
-    _playerObj = &PlaceFigure(UserManager::MySkinID(), *_playerPos).Add<LobbyPlayer>();
-    _aiObj = &PlaceFigure(UserManager::AISkinID(), *_aiPos).Add<LobbyPlayer>();
-    PlaceSubstitutes();
-    StopAndResetLobbyProcess(true, true);
-}
-
-SceneObject& MainScene::PlaceFigure(const std::string& skin, const SceneObject& spot) {
-    SceneObject& figure = Figure::Create(skin);
-    figure.Position(spot.Position());
-    figure.Rotation(spot.Rotation());
-    Template::Get("Prefab/Model/FigureShadow").Instantiate(&figure);
-    return figure;
-}
-
-void MainScene::PlaceSubstitutes() {
-    for (const std::string& skin : DataManager::GetSkinIDs()) {
-        const bool playing = skin == UserManager::MySkinID() || skin == UserManager::AISkinID();
-        if (playing || !UserManager::GetUserSkinData(skin)) continue;
-        const SceneObject* zone = Object().Find(fmt::format("Zone{}", _heatingList.size() + 1));
-        if (!zone) return;
-        SceneObject& figure = PlaceFigure(skin, *zone);
-        Figure::Idle(*figure.Get<Animator>());
-        _heatingList.emplace_back(&figure);
-    }
-}
-
 void MainScene::StopAndResetLobbyProcess(bool reset, bool must) {
     MainScene& lobby = *_instance;
     lobby.StopCoinAnimation();
@@ -99,17 +63,6 @@ void MainScene::StopAndResetLobbyProcess(bool reset, bool must) {
     std::exchange(lobby._lobbyProcess, {}).Stop();
     if (reset) lobby.SendFiguresToMarks();
     lobby.ReturnBall();
-}
-
-void MainScene::SendFiguresToMarks() {
-    const auto send = [](LobbyPlayer* figure, Vec3 mark, const SceneObject& spot) {
-        if (!figure) return;
-        figure->Object().Position(mark);
-        figure->Object().LocalRotation(spot.LocalRotation());
-        figure->AnimationRelease();
-    };
-    send(_playerObj, _playerStartPos, *_playerPos);
-    send(_aiObj, _aiPos->Position(), *_aiPos);
 }
 
 void MainScene::ReturnBall() {

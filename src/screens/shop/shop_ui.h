@@ -62,7 +62,6 @@ private:
     Ref<SceneObject> _skinTab;
     Ref<SceneObject> _skinRoot;
     Ref<SceneObject> _skinSelected;
-
     std::vector<Ref<SceneObject>> _skinCellList;
 
     Ref<Label> _worldBoxCost;

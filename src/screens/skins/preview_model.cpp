@@ -31,8 +31,9 @@ void PreviewModel::ChangeModel(const std::string& id, bool black) {
     _model = &Figure::Create(id, &Object());
     _ani = _model->Get<Animator>();
     if (!black) return;
-    for (ModelRenderer* renderer : _model->GetAllInChildren<ModelRenderer>(Search::ALL))
+    for (ModelRenderer* renderer : _model->GetAllInChildren<ModelRenderer>(Search::ALL)) {
         renderer->Look() = _blackMaterial;
+    }
 }
 
 void PreviewModel::ChangeAnimation(int id) {

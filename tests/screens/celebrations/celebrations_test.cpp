@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "foundation/tables/data_manager.h"
 #include "screens/lobby/lobby_fixture.h"
 #include "screens/lobby/lobby_player.h"
 
@@ -47,6 +48,14 @@ TEST_F(Celebrations, APurchaseIsSavedAndThenChargedOnceThoughEachStepFails) {
     EXPECT_EQ(BankedCoins(), 0);
     EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
     EXPECT_FALSE(User::Find("CelebrationUI/Buy"));
+}
+
+TEST_F(Celebrations, OnePricedInGemsCostsNoCoins) {
+    Open({.wallet = {999, DataManager::GetCelebrationCost(10)->_value}});
+    Press("CelebrationUI/Left");
+    Press("CelebrationUI/Buy");
+    EXPECT_EQ(game.server.Wallet(me), (server::Wallet{999, 0}));
+    EXPECT_TRUE(UserManager::HasCelebration(10));
 }
 
 TEST_F(Celebrations, MountingFillsTheFirstGapAndClosingWaitsForTheSave) {

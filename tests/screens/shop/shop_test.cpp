@@ -167,6 +167,7 @@ TEST_F(Shop, ABoxBoughtAboveTheSkinsWindowPaysWhatItShowsAndRestocksThatWindow) 
     me = game.EnterAs({.wallet = {0, box._cost}});
     Press("HUD/Skins");
     Press("TopBar/Gems");
+    EXPECT_EQ(User::Read("Strip/Title"), StringManager::GetString("shop_title"));
     Press("SkinTab");
     EXPECT_EQ(User::Read("SuperBox/Buy/Amount"), std::to_string(box._cost));
     Press("SuperBox/Buy");

@@ -44,7 +44,7 @@ TEST(Startup, AFirstVisitMakesAnAccountThatTheNextStartSignsInTo) {
         StartAsGuest();
         if (!Message().empty()) Confirm();  // the bonus of the real clock's hour
         User::Type("NicknameSettingUI/Name", "Rocket Panda");
-        Press("NicknameSettingUI/Send");
+        for (const char* button : {"NicknameSettingUI/Send", "HUD/Staff", "UpgradeCell/Buy"}) Press(button);
         File::Write(firstID, ServerManager::UserID());
     }));
     EXPECT_TRUE(Visit(home.Path(), [&] {
@@ -52,8 +52,10 @@ TEST(Startup, AFirstVisitMakesAnAccountThatTheNextStartSignsInTo) {
         EXPECT_EQ(File::Read(firstID), ServerManager::UserID());
         EXPECT_EQ(UserManager::GetNickName(), "Rocket Panda");
         const int firstCoins = DataManager::GetEtcData("default_coin").GetIntValue();
-        EXPECT_GE(UserManager::GetCoin(COIN_TYPE::DEFAULT), firstCoins);
-        EXPECT_LT(UserManager::GetCoin(COIN_TYPE::DEFAULT), 2 * firstCoins);
+        const int spent = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
+        EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 1);
+        EXPECT_GE(UserManager::GetCoin(COIN_TYPE::DEFAULT) + spent, firstCoins);
+        EXPECT_LT(UserManager::GetCoin(COIN_TYPE::DEFAULT) + spent, 2 * firstCoins);
         EXPECT_FALSE(User::Find("NicknameSettingUI"));
     }));
 }
