@@ -7,6 +7,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "match/ball/ball.h"
+#include "match/cast/figures.h"
 #include "match/effects.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_scene.h"
@@ -38,6 +39,13 @@ void HaltOwnCharacters() {
         if (!player->IsMine()) continue;
         player->AnimationRelease();
         player->StandStill();
+    }
+}
+
+void ActOwnResults() {
+    const Score score = Score::OfRoom();
+    for (const Player* player : ObjectManager::GetPlayerList()) {
+        if (player->IsMine()) ActResult(*player->Ani(), score.Of(player->Team()) - score.Of(Opponent(player->Team())));
     }
 }
 
@@ -165,6 +173,7 @@ void PlayManager::SetGameOverUI() {
     if (std::exchange(_instance->_overUi, true)) return;
     SoundManager::PlayEffect("Sound/whistle_gameend");
     ShowEffect("Prefab/Effect/Gameover", GAME_OVER_SECONDS);
+    ActOwnResults();
     _instance->StartTask(_instance->GameOverRoutine());
 }
 

@@ -12,6 +12,7 @@
 #include "match/hud/raider_ui.h"
 #include "match/hud/result_ui.h"
 #include "match/hud/skip_ui.h"
+#include "match/hud/squad_ui.h"
 #include "match/hud/team_card_ui.h"
 #include "match/hud/time_score_ui.h"
 
@@ -30,6 +31,7 @@ void InstallHud() {
     RegisterComponent<RaiderUI>("RaiderUI");
     RegisterComponent<ResultUI>("ResultUI");
     RegisterComponent<SkipUI>("SkipUI");
+    RegisterComponent<SquadUI>("SquadUI");
     RegisterComponent<TeamCardUI>("TeamCardUI");
     RegisterComponent<TimeScoreUI>("TimeScoreUI");
 }

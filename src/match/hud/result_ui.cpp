@@ -15,7 +15,7 @@
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/flow/score.h"
-#include "match/hud/team_card_ui.h"
+#include "match/hud/squad_ui.h"
 #include "online/rooms/room_client.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
@@ -44,7 +44,7 @@ void ResultUI::Describe(Schema& schema) {
         .Field("winEffect", &ResultUI::_winEffect)
         .Field("lose", &ResultUI::_lose)
         .Field("loseTitle", &ResultUI::_loseTitle)
-        .Field("team", &ResultUI::_team)
+        .Field("squad", &ResultUI::_squad)
         .Field("resultTxt", &ResultUI::_resultTxt)
         .Field("scoreTxt", &ResultUI::_scoreTxt)
         .Field("timeTxt", &ResultUI::_timeTxt)
@@ -108,7 +108,7 @@ void ResultUI::ShowOutcome() {
     _winEffect->SetActive(_outcome.IsWin());
     _lose->SetActive(!_outcome.IsWin());
     _loseTitle->Key(_outcome.IsDraw() ? "result_title_draw" : "result_title_lose");
-    _team->ShowSide(ObjectManager::LocalTeam());
+    _squad->Show(_outcome.my - _outcome.enemy);
     _resultTxt->Key(_outcome.Headline());
     _scoreTxt->Text(fmt::format("{} : {}", _outcome.my, _outcome.enemy));
 }

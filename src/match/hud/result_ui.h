@@ -7,7 +7,7 @@
 namespace brimbo {
 
 class Label;
-class TeamCardUI;
+class SquadUI;
 
 /// The screen at the end of a match. Showing it books the match, saves the profile, pays for a win and leaves the
 /// room, all of them once. A draw or a loss pays only for a video.
@@ -44,7 +44,7 @@ private:
     Ref<SceneObject> _winEffect;
     Ref<SceneObject> _lose;
     Ref<Label> _loseTitle;
-    Ref<TeamCardUI> _team;
+    Ref<SquadUI> _squad;
     Ref<Label> _resultTxt;
     Ref<Label> _scoreTxt;
     Ref<Label> _timeTxt;

@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/data_manager.h"
+#include "match/cast/figures.h"
 #include "match/cast/team_kit.h"
 #include "match/flow/character_spawn.h"
 #include "match/flow/object_manager.h"
@@ -37,13 +38,6 @@ const Skin_Data& SkinOrDefault(const std::string& id) {
     if (const Skin_Data* skin = DataManager::GetSkinData(id)) return *skin;
     const Skin_Data* fallback = DataManager::GetSkinData(Player::DEFAULT_SKIN);
     return fallback ? *fallback : PLAIN;
-}
-
-/// The server's catalogue may be newer than this client's models.
-const Template& BodyOf(const std::string& skinID) {
-    static const std::string FOLDER = "Prefab/Player/Character/";
-    const Template* body = Template::Find(FOLDER + skinID);
-    return body ? *body : Template::Get(FOLDER + Player::DEFAULT_SKIN);
 }
 
 }  // namespace
@@ -115,7 +109,7 @@ void Player::ResetBody() {
     SkinID(_identity._data->_id);
     SkillCost(_identity._data->_skillCost);
 
-    SceneObject& body = BodyOf(SkinID()).Instantiate(&Object());
+    SceneObject& body = FigureOf(SkinID()).Instantiate(&Object());
     const SceneObject* tube = body.Find("gentleman_tube");
     _parts._body = &body;
     _parts._ani = body.Get<Animator>();
