@@ -29,6 +29,15 @@ struct MatchCommand {
     bool statistics = false;
 };
 
+/// The liveliest lead-up to a goal in some matches, at 20 pictures a second, and its best moment as "still.png".
+struct HighlightCommand {
+    int Run() const;
+
+    std::string folder;
+    uint64_t seed = 1;
+    int count = 36;
+};
+
 /// One picture for each subject at each time from each side, on one sheet.
 struct PreviewCommand {
     int Run() const;

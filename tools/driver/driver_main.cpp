@@ -22,6 +22,12 @@ void Declare(CLI::App& line, MatchCommand& command) {
     line.add_flag("--statistics", command.statistics, "End with a line of totals, and fail if they fall short");
 }
 
+void Declare(CLI::App& line, HighlightCommand& command) {
+    line.add_option("DIR", command.folder, "Where the pictures go")->required();
+    line.add_option("--seed", command.seed, "Of the first match");
+    line.add_option("--count", command.count, "Matches to choose from")->check(CLI::PositiveNumber);
+}
+
 void Declare(CLI::App& line, PreviewCommand& command) {
     line.add_option("PATHS", command.paths, "Prefab/..., Scene/... or Model/... paths, then OUT.png")
         ->required()
@@ -57,6 +63,7 @@ int Drive(int argc, char** argv) {
     int exitCode = EXIT_SUCCESS;
     AddCommand<GalleryCommand>(driver, exitCode, "gallery", "Save a picture of every scene, window and character");
     AddCommand<MatchCommand>(driver, exitCode, "match", "Play whole matches, with a bot on the human's pad");
+    AddCommand<HighlightCommand>(driver, exitCode, "highlight", "Film the liveliest goal of some matches");
     AddCommand<PreviewCommand>(driver, exitCode, "preview", "Draw templates or models on one sheet");
     CLI11_PARSE(driver, argc, argv);
     return exitCode;

@@ -185,8 +185,9 @@ void TakeMoves(const Gallery& gallery) {
                                                    {"malek", "Card", 0.9f, THREE_QUARTERS},
                                                    {"maid", "Kiss", 1.8f, THREE_QUARTERS},
                                                    {"sonic", "Upgrade", 1.9f, THREE_QUARTERS},
-                                                   {"nova", "Win", 1, THREE_QUARTERS},
-                                                   {"father", "Lose", 2.6f, THREE_QUARTERS},
+                                                   {"nova", "Mood=1", 1, THREE_QUARTERS},
+{"vq", "Mood=2", 1.6f, THREE_QUARTERS},
+                                                   {"father", "Mood=3", 2.6f, THREE_QUARTERS},
                                                });
 }
 

@@ -118,7 +118,11 @@ private:
     }
 
     AnimatorCondition::Term ReadTerm(std::string_view word, DataNode place) const {
-        if (word.starts_with('!')) return {ParameterNamed(word.substr(1), place), -ENDLESS, HALF};
+        if (word.starts_with('!')) {
+            AnimatorCondition::Term term = ReadTerm(word.substr(1), place);
+            term.negated = true;
+            return term;
+        }
         const size_t sign = word.find_first_of("<=>");
         const size_t parameter = ParameterNamed(word.substr(0, sign), place);
         if (sign == word.npos) return {parameter, HALF, ENDLESS};

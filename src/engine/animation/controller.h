@@ -20,11 +20,14 @@ struct AnimatorCondition {
         /// Neither end is included.
         float above = 0;
         float below = 0;
+        /// It holds outside the range instead.
+        bool negated = false;
     };
 
     bool Holds(std::span<const float> values) const {
         for (const Term& term : terms) {
-            if (!(values[term.parameter] > term.above && values[term.parameter] < term.below)) return false;
+            const bool within = values[term.parameter] > term.above && values[term.parameter] < term.below;
+            if (within == term.negated) return false;
         }
         return true;
     }

@@ -47,8 +47,10 @@ void TrailRenderer::Draw(DrawList& list) {
         const Vec3 toViewer = Normalized(list.GetView().Position() - _points[i].position);
         const float age = static_cast<float>(Time::Now() - _points[i].time) / _seconds;
         const Vec3 halfWidth = Normalized(Cross(along, toViewer)) * (_width * (1 - age) / 2);
+        // Set back, so that it never covers the thing that it trails.
+        const Vec3 middle = _points[i].position - toViewer * (_width / 2);
         for (const Vec3& side : {-halfWidth, halfWidth}) {
-            batch.Add({.position = _points[i].position + side,
+            batch.Add({.position = middle + side,
                        .normal = toViewer,
                        .paint = {ToVec4(Lerp(_head, _tail, age))},
                        .glow = 1});

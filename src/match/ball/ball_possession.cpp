@@ -165,6 +165,7 @@ void Ball::RPCShooting(float x, float y, float z, BALL_POWER power, const CallIn
     _power = power;
     if (power == BALL_POWER::OVERFLOW) StartTask(BreakGlass(kicker ? kicker->Object().Rotation() : Quat()));
     SoundManager::PlayEffect(power >= BALL_POWER::FAST ? "Sound/shoot_strong" : "Sound/shoot_normal");
+    if (power >= BALL_POWER::FAST) ShowEffect("Prefab/Effect/FX_hard_shot", 0.7f, Object());
 
     // Hits fire on entry only, and a defender at point-blank range is already touching the ball.
     _trigger->Enabled(false);

@@ -12,10 +12,8 @@ const Template& FigureOf(const std::string& skinID) {
     return figure ? *figure : Template::Get(FOLDER + Player::DEFAULT_SKIN);
 }
 
-void ActResult(Animator& figure, int lead) {
-    figure.SetBool("Win", lead > 0);
-    figure.SetBool("Draw", lead == 0);
-    figure.SetBool("Lose", lead < 0);
+void ShowMood(Animator& figure, MOOD mood) {
+    figure.SetFloat("Mood", static_cast<float>(mood));
 }
 
 }  // namespace brimbo

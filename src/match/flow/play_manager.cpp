@@ -45,7 +45,8 @@ void HaltOwnCharacters() {
 void ActOwnResults() {
     const Score score = Score::OfRoom();
     for (const Player* player : ObjectManager::GetPlayerList()) {
-        if (player->IsMine()) ActResult(*player->Ani(), score.Of(player->Team()) - score.Of(Opponent(player->Team())));
+        const int lead = score.Of(player->Team()) - score.Of(Opponent(player->Team()));
+        if (player->IsMine()) ShowMood(*player->Ani(), MoodAtLead(lead));
     }
 }
 

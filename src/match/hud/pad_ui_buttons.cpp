@@ -57,6 +57,7 @@ void PadUI::ChargeShot(Player& human) {
 
 void PadUI::ChargePunch(Player& human) {
     _punchTimer = std::min(_punchTimer + Time::Delta(), _maxPunch);
+    human.Ani()->SetBool("Charge", true);
     if (!human.IsGrounded()) {
         const bool ready = human.JumpKickTimer() <= 0 && !human.Weapon() && human.CanAffordSkill();
         if (ready && IsAirAttack(human.Skill())) human.Status(PLAYER_STATUS::JUMP_KICK);
@@ -88,6 +89,7 @@ void PadUI::ReleaseShot(Player& human) {
 }
 
 void PadUI::ReleasePunch(Player& human) {
+    human.Ani()->SetBool("Charge", false);
     if (!human.HoldsBall()) {
         const bool throws = human.IsGrounded() && human.Weapon() && _punchTimer >= _throwTime;
         if (throws) FaceThrowTarget(human);
@@ -104,7 +106,7 @@ void PadUI::ReleasePunch(Player& human) {
 
 void PadUI::DropCharges(Player& human) {
     if (std::exchange(_shootTimer, 0) > 0) human.SetShootUI(false, 0);
-    _punchTimer = 0;
+    if (std::exchange(_punchTimer, 0) > 0) human.Ani()->SetBool("Charge", false);
 }
 
 void PadUI::WorkB(Player& human) {

@@ -15,13 +15,13 @@ namespace brimbo {
 namespace {
 
 constexpr int PICTURE_WIDTH = 400;
-constexpr int PICTURE_HEIGHT = 300;
+constexpr int PICTURE_HEIGHT = 260;
 constexpr int PICTURE_DENSITY = 2;
 
 void StandDouble(const Player& player, SceneObject& stage, int lead) {
     SceneObject& figure = FigureOf(player.SkinID()).Instantiate(stage.Find(player.Main() ? "Main" : "Second"));
     figure.Get<TeamKit>()->Wear(player.Team() == TEAM_TYPE::AWAY);
-    ActResult(*figure.Get<Animator>(), lead);
+    ShowMood(*figure.Get<Animator>(), MoodAtLead(lead));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "match/cast/figures.h"
+#include "match/cast/glance.h"
 #include "match/cast/team_kit.h"
 #include "match/flow/character_spawn.h"
 #include "match/flow/object_manager.h"
@@ -116,6 +117,7 @@ void Player::ResetBody() {
     _parts._tubeAni = tube ? tube->Get<Animator>() : nullptr;
     _parts._jumpShootPos = body.Find("jumpKick");
     body.Get<TeamKit>()->Wear(Team() == TEAM_TYPE::AWAY);
+    body.Add<Glance>();
     View()->Observe(body.Add<AnimationSync>());
 }
 

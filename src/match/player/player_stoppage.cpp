@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball.h"
+#include "match/cast/figures.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/flow/play_scene.h"
@@ -36,6 +37,7 @@ void Player::Goal(bool goal, bool celebration) {
     if (!IsMine()) return;
     if (celebration && IsHuman()) PlayScene::GetCelebrationSelectUI()->Object().SetActive(true);
     if (celebration) Status(PLAYER_STATUS::CELEBRATION);
+    ShowMood(*Ani(), celebration ? MOOD::GLAD : MOOD::GLUM);
     if (goal) _stoppage._celebration = StartTask(Celebration());
 }
 
@@ -98,6 +100,7 @@ void Player::ResetPos(int goalID) {
     PlayManager::MoveAvailable(false);
     StandStill();
     StandUp();
+    if (!PlayManager::GetGameOver()) ShowMood(*Ani(), MOOD::CALM);
     ObjectManager::GetBall()->Goal(false);
 
     const Player* scorer = ObjectManager::GetPlayerByID(goalID);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
+#include "match/cast/figures.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/flow/play_scene.h"
@@ -155,6 +156,24 @@ TEST_F(Scoring, InjuryTimeCutsACelebrationShortAndRestartsPlayOnlyOnce) {
     EXPECT_FALSE(RunUntil([] { return !PlayManager::MoveAvailable(); }, PlayManager::INJURY_TIME - 1));
     EXPECT_TRUE(RunUntil(PlayScene::IsResultShown, 3));
     EXPECT_EQ(Score::OfRoom(), (Score{1, 1}));
+}
+
+TEST_F(Scoring, MoodsLastFromAGoalToTheLineUpAndFromTheFinalWhistleOn) {
+    const auto moods = [this] {
+        const auto of = [](const Player& player) { return static_cast<MOOD>(player.Ani()->GetFloat("Mood")); };
+        return std::pair(of(human), of(rival));
+    };
+    ball.EnterGoal(HOME);
+    EXPECT_EQ(moods(), std::pair(MOOD::GLUM, MOOD::GLAD));
+    ASSERT_TRUE(RunUntil([] { return !PlayManager::MoveAvailable(); }));
+    EXPECT_EQ(moods(), std::pair(MOOD::CALM, MOOD::CALM));
+
+    ASSERT_TRUE(RunUntil([] { return PlayManager::MoveAvailable(); }));
+    ScoreAndRestart(AWAY);
+    SkipToLastSecond();
+    ball.EnterGoal(AWAY);
+    ASSERT_TRUE(RunUntil(PlayScene::IsResultShown));
+    EXPECT_EQ(moods(), std::pair(MOOD::GLUM, MOOD::GLAD)) << "a last goal is no comfort";
 }
 
 }  // namespace
