@@ -27,7 +27,8 @@ std::set<std::string> PathsWrittenInCode() {
     std::set<std::string> paths;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(project / "src")) {
         const std::string code = entry.is_regular_file() ? File::Read(entry.path()).value() : "";
-        for (std::sregex_iterator path(code.begin(), code.end(), PATH), end; path != end; ++path) paths.insert((*path)[1]);
+        for (std::sregex_iterator path(code.begin(), code.end(), PATH), end; path != end; ++path)
+            paths.insert((*path)[1]);
     }
     return paths;
 }
@@ -47,7 +48,8 @@ std::map<std::string, Names> Endings() {
         {"Raw/UI/Icon/Box/", {}},
         {"Prefab/", {}},
     };
-    for (const auto& skin : server::Catalog::Shipped().skins) endings["Prefab/Player/Character/"].push_back(skin.itemId);
+    for (const auto& skin : server::Catalog::Shipped().skins)
+        endings["Prefab/Player/Character/"].push_back(skin.itemId);
     for (const auto& [id, item] : DataManager::GetItemData()) {
         endings["Prefab/Object/Weapon/model_"].push_back(fmt::format("{}_{}", EnumName(item._type), item._name));
         if (!item._resource.empty()) endings["Prefab/"].push_back(item._resource.substr(item._resource.find('/') + 1));
@@ -76,7 +78,8 @@ TEST(ShippedResources, CoverEveryPathThatTheCodeWritesOrComposes) {
 
 TEST(ShippedResources, NoPictureOrEffectStandsInForAnother) {
     std::map<std::string, std::string> firstWith;
-    for (const auto& [folder, extension] : {std::pair("Raw", ".svg"), {"Prefab/Effect", ".json"}, {"Prefab/Object", ".json"}}) {
+    for (const auto& [folder, extension] :
+         {std::pair("Raw", ".svg"), {"Prefab/Effect", ".json"}, {"Prefab/Object", ".json"}}) {
         for (const std::string& path : Assets::List(folder, extension)) {
             EXPECT_EQ(firstWith.emplace(Assets::Read(path, extension).value(), path).first->second, path);
         }

@@ -65,7 +65,8 @@ void Play(MatchVenue& venue, uint64_t seed, const std::function<bool(int frame)>
 
 Highlight LeadUp(uint64_t seed, const std::vector<float>& stirs) {
     const auto first = stirs.end() - FRAMES_BEFORE_GOAL;
-    return {seed, static_cast<int>(first - stirs.begin()), static_cast<int>(std::max_element(first, stirs.end()) - stirs.begin()),
+    return {seed, static_cast<int>(first - stirs.begin()),
+            static_cast<int>(std::max_element(first, stirs.end()) - stirs.begin()),
             std::accumulate(first, stirs.end(), 0.0f)};
 }
 
@@ -76,7 +77,8 @@ void Scout(MatchVenue& venue, uint64_t seed, std::vector<Highlight>& found) {
     Play(venue, seed, [&](int frame) {
         stirs.push_back(Stir());
         const bool scored = std::exchange(goals, Score::OfRoom().home) != Score::OfRoom().home;
-        if (scored && frame > FRAMES_BEFORE_GOAL && IsInView(ObjectManager::GetBall()->Position())) found.push_back(LeadUp(seed, stirs));
+        if (scored && frame > FRAMES_BEFORE_GOAL && IsInView(ObjectManager::GetBall()->Position()))
+            found.push_back(LeadUp(seed, stirs));
         return !PlayManager::GetGameOver();
     });
 }
@@ -84,7 +86,8 @@ void Scout(MatchVenue& venue, uint64_t seed, std::vector<Highlight>& found) {
 void Film(MatchVenue& venue, const Highlight& highlight, const std::filesystem::path& folder) {
     Play(venue, highlight.seed, [&](int frame) {
         const int filmed = frame - highlight.firstFrame;
-        if (filmed >= 0 && filmed % FRAMES_PER_PICTURE == 0) Renderer::SaveScreenshot(folder / fmt::format("frame{:03}.png", filmed));
+        if (filmed >= 0 && filmed % FRAMES_PER_PICTURE == 0)
+            Renderer::SaveScreenshot(folder / fmt::format("frame{:03}.png", filmed));
         if (frame == highlight.liveliestFrame) Renderer::SaveScreenshot(folder / "still.png");
         return filmed < FRAMES_BEFORE_GOAL + FRAMES_AFTER_GOAL;
     });

@@ -186,7 +186,7 @@ void TakeMoves(const Gallery& gallery) {
                                                    {"maid", "Kiss", 1.8f, THREE_QUARTERS},
                                                    {"sonic", "Upgrade", 1.9f, THREE_QUARTERS},
                                                    {"nova", "Mood=1", 1, THREE_QUARTERS},
-{"vq", "Mood=2", 1.6f, THREE_QUARTERS},
+                                                   {"vq", "Mood=2", 1.6f, THREE_QUARTERS},
                                                    {"father", "Mood=3", 2.6f, THREE_QUARTERS},
                                                });
 }

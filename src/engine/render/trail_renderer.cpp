@@ -50,10 +50,8 @@ void TrailRenderer::Draw(DrawList& list) {
         // Set back, so that it never covers the thing that it trails.
         const Vec3 middle = _points[i].position - toViewer * (_width / 2);
         for (const Vec3& side : {-halfWidth, halfWidth}) {
-            batch.Add({.position = middle + side,
-                       .normal = toViewer,
-                       .paint = {ToVec4(Lerp(_head, _tail, age))},
-                       .glow = 1});
+            batch.Add(
+                {.position = middle + side, .normal = toViewer, .paint = {ToVec4(Lerp(_head, _tail, age))}, .glow = 1});
         }
     }
     batch.Stitch(_points.size(), 2);

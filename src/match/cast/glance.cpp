@@ -33,7 +33,8 @@ void Glance::FinishPose(float seconds) {
 
 void Glance::TurnFigure(Vec3 sight, float seconds) {
     const float toCamera = DeltaAngle(EulerAngles(Object().Rotation()).y, EulerAngles(LookRotation(-sight)).y);
-    _figureYaw = MoveTowards(_figureYaw, PlaysToTheCrowd(*Object().Get<Animator>()) ? toCamera : 0, FIGURE_DEGREES_PER_SECOND * seconds);
+    _figureYaw = MoveTowards(_figureYaw, PlaysToTheCrowd(*Object().Get<Animator>()) ? toCamera : 0,
+                             FIGURE_DEGREES_PER_SECOND * seconds);
     _figure->LocalRotation(AngleAxis(_figureYaw, Axis::UP) * _figure->LocalRotation());
 }
 

@@ -7,7 +7,8 @@
 namespace brimbo {
 
 /// Cheats a figure towards the main camera, as an actor does on a stage: its head always, or from high over the pitch
-/// there would be nothing to see but its hat, and all of it while it dances or shows a mood on the spot. Only the picture changes.
+/// there would be nothing to see but its hat, and all of it while it dances or shows a mood on the spot. Only the
+/// picture changes.
 class Glance : public Component, public PoseFinisher {
 public:
     void FinishPose(float seconds) override;
