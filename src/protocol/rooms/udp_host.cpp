@@ -17,6 +17,9 @@ constexpr size_t CHANNELS = 2;
 constexpr enet_uint32 MIN_SILENCE_MILLISECONDS = 5'000;
 constexpr enet_uint32 MAX_SILENCE_MILLISECONDS = 10'000;
 
+// Until it has measured a round trip ENet would wait half a second, and three lost packets would fail a connection.
+constexpr enet_uint32 FIRST_RESEND_MILLISECONDS = 200;
+
 // Bounds what one peer can make us hold while an earlier packet of theirs is missing.
 constexpr size_t MAX_WAITING_BYTES = 256 * 1024;
 // A busy server must ride out a few milliseconds away from its socket.
@@ -58,8 +61,9 @@ UdpHost::~UdpHost() {
 
 UdpHost::Peer UdpHost::Connect(UdpAddress address) {
     const ENetAddress target{address.ip, address.port};
-    const ENetPeer* peer = enet_host_connect(_host, &target, CHANNELS, 0);
+    ENetPeer* peer = enet_host_connect(_host, &target, CHANNELS, 0);
     if (!peer) throw std::runtime_error("no free connection");
+    peer->roundTripTime = FIRST_RESEND_MILLISECONDS;
     return peer->incomingPeerID;
 }
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <system_error>
 
 namespace brimbo {
@@ -68,11 +69,13 @@ void LossyProxy::Run(const std::stop_token& stop, uint16_t serverPort, NetworkCo
     RandomStream random(conditions.seed);
     std::multimap<Clock::time_point, Datagram> held;
     uint16_t clientPort = 0;
+    std::set<uint16_t> knownPorts;
     while (!stop.stop_requested()) {
         if (std::optional<Datagram> datagram = Receive(_socket)) {
             const bool up = datagram->port != serverPort;
             (up ? _bytesUp : _bytesDown) += datagram->bytes.size() + HEADER_BYTES;
-            if (up) clientPort = datagram->port;
+            // Each attempt to connect has a new port, and the goodbyes of the one before must not get its answers.
+            if (up && knownPorts.insert(datagram->port).second) clientPort = datagram->port;
             datagram->port = up ? serverPort : clientPort;
             const std::chrono::microseconds delay(std::lround(conditions.DrawDelay(random) * 1e6));
             if (!_cut && !conditions.DrawLoss(random)) held.emplace(Clock::now() + delay, std::move(*datagram));

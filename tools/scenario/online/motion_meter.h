@@ -8,8 +8,8 @@
 
 namespace brimbo {
 
-/// A jolt is how far a thing is shown from where its speed of a frame before would have taken it. A figure is three
-/// units tall, and one that starts to run jolts by about a fifth of a unit.
+/// A jolt is how far a thing is shown from where its speed of a frame before would have taken it. The ball is one
+/// unit across, and a figure that starts to run jolts by about a fifth of that.
 struct Jolts {
     int frames = 0;
     float p99 = 0;
