@@ -35,7 +35,7 @@ struct HighlightCommand {
 
     std::string folder;
     uint64_t seed = 1;
-    int count = 36;
+    int count = 72;
 };
 
 /// One picture for each subject at each time from each side, on one sheet.

@@ -67,7 +67,7 @@ void DrawList::Add(Model& model, std::span<const Mat4> pose, const Material& mat
     if (!queue) queue = QueueOf(material);
     // Near solids go first to hide what is behind them. Blending needs the far things first, and floor marks the low.
     const float rank = queue == QUEUE::FLOOR ? bounds->min.y : queue == QUEUE::BLENDED ? -distance : distance;
-    _items.push_back({*queue, rank, level.Showing(ShownBones(pose)), &material, _bones.size(), pose.size()});
+    _items.push_back({*queue, rank, &level, &material, _bones.size(), pose.size()});
     _bones.insert(_bones.end(), pose.begin(), pose.end());
 }
 
@@ -90,8 +90,10 @@ void DrawList::Submit() {
     QueueBatches();
     std::ranges::stable_sort(_items, {}, [](const Item& item) { return std::pair(item.queue, item.rank); });
     for (const Item& item : _items) {
-        UseWorldShader(*_view, *item.material, std::span(_bones).subspan(item.firstBone, item.boneCount));
-        item.triangles.geometry->Draw(item.triangles.first, item.triangles.count);
+        const std::span<const Mat4> pose = std::span(_bones).subspan(item.firstBone, item.boneCount);
+        UseWorldShader(*_view, *item.material, pose);
+        ModelLevel* const* level = std::get_if<ModelLevel*>(&item.triangles);
+        (level ? (*level)->Showing(ShownBones(pose)) : *std::get<Geometry*>(item.triangles)).Draw();
     }
 }
 
@@ -99,8 +101,7 @@ void DrawList::QueueBatches() {
     for (Shared& batch : _batches) {
         if (batch.mesh.indices.empty()) continue;
         batch.geometry->Upload(batch.mesh.vertices, batch.mesh.indices);
-        const DrawRange all{batch.geometry.get(), 0, batch.mesh.indices.size()};
-        _items.push_back({QueueOf(batch.material), LAST, all, &batch.material, _bones.size(), 1});
+        _items.push_back({QueueOf(batch.material), LAST, batch.geometry.get(), &batch.material, _bones.size(), 1});
         _bones.emplace_back(1);
     }
 }

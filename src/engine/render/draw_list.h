@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <variant>
 
 #include "engine/render/material.h"
 #include "engine/render/model/model_level.h"
@@ -40,7 +41,7 @@ private:
     struct Item {
         QUEUE queue;
         float rank;
-        DrawRange triangles;
+        std::variant<ModelLevel*, Geometry*> triangles;  ///< A model's, or a batch's.
         const Material* material;
         size_t firstBone;
         size_t boneCount;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/group.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/player/player.h"
@@ -11,6 +12,9 @@ namespace {
 
 /// Against the local human's, which the eye must find first.
 constexpr float PARTNER_ICON_SCALE = 0.75f;
+/// The opponent's name fades out between these distances from the local human, whom it would cover in a scramble.
+constexpr float NAME_GONE_AT = 6;
+constexpr float NAME_CLEAR_AT = 10;
 
 }  // namespace
 
@@ -36,6 +40,10 @@ void NicknameUI::OnStart() {
 void NicknameUI::OnUpdate() {
     // It would fill the deciding goal's close-up.
     if (PlayManager::GetGameOver()) Object().SetActive(false);
+    const Player* human = ObjectManager::GetPlayer();
+    if (!human || human == _player) return;
+    const float distance = Distance(human->Position(), _player->Position());
+    _nameTag->Object().Get<Group>()->Alpha(InverseLerp(NAME_GONE_AT, NAME_CLEAR_AT, distance));
 }
 
 void NicknameUI::ShowName() {

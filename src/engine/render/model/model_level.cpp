@@ -1,5 +1,7 @@
 #include "engine/render/model/model_level.h"
 
+#include <utility>
+
 namespace brimbo {
 
 std::unique_ptr<Geometry> MakeMeshGeometry() {
@@ -16,23 +18,25 @@ std::unique_ptr<Geometry> MakeMeshGeometry() {
 
 ModelLevel::ModelLevel(const Mesh& mesh) : _indices(mesh.indices) {
     for (size_t i = 0; i < _indices.size(); i += 3) {
-        _boneOfTriangle.push_back(static_cast<uint8_t>(mesh.vertices[_indices[i]].bone));
-        _usedBones.set(_boneOfTriangle.back());
+        const auto bone = static_cast<size_t>(mesh.vertices[_indices[i]].bone);
+        if (_runs.empty() || _runs.back().bone != bone) _runs.push_back({bone, i, i});
+        _runs.back().end += 3;
+        _usedBones.set(bone);
     }
     _geometry->Upload(mesh.vertices, _indices);
-    _ranges.emplace(_usedBones, DrawRange{_geometry.get(), 0, _indices.size()});
+    _shownBones = _usedBones;
 }
 
-DrawRange ModelLevel::Showing(BoneSet bones) {
-    const auto [entry, fresh] = _ranges.try_emplace(bones & _usedBones, DrawRange{_geometry.get(), _indices.size(), 0});
-    DrawRange& range = entry->second;
-    if (!fresh) return range;
-    for (size_t i = 0; i < 3 * _boneOfTriangle.size(); ++i) {
-        if (bones[_boneOfTriangle[i / 3]]) _indices.push_back(_indices[i]);
+Geometry& ModelLevel::Showing(BoneSet bones) {
+    bones &= _usedBones;
+    if (std::exchange(_shownBones, bones) == bones) return *_geometry;
+    std::vector<uint32_t> shown;
+    shown.reserve(_indices.size());
+    for (const Run& run : _runs) {
+        if (bones[run.bone]) shown.insert(shown.end(), _indices.data() + run.first, _indices.data() + run.end);
     }
-    range.count = _indices.size() - range.first;
-    _geometry->UploadIndices(_indices);
-    return range;
+    _geometry->UploadIndices(shown);
+    return *_geometry;
 }
 
 }  // namespace brimbo
