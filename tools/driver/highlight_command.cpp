@@ -94,8 +94,7 @@ void Scout(MatchVenue& venue, uint64_t seed, std::vector<Highlight>& found) {
     Play(venue, seed, [&](int frame) {
         stirs.push_back(Stir());
         const bool scored = std::exchange(goals, Score::OfRoom().home) != Score::OfRoom().home;
-        if (scored && frame > FRAMES_BEFORE_GOAL && HumanHasScored())
-            found.push_back(LeadUp(seed, stirs));
+        if (scored && frame > FRAMES_BEFORE_GOAL && HumanHasScored()) found.push_back(LeadUp(seed, stirs));
         return !PlayManager::GetGameOver();
     });
 }
