@@ -14,7 +14,7 @@ mkdir -p docs/pictures
 
 # still SOURCE NAME
 still() {
-    convert "$raw/$1.png" -resize 960x -strip -sampling-factor 1x1 -quality 82 "docs/pictures/$2.jpg"
+    convert "$raw/$1.png" -resize 960x -strip -sampling-factor 1x1 -define jpeg:extent=148kb "docs/pictures/$2.jpg"
 }
 
 build/release/bin/brimbo-drive gallery "$raw" --only lobby skins

@@ -13,8 +13,8 @@ namespace {
 /// Against the local human's, which the eye must find first.
 constexpr float PARTNER_ICON_SCALE = 0.75f;
 /// The opponent's name fades out between these distances from the local human, whom it would cover in a scramble.
-constexpr float NAME_GONE_AT = 6;
-constexpr float NAME_CLEAR_AT = 10;
+constexpr float NAME_GONE_AT = 8;
+constexpr float NAME_CLEAR_AT = 9;
 
 }  // namespace
 
