@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 . tools/prepare.sh
 
 install_packages packages.txt
-install_packages tools/packages-dev.txt
+install_packages tools/packages-dev.txt fuzz
 build fuzz brimbo-fuzz
 
 fuzz() {

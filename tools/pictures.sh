@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 . tools/prepare.sh
 
 install_packages packages.txt
-install_packages tools/packages-dev.txt
+install_packages tools/packages-dev.txt pictures
 build release brimbo-drive
 
 raw=$(mktemp -d)

@@ -1,9 +1,9 @@
 # Sourced by the scripts that need a build. Defines install_packages and build.
 
-# install_packages LIST: installs what is missing from a list of Debian packages.
+# install_packages LIST [USER]: installs what is missing from a list of Debian packages, or from its lines for that user.
 install_packages() {
     local wanted missing=() sudo=()
-    mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$1")
+    mapfile -t wanted < <(awk -v user="${2:-}" '/^[a-z]/ && (user == "" || $0 ~ "#.*" user) {print $1}' "$1")
     if ! command -v apt-get >/dev/null; then
         [ -d build ] || printf 'Brimbo needs the equivalents of these Debian 12 packages:\n  %s\n' "${wanted[*]}"
         return

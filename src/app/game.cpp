@@ -5,6 +5,7 @@
 #include "engine/os/frame_pacer.h"
 #include "engine/os/screen.h"
 #include "engine/os/window.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 
 namespace brimbo {
@@ -28,11 +29,13 @@ Game::~Game() {
 }
 
 void Game::Run() {
+    std::string shown;
     for (FramePacer pacer; !World::IsQuitting();) {
         const float delta = pacer.Wait();
         if (_window) _window->PumpEvents();
         World::Step(delta);
         if (_window) _window->Present();
+        if (shown != Scenes::Current()) Log::Debug("showing {}", shown = Scenes::Current());
     }
 }
 

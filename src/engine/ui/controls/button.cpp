@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 
+#include "base/log.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/ui.h"
 
@@ -30,6 +31,7 @@ void Button::Animate(Placement& placement) const {
 void Button::OnRelease(const Touch& touch) {
     _squash.Target(0);
     if (!touch.over || !_interactable) return;
+    Log::Debug("pressed {}", Object().Path());
     if (_sound) Ui::ClickSound().Raise();
     Act();
     _clicked.Raise();

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints the results beside their targets, as the table in docs/benchmarks.md. It takes some
+# minutes and wants the machine to itself. Fails when a target is missed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/prepare.sh
+{
+    install_packages packages.txt
+    install_packages tools/packages-dev.txt benchmark
+    build release
+} >&2
+PATH=$PWD/build/release/bin:$PATH
+missed=0
+
+# measure COMMAND...: keeps its lines of JSON for the rows that follow.
+measure() {
+    results=$("$@") || missed=1
+}
+
+# row TITLE EXPRESSION [OPERATOR TARGET]: the expression is jq's, over the array of those lines.
+row() {
+    local value verdict=
+    value=$(jq --slurp "def median: sort | .[length / 2 | floor]; $2 | . * 100 | round / 100" <<<"$results")
+    if [ $# = 4 ] && [ "$(jq -n "$value $3 $4")" != true ]; then verdict=" MISSED" missed=1; fi
+    echo "| $1 | $value | ${3:-} ${4:-}$verdict |"
+}
+
+# The seconds from starting the game with no profile to its first frame on screen, a line for each of five starts.
+launches() {
+    local home begin
+    for _ in 1 2 3 4 5; do
+        home=$(mktemp -d) begin=$EPOCHREALTIME
+        coproc BRIMBO_HOME=$home BRIMBO_DEBUG=1 exec brimbo 2>&1
+        grep -q 'showing LogoScene' <&"${COPROC[0]}" && jq -n "${EPOCHREALTIME/,/.} - ${begin/,/.}"
+        kill "$COPROC_PID"
+        wait
+        rm -rf "$home"
+    done
+}
+export -f launches
+
+echo "| Benchmark | Result | Target |"
+echo "|---|---|---|"
+
+measure xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash -c launches
+row "Launch to the title's first frame, median, s" median '<=' 1
+
+measure brimbo-drive match --seed 1 --count 200 --statistics
+row "200 matches, not drawn: times real time" last.times_real_time '>=' 400
+row "... memory, MB" last.peak_mb '<=' 40
+row "... heap growth over the last hundred, kB" '.[199].heap_kb - .[99].heap_kb'
+row "... goals a match" last.goals_per_match
+
+measure env LIBGL_ALWAYS_SOFTWARE=1 brimbo-drive match --seed 1 --count 1 --render
+row "A match at 720p on the software rasteriser: median frame, ms" last.frame_ms_p50 '<=' 16.7
+row "... 99th percentile, ms" last.frame_ms_p99
+row "... most draw calls" last.draw_calls '<=' 150
+row "... memory, MB" last.peak_mb '<=' 200
+
+measure brimbo-relay-benchmark
+row "1,000 rooms at 15 states a second: relay delay p99, ms" last.delay_ms_p99 '<=' 5
+row "... server cores" last.server_cores '<=' 1
+row "... server memory, MB" last.server_mb '<=' 100
+
+measure brimbo-backend-benchmark
+row "32 clients over TLS: durable currency changes a second" last.changes_per_second '>=' 1000
+row "... p99, ms" last.p99_ms '<=' 50
+
+exit $missed
