@@ -28,21 +28,22 @@ row() {
 # The seconds from starting the game with no profile to its first frame on screen, a line for each of five starts.
 launches() {
     local home begin
+    open_display
     for _ in 1 2 3 4 5; do
-        home=$(mktemp -d) begin=$EPOCHREALTIME
-        coproc BRIMBO_HOME=$home BRIMBO_DEBUG=1 exec brimbo 2>&1
-        grep -q 'showing LogoScene' <&"${COPROC[0]}" && jq -n "${EPOCHREALTIME/,/.} - ${begin/,/.}"
-        kill "$COPROC_PID"
-        wait
+        home=$(mktemp -d) begin=$(date +%s.%N)
+        BRIMBO_HOME=$home BRIMBO_DEBUG=1 brimbo >"$home/log" 2>&1 &
+        until grep -qs 'showing LogoScene' "$home/log"; do sleep 0.005 && kill -0 $! || return 1; done
+        jq -n "$(date +%s.%N) - $begin"
+        kill $! && wait $!
         rm -rf "$home"
     done
+    kill "$XVFB_PID"
 }
-export -f launches
 
 echo "| Benchmark | Result | Target |"
 echo "|---|---|---|"
 
-measure xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' bash -c launches
+measure launches
 row "Launch to the title's first frame, median, s" median '<=' 1
 
 measure brimbo-drive match --seed 1 --count 200 --statistics
@@ -65,5 +66,11 @@ row "... server memory, MB" last.server_mb '<=' 100
 measure brimbo-backend-benchmark
 row "32 clients over TLS: durable currency changes a second" last.changes_per_second '>=' 1000
 row "... p99, ms" last.p99_ms '<=' 50
+
+busiest='map(.up_bytes_per_second, .down_bytes_per_second) | max'
+measure brimbo-match-benchmark
+row "An online match: a player's traffic either way, B/s" "$busiest" '<=' 4000
+measure brimbo-match-benchmark --poor
+row "... at 150 ms with jitter and 5% loss, B/s" "$busiest" '<=' 4000
 
 exit $missed

@@ -1,4 +1,4 @@
-# Sourced by the scripts that need a build. Defines install_packages and build.
+# Sourced by the scripts that need a build.
 
 # install_packages LIST [USER]: installs what is missing from a list of Debian packages, or from its lines for that user.
 install_packages() {
@@ -24,4 +24,12 @@ build() {
     shift
     [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
     cmake --build "build/$preset" --target "${@:-all}"
+}
+
+# open_display: points DISPLAY at a virtual screen of the game's size. Its server is a job for the caller to kill.
+open_display() {
+    local number
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null; }
+    read -r number <&"${XVFB[0]}"
+    export DISPLAY=:$number SDL_VIDEODRIVER=x11
 }

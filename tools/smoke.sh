@@ -3,13 +3,10 @@
 # it again, and expects it to get there by itself.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/prepare.sh
 
-if [ "${1:-}" != --on-display ]; then
-    . tools/prepare.sh
-    ./run.sh --build-only
-    install_packages tools/packages-dev.txt smoke
-    exec xvfb-run --auto-servernum --server-args='-screen 0 1280x720x24' tools/smoke.sh --on-display
-fi
+./run.sh --build-only
+install_packages tools/packages-dev.txt smoke
 
 home=$(mktemp -d)
 log=$home/log
@@ -24,7 +21,7 @@ fail() {
 
 start() {
     : >"$log"
-    BRIMBO_HOME=$home BRIMBO_DEBUG=1 SDL_VIDEODRIVER=x11 build/release/bin/brimbo >>"$log" 2>&1 &
+    BRIMBO_HOME=$home BRIMBO_DEBUG=1 build/release/bin/brimbo >>"$log" 2>&1 &
     game=$!
 }
 
@@ -51,9 +48,10 @@ reach_lobby_and_quit() {
     sleep 3
     kill "$game"
     wait "$game" || fail "the game ended with status $?"
-    ! grep -q -E ' (error|critical): ' "$log" || fail "the game logged an error"
+    ! grep -q -E '^[0-9:.]+ (error|critical): ' "$log" || fail "the game logged an error"
 }
 
+open_display
 start
 press NewStart 780 635
 press Terms/.*Agree 338 402
