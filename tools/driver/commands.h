@@ -38,6 +38,18 @@ struct HighlightCommand {
     int count = 72;
 };
 
+/// Random clicks and keys from the logo on, and one JSON line of what came of them.
+struct MonkeyCommand {
+    int Run() const;
+
+    uint64_t seed = 1;
+    float minutes = 60;
+    bool veteran = false;
+    float failures = 0;
+    bool render = false;
+    bool names = false;
+};
+
 /// One picture for each subject at each time from each side, on one sheet.
 struct PreviewCommand {
     int Run() const;

@@ -28,6 +28,15 @@ void Declare(CLI::App& line, HighlightCommand& command) {
     line.add_option("--count", command.count, "Matches to choose from")->check(CLI::PositiveNumber);
 }
 
+void Declare(CLI::App& line, MonkeyCommand& command) {
+    line.add_option("--seed", command.seed, "It also picks the language");
+    line.add_option("--minutes", command.minutes, "Of game time")->check(CLI::PositiveNumber);
+    line.add_flag("--veteran", command.veteran, "Start with an account that has skins and money");
+    line.add_option("--failures", command.failures, "The share of requests that fail")->check(CLI::Range(0.0, 1.0));
+    line.add_flag("--render", command.render, "Draw every frame");
+    line.add_flag("--names", command.names, "List the windows and controls that were reached");
+}
+
 void Declare(CLI::App& line, PreviewCommand& command) {
     line.add_option("PATHS", command.paths, "Prefab/..., Scene/... or Model/... paths, then OUT.png")
         ->required()
@@ -64,6 +73,7 @@ int Drive(int argc, char** argv) {
     AddCommand<GalleryCommand>(driver, exitCode, "gallery", "Save a picture of every scene, window and character");
     AddCommand<MatchCommand>(driver, exitCode, "match", "Play whole matches, with a bot on the human's pad");
     AddCommand<HighlightCommand>(driver, exitCode, "highlight", "Film the liveliest goal of some matches");
+    AddCommand<MonkeyCommand>(driver, exitCode, "monkey", "Click and press at random, through lobby and matches");
     AddCommand<PreviewCommand>(driver, exitCode, "preview", "Draw templates or models on one sheet");
     CLI11_PARSE(driver, argc, argv);
     return exitCode;

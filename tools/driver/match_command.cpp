@@ -1,6 +1,4 @@
 #include <fmt/core.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -10,6 +8,7 @@
 #include "commands.h"
 #include "foundation/enum_names.h"
 #include "scenario/match/match_statistics.h"
+#include "scenario/memory_use.h"
 
 namespace brimbo {
 namespace {
@@ -22,16 +21,6 @@ double Percentile(std::vector<float> values, double share) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return Rounded(values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))]);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
-}
-
-size_t HeapKilobytes() {
-    return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
 }
 
 Json ToJson(const MatchReport& report) {
@@ -49,7 +38,7 @@ Json ToJson(const MatchReport& report) {
         line["draw_calls"] = report.mostDrawCalls;
     }
     line["cpu_seconds"] = Rounded(report.cpuSeconds);
-    line["peak_mb"] = PeakMegabytes();
+    line["peak_mb"] = Rounded(PeakMegabytes());
     line["heap_kb"] = HeapKilobytes();
     return line;
 }
@@ -81,7 +70,7 @@ Json ToJson(const MatchStatistics& statistics) {
             {"items", statistics.items},
             {"times_real_time", std::lround(statistics.gameSeconds / statistics.wallSeconds)},
             {"times_real_time_by_cpu", std::lround(statistics.gameSeconds / statistics.cpuSeconds)},
-            {"peak_mb", PeakMegabytes()},
+            {"peak_mb", Rounded(PeakMegabytes())},
             {"shortfalls", statistics.Shortfalls()}};
 }
 

@@ -4,9 +4,11 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/project_global.h"
 #include "foundation/text/string_manager.h"
+#include "online/rooms/room_client.h"
 #include "scenario/frames.h"
 #include "scenario/user.h"
 #include "screens/startup/logo_scene.h"
+#include "server/rooms/local_room_server.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -52,7 +54,11 @@ Account Account::Veteran() {
 }
 
 FrontEnd::FrontEnd(const SandboxOptions& options) : OnlineSandbox(options) {
-    server.Clock(DateTime(2026, 6, 10, 1));
+    server.Clock(START);
+}
+
+void FrontEnd::UseLocalRooms() {
+    RoomClient::Connector([rooms = std::make_shared<server::LocalRoomServer>()] { return rooms->Connect(); });
 }
 
 std::string FrontEnd::Create(const Account& account) {

@@ -19,7 +19,12 @@ struct Account {
 
 /// A game and its server, whose clock starts at an hour that pays no bonus.
 struct FrontEnd : OnlineSandbox {
+    static inline const DateTime START{2026, 6, 10, 1};
+
     explicit FrontEnd(const SandboxOptions& options = {});
+
+    /// Swaps the server's rooms for ones that answer by the next frame, so that a match need not wait for real time.
+    void UseLocalRooms();
 
     /// Makes that account the one saved on this device, and returns its player id. It opens no scene.
     std::string Create(const Account& account);

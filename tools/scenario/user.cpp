@@ -84,6 +84,10 @@ Vec2 User::PointAt(std::string_view path) {
     return Middle(Need(path));
 }
 
+Vec2 User::PointAt(SceneObject& object) {
+    return Middle(object);
+}
+
 bool User::CanClick(std::string_view path) {
     SceneObject* object = Find(path);
     return object && WhyUnclickable(*object).empty();

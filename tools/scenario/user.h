@@ -21,6 +21,7 @@ namespace User {
 SceneObject* Find(std::string_view path);
 /// The pixel at the object's middle.
 Vec2 PointAt(std::string_view path);
+Vec2 PointAt(SceneObject& object);
 
 /// Whether a click would reach an interactable control there. For waiting with RunUntil.
 bool CanClick(std::string_view path);

@@ -1,0 +1,85 @@
+// Each request of a new player's road fails in turn. They must end up with all that they have when none does.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "base/data_node.h"
+#include "e2e/new_player_road.h"
+#include "foundation/profile/user_manager.h"
+#include "scenario/child_process.h"
+#include "server/store/gifts.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+/// The requests are dealt out over this many tests, which can run side by side.
+constexpr int HANDS = 6;
+
+struct Walk {
+    std::vector<std::string> requests;
+    Json possessions;
+};
+
+Json Possessions(TestServer& server) {
+    const std::string player = ServerManager::UserID();
+    Json all = {{"wallet", {server.Wallet(player).coins, server.Wallet(player).gems}},
+                {"shown", {UserManager::GetCoin(COIN_TYPE::DEFAULT), UserManager::GetCoin(COIN_TYPE::SPECIAL)}}};
+    for (const auto& [key, value] : server.UserData(player)) all["profile"][key] = value;
+    server.Desk().Database().Transact([&](server::Transaction& db) {
+        all["accounts"] = AllPlayers(db).size();
+        all["name"] = ReadDisplayName(db, player);
+        all["mail"] = ReadMail(db, player).size();
+        for (const server::OwnedSkin& skin : ReadSkins(db, player)) all["skins"][skin.id] = {skin.level, skin.cards};
+    });
+    return all;
+}
+
+/// In a process of its own, with those requests failing; 1 is the first. Nothing when the player did not get through.
+std::optional<Walk> WalkFailing(const std::vector<int>& failing) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "walk.json";
+    ChildProcess player([&] {
+        Log::Threshold(Log::Level::ERROR);
+        int faults = 0;
+        const Log::Listener counter([&](Log::Level level, std::string_view) { faults += level == Log::Level::FAULT; });
+        FrontEnd game(NewPlayerDevice());
+        for (const int request : failing) game.server.FailRequest(request);
+        WalkNewPlayerRoad(game);
+        File::Write(file, Json{{"requests", game.server.Calls()}, {"possessions", Possessions(game.server)}}.dump());
+        return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    if (player.Wait() != EXIT_SUCCESS) return std::nullopt;
+    const Json walk = Json::parse(File::Read(file).value());
+    return Walk{walk["requests"], walk["possessions"]};
+}
+
+void ExpectSameEnd(const Walk& smooth, const std::vector<int>& failing) {
+    const std::optional<Walk> walk = WalkFailing(failing);
+    if (!walk) FAIL() << "the player did not get through";
+    EXPECT_GE(walk->requests.size(), smooth.requests.size());
+    EXPECT_EQ(Json::diff(smooth.possessions, walk->possessions).dump(), "[]") << smooth.possessions.dump();
+}
+
+using FailingRoad = testing::TestWithParam<int>;
+
+TEST_P(FailingRoad, EndsTheSameWhicheverRequestFails) {
+    const Walk smooth = WalkFailing({}).value();
+    for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
+        SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
+        ExpectSameEnd(smooth, {request});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, FailingRoad, testing::Range(0, HANDS));
+
+TEST(RoughRoad, EndsTheSameWhenEveryOtherRequestFails) {
+    const Walk smooth = WalkFailing({}).value();
+    std::vector<int> failing;
+    for (int request = 0; request < std::ssize(smooth.requests); ++request) failing.push_back(1 + 2 * request);
+    if (getenv("SHOW")) fmt::print("{} {}\n{}\n", smooth.requests.size(), fmt::join(smooth.requests, " "), smooth.possessions.dump());
+    ExpectSameEnd(smooth, failing);
+}
+
+}  // namespace
+}  // namespace brimbo

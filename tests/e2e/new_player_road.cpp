@@ -1,0 +1,173 @@
+#include "e2e/new_player_road.h"
+
+#include <fmt/format.h>
+
+#include "base/random.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/project_global.h"
+#include "match/flow/play_manager.h"
+#include "match/flow/play_scene.h"
+#include "match/flow/room_properties.h"
+#include "online/rooms/room_client.h"
+#include "scenario/frames.h"
+#include "scenario/user.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+constexpr int MOST_ATTEMPTS = 3;
+constexpr int MOST_POPUPS = 30;
+constexpr int WINNING_GOALS = 5;
+constexpr int PRACTICE_COINS = 7;
+constexpr int HOT_HOUR = 3;
+
+void Require(bool holds, std::string_view what) {
+    if (!holds) throw std::runtime_error(fmt::format("{}. On show: {}", what, fmt::join(User::ReadAll(), " | ")));
+}
+
+bool ShowIsOn() {
+    return User::Find("AdPanel") || User::Find("BoxStage");
+}
+
+void WaitForShows() {
+    do {
+        Require(RunUntil(std::not_fn(ShowIsOn)), "a show does not end");
+        Settle();
+    } while (ShowIsOn());
+}
+
+/// False when one of them reported a failure and offered no retry.
+bool AnswerPopups() {
+    constexpr std::array OK_BUTTONS{"OkUI/Ok", "OkCancelUI/Ok", "SnsUI/Ok", "RandomBoxUI/Ok", "GetSkinUI/Ok"};
+    bool succeeded = true;
+    for (int answered = 0;; ++answered) {
+        WaitForShows();
+        Require(!World::IsQuitting(), "the game quit");
+        Require(answered < MOST_POPUPS, "the popups do not end");
+        const auto ok = std::ranges::find_if(OK_BUTTONS, User::CanClick);
+        if (ok == OK_BUTTONS.end()) return succeeded;
+        if (User::CanClick("OkUI/Ok") && (Says("playfab_error") || Says("network_error"))) succeeded = false;
+        User::Click(*ok);
+    }
+}
+
+void Do(const std::function<void()>& action) {
+    for (int attempt = 0; attempt < MOST_ATTEMPTS; ++attempt) {
+        action();
+        if (AnswerPopups()) return;
+    }
+    Require(false, "an action keeps failing");
+}
+
+void Click(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) Do([=] { User::Click(button); });
+}
+
+void Submit(const char* field, const char* text) {
+    Do([=] {
+        User::Type(field, text);
+        User::PressEnter();
+    });
+}
+
+void GoBack() {
+    Do(User::PressBack);
+}
+
+/// Waiting for a slow answer must change neither a box's contents nor the practice's earnings.
+class FixedLuck {
+public:
+    void EarnInPractice(int coins) { UserManager::_readyCoin = _pendingCoins = coins; }
+
+private:
+    int _pendingCoins = 0;
+    Subscription _eachFrame = World::On(Phase::SEND).Connect([this] {
+        Random::Seed(1);
+        EarnInPractice(std::min(_pendingCoins, UserManager::_readyCoin));
+    });
+};
+
+void SignUp() {
+    Do(LaunchToFirstQuestion);
+    Click({"NewStart", "Term/Terms/Agree", "Term/Privacy/Agree"});
+    Submit("NicknameSettingUI/Name", "Rocket Panda");
+}
+
+bool SearchIsOver() {
+    return Scenes::Current() == ProjectGlobal::PLAYSCENE_NAME || !Message().empty();
+}
+
+void PlayMatch(const char* winnersGoals) {
+    Do([] {
+        Click({"HUD/Play"});
+        User::Click("Bronze/Start");
+        while (!SearchIsOver()) {
+            Require(RunUntil([] { return SearchIsOver() || AnswersAreDue(); }), "the search does not end");
+            Settle();
+        }
+    });
+    Require(RunUntil([] { return PlayManager::GameStart(); }), "there is no kick-off");
+    Do([=] {
+        RoomClient::CurrentRoom().SetProperties({{winnersGoals, WINNING_GOALS}});
+        Require(RunUntil(PlayScene::IsResultShown), "there is no result");
+    });
+    Click({"Result/Ok"});
+}
+
+void CollectLobbyRewards() {
+    Click({"HUD/Ad/Watch", "HUD/Share"});
+    Do([] { Device::Paused().Raise(false); });
+}
+
+void CollectMail(server::OperatorDesk& desk) {
+    const server::Gift gifts[] = {{.gems = 300}, {.cards = {{"shootdoll", 2}}}, {.box = "world_box"}};
+    for (const server::Gift& gift : gifts) desk.SendMail(ServerManager::UserID(), gift);
+    Click({"HUD/Mail", "Receive", "Receive", "Receive"});
+    GoBack();
+}
+
+void RedeemCoupon(server::OperatorDesk& desk) {
+    desk.AddCoupon({.code = "KICKOFF"}, {.coins = 5000, .gems = 5, .cards = {{"maid", 1}}});
+    Click({"TopBar/Options", "OptionUI/Coupon"});
+    Submit("CouponUI/Input", "KICKOFF");
+    GoBack();
+    GoBack();
+}
+
+void GoShopping() {
+    Click({"HUD/Shop", "ShopSkinCell/Buy", "WorldBox/Buy", "CoinTab", "ShopCell/Buy", "GemTab", "ShopFreeCell/Watch"});
+    GoBack();
+    Click({"HUD/Skins", "UpgradeButton", "SkinCell#2", "MountButton", "PartnerSlot/Swap", "TopBar/Home"});
+    Click({"HUD/Staff", "UpgradeCell/Buy", "TopBar/Home"});
+    Click({"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy", "CelebrationUI/Mount", "TopBar/Home"});
+    Click({"Profile/Nickname"});
+    Submit("Name/Input", "Volley Queen");
+}
+
+}  // namespace
+
+SandboxOptions NewPlayerDevice() {
+    SandboxOptions options;
+    options.settings.device.locale = Locale::Parse("ja_JP");
+    return options;
+}
+
+void WalkNewPlayerRoad(FrontEnd& game) {
+    FixedLuck luck;
+    game.UseLocalRooms();
+    game.server.Clock(FrontEnd::START.Date().AddHours(HOT_HOUR));
+    SignUp();
+    luck.EarnInPractice(PRACTICE_COINS);
+    PlayMatch(RoomProperties::HOME_GOAL);
+    PlayMatch(RoomProperties::AWAY_GOAL);
+    CollectLobbyRewards();
+    CollectMail(game.server.Desk());
+    RedeemCoupon(game.server.Desk());
+    GoShopping();
+    Require(User::CanClick("HUD/Play"), "the road does not end in the lobby");
+}
+
+}  // namespace brimbo
