@@ -26,6 +26,8 @@ Json Possessions(TestServer& server) {
     Json all = {{"wallet", {server.Wallet(player).coins, server.Wallet(player).gems}},
                 {"shown", {UserManager::GetCoin(COIN_TYPE::DEFAULT), UserManager::GetCoin(COIN_TYPE::SPECIAL)}}};
     for (const auto& [key, value] : server.UserData(player)) all["profile"][key] = value;
+    all["profile"]["etc"] = Json::parse(server.UserData(player)["etc"]);
+    all["profile"]["etc"].erase("session_code");  // the time of the sign-in
     server.Desk().Database().Transact([&](server::Transaction& db) {
         all["accounts"] = AllPlayers(db).size();
         all["name"] = ReadDisplayName(db, player);
@@ -77,7 +79,6 @@ TEST(RoughRoad, EndsTheSameWhenEveryOtherRequestFails) {
     const Walk smooth = WalkFailing({}).value();
     std::vector<int> failing;
     for (int request = 0; request < std::ssize(smooth.requests); ++request) failing.push_back(1 + 2 * request);
-    if (getenv("SHOW")) fmt::print("{} {}\n{}\n", smooth.requests.size(), fmt::join(smooth.requests, " "), smooth.possessions.dump());
     ExpectSameEnd(smooth, failing);
 }
 

@@ -63,7 +63,12 @@ void Do(const std::function<void()>& action) {
 }
 
 void Click(std::initializer_list<const char*> buttons) {
-    for (const char* button : buttons) Do([=] { User::Click(button); });
+    for (const char* button : buttons) {
+        Do([=] {
+            Require(User::CanClick(button), fmt::format("{} is out of reach", button));
+            User::Click(button);
+        });
+    }
 }
 
 void Submit(const char* field, const char* text) {
@@ -83,11 +88,15 @@ public:
     void EarnInPractice(int coins) { UserManager::_readyCoin = _pendingCoins = coins; }
 
 private:
-    int _pendingCoins = 0;
-    Subscription _eachFrame = World::On(Phase::SEND).Connect([this] {
+    void Hold() {
         Random::Seed(1);
         EarnInPractice(std::min(_pendingCoins, UserManager::_readyCoin));
-    });
+    }
+
+    int _pendingCoins = 0;
+    // One backend answers as a frame begins, the other among its updates.
+    Subscription _beforeUpdates = World::On(Phase::INPUT).Connect([this] { Hold(); });
+    Subscription _afterFrame = World::On(Phase::SEND).Connect([this] { Hold(); });
 };
 
 void SignUp() {

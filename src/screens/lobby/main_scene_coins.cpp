@@ -101,7 +101,10 @@ Task MainScene::WaitSyncLobbyCoin(PopupCallback callback) {
 
 void MainScene::AfterBanking(UICallback proceed) {
     BackendStep::RunOnce(CheckLobbyCoin, [proceed = std::move(proceed)](bool banked) {
-        banked ? proceed() : PopupManager::OkPopUp("network_error");
+        if (!banked) return PopupManager::OkPopUp("network_error");
+        proceed();
+        // A screen lets clicks through to the top bar, so a second one in this frame would still reach the HUD.
+        _instance->UpdateHud();
     });
 }
 

@@ -41,7 +41,9 @@ MonkeyWatch::MonkeyWatch(TestServer& server)
     : _server(server), _listener([this](Log::Level level, std::string_view line) {
           const std::scoped_lock lock(_logLock);
           if (level >= Log::Level::ERROR) _logged.emplace_back(level, line);
-      }) {}
+      }),
+      // The popup that an answer opens may be clicked away in the same frame.
+      _beforeInput(World::On(Phase::PHYSICS).Connect([this] { ReadLog(NoteWindows()); })) {}
 
 void MonkeyWatch::NotePress(const std::string& control) {
     ++_report.presses;
@@ -51,24 +53,23 @@ void MonkeyWatch::NotePress(const std::string& control) {
 }
 
 void MonkeyWatch::Look() {
-    NoteWindows();
+    ReadLog(NoteWindows());
     NoteMatches();
     NoteMemory();
-    ReadLog();
     CheckProgress();
     CheckBalances();
 }
 
-void MonkeyWatch::NoteWindows() {
+bool MonkeyWatch::NoteWindows() {
     const std::multiset<std::string> before = std::exchange(_open, {});
     for (const SceneObject* window : Sights::Windows()) _open.insert(window->Name());
-    _messageOpened = _open.count("OkUI") > before.count("OkUI");
-    if (_open == before) return;
+    if (_open == before) return false;
     for (const std::string& name : _open) {
         _report.windows.insert(name);
         const bool twice = _open.count(name) > 1 && _open.count(name) > before.count(name);
         if (twice && name != "OkUI") Fail(name + " is open twice");
     }
+    return _open.count("OkUI") > before.count("OkUI");
 }
 
 void MonkeyWatch::NoteMatches() {
@@ -87,10 +88,10 @@ void MonkeyWatch::NoteMemory() {
     _report.memory.push_back({HeapKilobytes(), CountObjects(SceneObject::Roots())});
 }
 
-void MonkeyWatch::ReadLog() {
+void MonkeyWatch::ReadLog(bool playerWasTold) {
     const std::scoped_lock lock(_logLock);
     for (const auto& [level, line] : std::exchange(_logged, {})) {
-        if (level == Log::Level::ERROR && _messageOpened) {
+        if (level == Log::Level::ERROR && playerWasTold) {
             _report.refusals.insert(line);
         } else {
             Fail(line);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/log.h"
+#include "base/signal.h"
 
 namespace brimbo {
 
@@ -44,10 +45,11 @@ public:
     const MonkeyReport& Report() const { return _report; }
 
 private:
-    void NoteWindows();
+    /// True when a message has opened since the last look.
+    bool NoteWindows();
     void NoteMatches();
     void NoteMemory();
-    void ReadLog();
+    void ReadLog(bool playerWasTold);
     void CheckProgress();
     void CheckBalances();
     /// Fails when `holds` has been true for that long without a break.
@@ -59,7 +61,6 @@ private:
     std::deque<std::string> _lastPresses;
     std::map<std::string_view, double> _since;
     std::multiset<std::string> _open;
-    bool _messageOpened = false;
     bool _inMatch = false;
     bool _onResult = false;
     bool _memoryDue = true;
@@ -67,6 +68,7 @@ private:
     std::mutex _logLock;
     std::vector<std::pair<Log::Level, std::string>> _logged;
     Log::Listener _listener;
+    Subscription _beforeInput;
 };
 
 }  // namespace brimbo
