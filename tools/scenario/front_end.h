@@ -24,6 +24,7 @@ struct FrontEnd : OnlineSandbox {
     explicit FrontEnd(const SandboxOptions& options = {});
 
     /// Swaps the server's rooms for ones that answer by the next frame, so that a match need not wait for real time.
+    /// Doing so again breaks the connection to those.
     void UseLocalRooms();
 
     /// Makes that account the one saved on this device, and returns its player id. It opens no scene.

@@ -104,7 +104,10 @@ void PopupManager::ResetAll() {
     _lastSortIndex = FIRST_SORT_INDEX + 1;
     for (SceneObject* window : closing) {
         const bool reopened = std::find(_popupList.begin(), _popupList.end(), window) != _popupList.end();
-        if (IsOpen(window) && !reopened) Dismiss(*window, &PopupCommonUI::Close);
+        if (!IsOpen(window) || reopened) continue;
+        // One that saves before it closes stays up for a while, and must not cover the popup of a failed save.
+        SortingOrder(*window, FIRST_SORT_INDEX);
+        Dismiss(*window, &PopupCommonUI::Close);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "foundation/files/local_files.h"
 #include "foundation/option_manager.h"
 #include "lobby_fixture.h"
@@ -132,6 +133,15 @@ TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
     EXPECT_EQ(BankedCoins(), 500);
     EXPECT_THAT(Saved("etc"), testing::HasSubstr(R"("share":true)"));
     EXPECT_FALSE(User::Find("HUD/Share"));
+}
+
+TEST_F(LobbyHud, TwoClicksInOneFrameOpenOneScreen) {
+    Enter();
+    const Vec2 button = User::PointAt("HUD/Celebrations");
+    using enum PointerEvent::Kind;
+    for (const PointerEvent::Kind kind : {DOWN, UP, DOWN, UP}) Input::Send(PointerEvent{kind, button});
+    Settle();
+    EXPECT_EQ(PopupManager::GetCount(), 1);
 }
 
 TEST(OutsideLinks, EachOneThatIsSetHasAButtonThatOpensIt) {

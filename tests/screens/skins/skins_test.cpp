@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "foundation/tables/data_manager.h"
 #include "screens/lobby/lobby_fixture.h"
 #include "screens/lobby/lobby_player.h"
@@ -108,6 +109,16 @@ TEST_F(Skins, ASkinMountedForThePlayerTakesTheirPlaceOnThePitch) {
     Press("TopBar/Back");
     EXPECT_EQ(Saved("skin1"), "maid");
     EXPECT_EQ(Lobby()._playerObj->Object().Name(), "maid");
+}
+
+TEST_F(Skins, TheRetryAfterTheHomeButtonIsNotBuriedBeneathTheWindow) {
+    Enter({}, [] { UserManager::_skinNew["vq"] = true; });
+    // Each window lies higher than the one before it, until Home starts the count afresh.
+    for (const char* button : {"HUD/Help", "HelpUI/Ok", "HUD/Help", "HelpUI/Ok", "HUD/Skins"}) Press(button);
+    Press("SkinCell#4");
+    game.server.FailCall("UpdateUserData");
+    Press("TopBar/Home");
+    EXPECT_EQ(&Canvas::InOrder().back()->Object(), User::Find("OkCancelUI"));
 }
 
 TEST_F(Skins, ClosingSavesOnlyWhenANewMarkWasCleared) {

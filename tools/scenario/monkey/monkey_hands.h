@@ -7,7 +7,8 @@
 
 namespace brimbo {
 
-/// Plays gestures out over the frames that they take. Any number can be under way at once. Times are in frames from now.
+/// Plays gestures out over the frames that they take. Any number can be under way at once. Times are in frames from
+/// now.
 class MonkeyHands {
 public:
     struct KeyEvent {

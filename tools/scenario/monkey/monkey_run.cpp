@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "foundation/project_global.h"
+#include "match/flow/play_manager.h"
 #include "scenario/front_end.h"
 #include "scenario/monkey/monkey.h"
 
@@ -18,8 +19,8 @@ constexpr int REQUESTS_A_MINUTE = 300;
 constexpr int FRAMES_BETWEEN_VISITS = 4 * 60 * 60;
 /// The server's clock races, so that a run sees many shop days and bonus hours.
 constexpr int HOURS_BETWEEN_VISITS = 7;
-/// While a request is under way. Without it, minutes of the game would pass under the overlay.
-constexpr std::chrono::milliseconds WAITING_FRAME{2};
+/// With failures on, the room service restarts this often, if a match is running.
+constexpr int FRAMES_BETWEEN_OUTAGES = 7 * 60 * 60;
 
 SandboxOptions OptionsFor(const MonkeyRun& run) {
     SandboxOptions options{.display = run.drawn ? Display::OFFSCREEN : Display::NONE, .seed = run.seed};
@@ -45,6 +46,13 @@ void PayVisit(TestServer& server, int visit) {
     server.Clock(FrontEnd::START.AddHours(visit * HOURS_BETWEEN_VISITS));
 }
 
+/// A request lasts up to a second of game time, as on a poor line. After that the game slows down to wait for it.
+void PaceAnswers(int& framesWaited) {
+    constexpr int PATIENCE = 60;
+    framesWaited = AnswersAreDue() ? framesWaited + 1 : 0;
+    if (framesWaited > PATIENCE) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 }  // namespace
 
 MonkeyReport MonkeyRun::Play() const {
@@ -59,9 +67,11 @@ MonkeyReport MonkeyRun::Play() const {
     Monkey monkey(seed);
     monkey.Pressed().ConnectForever([&](const std::string& control) { watch.NotePress(control); });
     Scenes::Load(std::string(ProjectGlobal::LOGOSCENE_NAME));
+    int framesWaited = 0;
     for (int frame = 1; frame <= RoundToInt(minutes * 60 / Time::STEP) && watch.Report().errors.empty(); ++frame) {
         if (frame % FRAMES_BETWEEN_VISITS == 0) PayVisit(game.server, frame / FRAMES_BETWEEN_VISITS);
-        if (AnswersAreDue()) std::this_thread::sleep_for(WAITING_FRAME);
+        if (failures > 0 && frame % FRAMES_BETWEEN_OUTAGES == 0 && PlayManager::GameStart()) game.UseLocalRooms();
+        PaceAnswers(framesWaited);
         World::Step();
         watch.Look();
     }

@@ -15,7 +15,7 @@ struct MonkeyRun {
     uint64_t seed = 1;
     float minutes = 1;
     bool veteran = false;
-    /// The share of the backend's requests that fail.
+    /// The share of the backend's requests that fail. With any, a match also loses its room now and then.
     float failures = 0;
     bool drawn = false;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/controls/control.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/project_global.h"
@@ -11,6 +12,7 @@
 #include "scenario/memory_use.h"
 #include "scenario/monkey/sights.h"
 #include "scenario/online_sandbox.h"
+#include "scenario/user.h"
 #include "screens/lobby/main_scene.h"
 #include "services/server_manager.h"
 
@@ -30,6 +32,11 @@ size_t CountObjects(const std::vector<SceneObject*>& objects) {
     return count;
 }
 
+/// Messages may pile up, and a match's banners overlap.
+bool MayBeOpenTwice(const std::string& window) {
+    return window == "OkUI" || window == "OkCancelUI" || !User::Find(window)->GetInChildren<Control>();
+}
+
 bool LobbyIsBare() {
     return Scenes::Current() == ProjectGlobal::MAINSCENE_NAME && !PopupManager::Top() && !PopupManager::IsLoading() &&
            !MainScene::_instance->IsPopuped();
@@ -38,7 +45,8 @@ bool LobbyIsBare() {
 }  // namespace
 
 MonkeyWatch::MonkeyWatch(TestServer& server)
-    : _server(server), _listener([this](Log::Level level, std::string_view line) {
+    : _server(server),
+      _listener([this](Log::Level level, std::string_view line) {
           const std::scoped_lock lock(_logLock);
           if (level >= Log::Level::ERROR) _logged.emplace_back(level, line);
       }),
@@ -67,7 +75,7 @@ bool MonkeyWatch::NoteWindows() {
     for (const std::string& name : _open) {
         _report.windows.insert(name);
         const bool twice = _open.count(name) > 1 && _open.count(name) > before.count(name);
-        if (twice && name != "OkUI") Fail(name + " is open twice");
+        if (twice && !MayBeOpenTwice(name)) Fail(name + " is open twice");
     }
     return _open.count("OkUI") > before.count("OkUI");
 }
