@@ -1,10 +1,8 @@
 #include "scenario/entry_gallery.h"
 
-#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
 #include "match/flow/play_scene.h"
-#include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
 #include "scenario/gallery.h"
@@ -15,15 +13,8 @@ namespace brimbo {
 namespace {
 
 void TakeLogoAnimation(const Gallery& gallery) {
-    constexpr size_t PICTURES = 9;
-    constexpr int COLUMNS = 3;
     Scenes::Load("LogoScene");
-    std::vector<Bitmap> strip;
-    while (strip.size() < PICTURES) {
-        RunSeconds(0.12f);
-        strip.push_back(Renderer::Capture());
-    }
-    ContactSheet(strip, COLUMNS).SavePng(gallery.PathFor("title_intro"));
+    gallery.Film("title_intro", 1.2f);
     RunUntilRealTime([] { return User::Find("GDPR"); });
 }
 

@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include "base/log.h"
 #include "engine/render/renderer.h"
 #include "scenario/cast_gallery.h"
+#include "scenario/contact_sheet.h"
 #include "scenario/entry_gallery.h"
 #include "scenario/frames.h"
 #include "scenario/hud_gallery.h"
 #include "scenario/kit_gallery.h"
+#include "scenario/layout_flaws.h"
 #include "scenario/lobby_gallery.h"
 #include "scenario/services_gallery.h"
 #include "scenario/shop_gallery.h"
@@ -20,7 +23,18 @@ std::filesystem::path Gallery::PathFor(std::string_view name) const {
 
 void Gallery::Shoot(std::string_view name, float afterSeconds) const {
     RunSeconds(afterSeconds);
-    Renderer::SaveScreenshot(PathFor(name));
+    for (const std::string& flaw : LayoutFlaws()) Log::Write(Log::Level::FAULT, fmt::format("{}: {}", name, flaw));
+    if (Draws()) Renderer::SaveScreenshot(PathFor(name));
+}
+
+void Gallery::Film(std::string_view name, float seconds) const {
+    constexpr int COLUMNS = 4, PICTURES = 12;
+    std::vector<Bitmap> strip;
+    for (int picture = 0; picture < PICTURES; ++picture) {
+        RunSeconds(seconds / PICTURES);
+        if (Draws()) strip.push_back(Renderer::Capture());
+    }
+    if (Draws()) ContactSheet(strip, COLUMNS).SavePng(PathFor(name));
 }
 
 std::vector<GalleryRoom> GalleryRooms() {

@@ -27,7 +27,8 @@ void TakePractice(const Gallery& gallery) {
     RunUntil([] { return World::Find("PlayerTalkUI"); }, PATIENCE);
     gallery.Shoot("lobby_talk", 0.45f);
     RunUntil([] { return World::Find("LobbyCoinEffect"); }, PATIENCE);
-    gallery.Shoot("lobby_goal", 0.6f);
+    gallery.Film("lobby_goal", 2);
+    gallery.Film("lobby_practice", 6.4f);
 }
 
 void TakeWindows(const Gallery& gallery) {

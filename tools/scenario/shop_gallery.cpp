@@ -54,9 +54,8 @@ void TakePurchases(const Gallery& gallery) {
     gallery.Shoot("shop_offer_bought");
     Press("RandomBoxUI/Ok");
     Press("SuperBox/Buy");
-    gallery.Shoot("box_rattling", 1.3f);
-    gallery.Shoot("box_opening", 1);
-    gallery.Shoot("box_rewards", 2.6f);
+    gallery.Film("box_opening", 4);
+    gallery.Shoot("box_rewards");
     Press("RandomBoxUI/Ok");
 }
 
@@ -64,8 +63,8 @@ void TakePresentations(const Gallery& gallery) {
     MainScene::_newSkin = {"nova"};
     MainScene::_upgradeSkin = {"terminator"};
     Press("TopBar/Back");
-    gallery.Shoot("skin_new_entrance", 0.8f);
-    gallery.Shoot("skin_new", 2.1f);
+    gallery.Film("skin_new_entrance", 2.4f);
+    gallery.Shoot("skin_new", 0.5f);
     Press("GetSkinUI/Ok");
     gallery.Shoot("skin_upgrade_ready", 1.7f);
 }
