@@ -23,6 +23,10 @@ void TakeKitPictures(const Gallery& gallery) {
     gallery.Shoot("kit_question");
     PopupManager::ResetAll();
 
+    PopupManager::OkPopUp("reserve_reward");
+    gallery.Shoot("kit_notice");
+    PopupManager::ResetAll();
+
     PopupManager::EnableLoadingUI();
     gallery.Shoot("kit_loading");
 }

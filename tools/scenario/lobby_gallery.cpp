@@ -27,7 +27,9 @@ void TakePractice(const Gallery& gallery) {
     RunUntil([] { return World::Find("PlayerTalkUI"); }, PATIENCE);
     gallery.Shoot("lobby_talk", 0.45f);
     RunUntil([] { return World::Find("LobbyCoinEffect"); }, PATIENCE);
-    gallery.Film("lobby_goal", 2);
+    gallery.Shoot("lobby_goal", 0.6f);
+    RunUntil([] { return World::Find("FX_ui_coin"); });
+    gallery.Shoot("lobby_coin", 0.15f);
     gallery.Film("lobby_practice", 6.4f);
 }
 

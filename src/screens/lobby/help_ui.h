@@ -5,6 +5,7 @@
 
 namespace brimbo {
 
+class Label;
 class Toggle;
 
 /// The controls and the rules on one page. It also greets a new player's first matches, and can then be told not to.
@@ -19,9 +20,12 @@ public:
 
 private:
     void OnCreate() override;
+    void OnShow() override;
 
     Ref<SceneObject> _checkBox;
     Ref<Toggle> _toggle;
+    Ref<Label> _skillName;
+    Ref<Label> _skillCommand;
     Subscription _changes;
 };
 

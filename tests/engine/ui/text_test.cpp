@@ -41,6 +41,7 @@ TEST(UiText, BreaksLinesAsEachScriptExpects) {
         {"kick-off", "kick-|off"},
         {"goalkeeper", "goalk|eeper"},
         {"ゴールを決めよう", "ゴールを決|めよう"},
+        {"空中でタックル", "空中で|タックル"},
         {"一二三四五。六", "一二三四|五。六"},
         {"一二三四「五」", "一二三四|「五」"},
         {"골을 넣으세요", "골을|넣으세요"},

@@ -24,9 +24,15 @@ bool IsWrittenWithoutBlanks(char32_t code) {
            (code >= 0x20000 && code <= 0x3FFFF);
 }
 
+// A run of them is one borrowed word. The middle dot, which parts two such words, is not among them.
+bool IsKatakana(char32_t code) {
+    return (code >= U'ァ' && code <= U'ヺ') || code == U'ー';
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || NEVER_FIRST.find(after) != NEVER_FIRST.npos || NEVER_LAST.find(before) != NEVER_LAST.npos)
         return false;
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return IsBlank(before) || before == U'-' || IsWrittenWithoutBlanks(before) || IsWrittenWithoutBlanks(after);
 }
 

@@ -22,8 +22,8 @@ struct BrokenText {
     float Width() const;
 };
 
-/// Breaks at line feeds, after blanks and hyphens, and between Chinese or Japanese characters except where their
-/// punctuation forbids it. `advances` holds each letter's width, in the unit of `width`.
+/// Breaks at line feeds, after blanks and hyphens, and between Chinese or Japanese characters except inside a
+/// katakana word or where their punctuation forbids it. `advances` holds each letter's width, in the unit of `width`.
 BrokenText BreakLines(std::span<const Letter> letters, std::span<const float> advances, float width);
 
 }  // namespace brimbo

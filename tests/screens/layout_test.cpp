@@ -1,0 +1,81 @@
+// Every window, measured in each language on the narrowest screen.
+#include <gtest/gtest.h>
+
+#include "foundation/profile/user_manager.h"
+#include "foundation/project_global.h"
+#include "foundation/tables/data_manager.h"
+#include "scenario/entry_gallery.h"
+#include "scenario/front_end.h"
+#include "scenario/gallery.h"
+#include "scenario/hud_gallery.h"
+#include "scenario/lobby_gallery.h"
+#include "scenario/shop_gallery.h"
+#include "scenario/user.h"
+#include "screens/lobby/main_scene.h"
+
+namespace brimbo {
+namespace {
+
+/// A gallery logs each flaw as a fault, and that fails the test.
+class Windows : public testing::TestWithParam<const char*> {
+protected:
+    Windows() { gallery.sandbox.settings.device.locale = Locale::Parse(GetParam()); }
+
+    Gallery gallery{.sandbox = {.width = 960, .height = 720}};
+};
+
+TEST_P(Windows, FitTheTitle) {
+    TakeTitlePictures(gallery);
+}
+
+TEST_P(Windows, FitTheLobby) {
+    TakeLobbyPictures(gallery);
+}
+
+TEST_P(Windows, FitTheAccountWindows) {
+    TakeAccountPictures(gallery);
+}
+
+TEST_P(Windows, FitTheShop) {
+    TakeShopPictures(gallery);
+}
+
+TEST_P(Windows, FitTheMatch) {
+    TakeHudPictures(gallery);
+}
+
+TEST_P(Windows, FitMatchmaking) {
+    TakeMatchmakingPictures(gallery);
+}
+
+TEST_P(Windows, FitEverySkinsTexts) {
+    FrontEnd game(gallery.sandbox);
+    Account collector;
+    ProjectGlobal::Initialize();
+    for (const std::string& skin : DataManager::GetSkinIDs()) collector.skins.push_back({skin});
+    game.EnterAs(collector);
+    for (const std::string& skin : DataManager::GetSkinIDs()) {
+        UserManager::MySkinID(skin);
+        Press("HUD/Help");
+        gallery.Shoot("help");
+        User::PressBack();
+
+        Press("HUD/Skins");
+        Press("Sheet/More");
+        gallery.Shoot("skill");
+        Press("SkinCell#17");
+        if (User::CanClick("MountButton")) Press("MountButton");
+        gallery.Shoot("slots");
+
+        MainScene::_newSkin = {skin};
+        Press("TopBar/Home");
+        gallery.Shoot("presentation");
+        Press("GetSkinUI/Ok");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Windows, testing::Values("en", "ko", "ja", "zh_CN", "zh_TW"),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace brimbo
