@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/profile/user_manager.h"
-#include "foundation/project_global.h"
 #include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
 #include "scenario/entry_gallery.h"
 #include "scenario/front_end.h"
 #include "scenario/gallery.h"
@@ -12,6 +12,7 @@
 #include "scenario/shop_gallery.h"
 #include "scenario/user.h"
 #include "screens/lobby/main_scene.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -50,14 +51,15 @@ TEST_P(Windows, FitMatchmaking) {
 
 TEST_P(Windows, FitEverySkinsTexts) {
     FrontEnd game(gallery.sandbox);
-    Account collector;
-    ProjectGlobal::Initialize();
-    for (const std::string& skin : DataManager::GetSkinIDs()) collector.skins.push_back({skin});
-    game.EnterAs(collector);
+    const std::string player = game.EnterAs({});
+    for (const std::string& skin : DataManager::GetSkinIDs()) game.server.GiveSkin(player, {skin});
+    ServerManager::GetInventory(nullptr);
+    Settle();
     for (const std::string& skin : DataManager::GetSkinIDs()) {
         UserManager::MySkinID(skin);
         Press("HUD/Help");
         gallery.Shoot("help");
+        EXPECT_EQ(User::Read("HelpUI/Command"), StringManager::GetString(skin + "_skill_command"));
         User::PressBack();
 
         Press("HUD/Skins");

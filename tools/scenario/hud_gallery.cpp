@@ -1,6 +1,5 @@
 #include "scenario/hud_gallery.h"
 
-#include "foundation/popups/popup_manager.h"
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
@@ -9,9 +8,9 @@
 #include "match/hud/buff_ui.h"
 #include "match/hud/celebration_select_ui.h"
 #include "match/player/player.h"
-#include "matchmaking/start_loading_ui.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
+#include "scenario/front_end.h"
 #include "scenario/gallery.h"
 #include "scenario/match/match_venue.h"
 #include "scenario/match/pad_bot.h"
@@ -98,6 +97,14 @@ void TakeResult(const Gallery& gallery, std::string_view name) {
     gallery.Shoot(name, 1.5f);
 }
 
+void TakeFriendRoom(const Gallery& gallery, const std::string& choice, std::string_view name) {
+    Press("Friend/Start");
+    Press(choice + "/Button");
+    RunUntilRealTime([] { return User::CanClick("PrivateMatchUI/Close"); });
+    gallery.Shoot(name);
+    Press("PrivateMatchUI/Close");
+}
+
 }  // namespace
 
 void TakeHudPictures(const Gallery& gallery) {
@@ -125,21 +132,18 @@ void TakeHudPictures(const Gallery& gallery) {
 }
 
 void TakeMatchmakingPictures(const Gallery& gallery) {
-    MatchVenue venue(gallery.sandbox);
-    venue.Connect(SETUP);
-    PopupManager::Open("Prefab/UI/StartLoadingUI")->Get<StartLoadingUI>()->Initialize(false, MATCH_LEAGUE::HIGH);
+    FrontEnd game(gallery.sandbox);
+    game.EnterAs(Account::Veteran());
+    Press("HUD/Play");
+    TakeFriendRoom(gallery, "MakeRoom", "matchmaking_friend_host");
+    TakeFriendRoom(gallery, "JoinRoom", "matchmaking_friend_guest");
+    Press("Friend/Start");
+    gallery.Shoot("matchmaking_friend");
+    User::PressBack();
+
+    Press("Silver/Start");
+    RunUntilRealTime([] { return RoomClient::InRoom(); });
     gallery.Shoot("matchmaking_wait", 2);
-    User::Click("Cancel");
-
-    PopupManager::Open("Prefab/UI/PrivateMatchUI");
-    gallery.Shoot("matchmaking_friend", 1);
-    User::Click("MakeRoom/Button");
-    gallery.Shoot("matchmaking_friend_host", 1);
-    PopupManager::ResetAll();
-
-    PopupManager::Open("Prefab/UI/PrivateMatchUI");
-    User::Click("JoinRoom/Button");
-    gallery.Shoot("matchmaking_friend_guest", 1);
 }
 
 }  // namespace brimbo

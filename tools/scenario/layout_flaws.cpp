@@ -27,7 +27,8 @@ bool HasGlyph(const Letter& letter) {
 class Inspector final : public PlacementVisitor {
 public:
     bool Enter(Placement& placement) override {
-        if (const auto* label = placement.object->Get<Label>(); label && !label->Text().empty()) Read(*label, placement);
+        if (const auto* label = placement.object->Get<Label>(); label && !label->Text().empty())
+            Read(*label, placement);
         if (placement.object->Get<Control>()) Touch(placement);
         return true;
     }

@@ -13,7 +13,11 @@
 namespace brimbo {
 
 void HelpUI::Describe(Schema& schema) {
-    schema.Field("checkBox", &HelpUI::_checkBox).Field("toggle", &HelpUI::_toggle).Field("skillName", &HelpUI::_skillName).Field("skillCommand", &HelpUI::_skillCommand).Action("Close", &HelpUI::Close);
+    schema.Field("checkBox", &HelpUI::_checkBox)
+        .Field("toggle", &HelpUI::_toggle)
+        .Field("skillName", &HelpUI::_skillName)
+        .Field("skillCommand", &HelpUI::_skillCommand)
+        .Action("Close", &HelpUI::Close);
 }
 
 HelpUI& HelpUI::Open(bool withCheckBox) {
