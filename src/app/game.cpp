@@ -22,6 +22,8 @@ Game::Game(const GameOptions& options) : _server(std::make_unique<ServerSession>
     device.folder = options.home / _server->PlayerFolder();
     Device::Configure(std::move(device));
     std::filesystem::create_directories(Device::PersistentDataPath());
+    // The outside services' log there names the player's id, which is all that guards their mail.
+    std::filesystem::permissions(Device::Info().folder, std::filesystem::perms::owner_all);
 }
 
 Game::~Game() {

@@ -5,6 +5,7 @@
 #include "base/data_node.h"
 #include "base/file.h"
 #include "base/text.h"
+#include "online/rooms/udp_link.h"
 
 namespace brimbo {
 
@@ -15,6 +16,14 @@ void Read(DataNode node, ServerAccess& server) {
     Read(node["rooms"], server.rooms);
     Read(node["certificate"], server.certificate);
     Read(node["pass_phrase"], server.passPhrase);
+    for (const char* url : {"backend_url", "maker_url"}) {
+        if (!node[url].Text().starts_with("https://")) node[url].Fail("expected an address that starts with https://");
+    }
+    try {
+        UdpConnector(server.rooms);
+    } catch (const std::invalid_argument& error) {
+        node["rooms"].Fail(error.what());
+    }
 }
 
 namespace {

@@ -31,6 +31,9 @@ TEST(Settings, MistakesNameTheFieldAndQuoteNoSecret) {
         {R"({"platform": "toaster"})", "platform: expected one of"},
         {R"({"langauge": "en"})", "langauge: unknown field"},
         {R"({"server": {"pass_phrase": "hush"}})", "server: \"backend_url\" is missing"},
+        {R"({"server": {"backend_url": "https://a", "maker_url": "https://a", "rooms": "a", "certificate": "",
+                        "pass_phrase": "hush"}})",
+         "rooms: "},
         {R"({"server": {"pass_phrase": "hush)", "line 1"},
     };
     for (const auto& [text, complaint] : cases) {

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/math.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/os/quiet_libraries.h"
 
 namespace brimbo {
 namespace {
@@ -14,10 +15,15 @@ constexpr int VOICES = 32;
 /// 23 ms: late enough never to stutter, early enough that a kick sounds as it is seen.
 constexpr int BUFFER_FRAMES = 1024;
 
+bool OpenDevice() {
+    const QuietLibraries quiet;
+    return Mix_OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES) == 0;
+}
+
 }  // namespace
 
 Speaker::Speaker() : _serials(VOICES) {
-    if (Mix_OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES) != 0) {
+    if (!OpenDevice()) {
         Log::Info("playing without sound: {}", Mix_GetError());
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "engine/input/desktop_input.h"
 #include "engine/os/device.h"
+#include "engine/os/quiet_libraries.h"
 #include "engine/os/screen.h"
 #include "engine/scene/world.h"
 
@@ -45,6 +46,7 @@ Window::Video::Video(bool offscreen) {
     // Fingers and the mouse are both handled as pointers; neither should also pose as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const QuietLibraries quiet;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
     // With no display SDL falls back on drawing to nowhere, which helps only those who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
