@@ -25,6 +25,15 @@ row() {
     echo "| $1 | $value | ${3:-} ${4:-}$verdict |"
 }
 
+# drawn TITLE ARGUMENT...: the rows of the frame budget, for a command of the driver's.
+drawn() {
+    measure env LIBGL_ALWAYS_SOFTWARE=1 brimbo-drive "${@:2}"
+    row "$1 at 720p on the software rasteriser: median frame, ms" last.frame_ms_p50 '<=' 16.7
+    row "... 99th percentile, ms" last.frame_ms_p99
+    row "... most draw calls" last.draw_calls '<=' 150
+    row "... memory, MB" last.peak_mb '<=' 200
+}
+
 # The seconds from starting the game with no profile to its first frame on screen, a line for each of five starts.
 launches() {
     local home begin
@@ -52,11 +61,9 @@ row "... memory, MB" last.peak_mb '<=' 40
 row "... heap growth over the last hundred, kB" '.[199].heap_kb - .[99].heap_kb'
 row "... goals a match" last.goals_per_match
 
-measure env LIBGL_ALWAYS_SOFTWARE=1 brimbo-drive match --seed 1 --count 1 --render
-row "A match at 720p on the software rasteriser: median frame, ms" last.frame_ms_p50 '<=' 16.7
-row "... 99th percentile, ms" last.frame_ms_p99
-row "... most draw calls" last.draw_calls '<=' 150
-row "... memory, MB" last.peak_mb '<=' 200
+drawn "A match" match --seed 1 --count 1 --render
+drawn "A new player's lobby" lobby
+drawn "The lobby with all the skins" lobby --all-skins
 
 measure brimbo-relay-benchmark
 row "1,000 rooms at 15 states a second: relay delay p99, ms" last.delay_ms_p99 '<=' 5

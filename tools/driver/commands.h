@@ -29,6 +29,14 @@ struct MatchCommand {
     bool statistics = false;
 };
 
+/// Times the lobby's practice and then each of its screens at 720p, and prints one JSON line.
+struct LobbyCommand {
+    int Run() const;
+
+    bool allSkins = false;
+    int frames = 1200;
+};
+
 /// The liveliest lead-up to a goal in some matches, at 20 pictures a second, and its best moment as "still.png".
 struct HighlightCommand {
     int Run() const;

@@ -22,6 +22,11 @@ void Declare(CLI::App& line, MatchCommand& command) {
     line.add_flag("--statistics", command.statistics, "End with a line of totals, and fail if they fall short");
 }
 
+void Declare(CLI::App& line, LobbyCommand& command) {
+    line.add_flag("--all-skins", command.allSkins, "For a player who owns them all, rather than a new one");
+    line.add_option("--frames", command.frames, "Frames of practice to time")->check(CLI::PositiveNumber);
+}
+
 void Declare(CLI::App& line, HighlightCommand& command) {
     line.add_option("DIR", command.folder, "Where the pictures go")->required();
     line.add_option("--seed", command.seed, "Of the first match");
@@ -72,6 +77,7 @@ int Drive(int argc, char** argv) {
     int exitCode = EXIT_SUCCESS;
     AddCommand<GalleryCommand>(driver, exitCode, "gallery", "Save a picture of every scene, window and character");
     AddCommand<MatchCommand>(driver, exitCode, "match", "Play whole matches, with a bot on the human's pad");
+    AddCommand<LobbyCommand>(driver, exitCode, "lobby", "Draw and time the lobby and its screens");
     AddCommand<HighlightCommand>(driver, exitCode, "highlight", "Film the liveliest goal of some matches");
     AddCommand<MonkeyCommand>(driver, exitCode, "monkey", "Click and press at random, through lobby and matches");
     AddCommand<PreviewCommand>(driver, exitCode, "preview", "Draw templates or models on one sheet");

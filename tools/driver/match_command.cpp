@@ -1,27 +1,17 @@
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/data_node.h"
 #include "base/log.h"
 #include "commands.h"
+#include "figures.h"
 #include "foundation/enum_names.h"
 #include "scenario/match/match_statistics.h"
 #include "scenario/memory_use.h"
 
 namespace brimbo {
 namespace {
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
-}
-
-double Percentile(std::vector<float> values, double share) {
-    if (values.empty()) return 0;
-    std::ranges::sort(values);
-    return Rounded(values[static_cast<size_t>(share * static_cast<double>(values.size() - 1))]);
-}
 
 Json ToJson(const MatchReport& report) {
     Json line = {{"seed", report.setup.seed},
@@ -32,11 +22,7 @@ Json ToJson(const MatchReport& report) {
                  {"wall_seconds", Rounded(report.wallSeconds)},
                  {"errors", report.errors.size()},
                  {"state_hash", fmt::format("{:016x}", report.facts.stateHash)}};
-    if (!report.frameMilliseconds.empty()) {
-        line["frame_ms_p50"] = Percentile(report.frameMilliseconds, 0.5);
-        line["frame_ms_p99"] = Percentile(report.frameMilliseconds, 0.99);
-        line["draw_calls"] = report.mostDrawCalls;
-    }
+    if (!report.frameTimes.milliseconds.empty()) line.update(ToJson(report.frameTimes));
     line["cpu_seconds"] = Rounded(report.cpuSeconds);
     line["peak_mb"] = Rounded(PeakMegabytes());
     line["heap_kb"] = HeapKilobytes();
@@ -72,11 +58,6 @@ Json ToJson(const MatchStatistics& statistics) {
             {"times_real_time_by_cpu", std::lround(statistics.gameSeconds / statistics.cpuSeconds)},
             {"peak_mb", Rounded(PeakMegabytes())},
             {"shortfalls", statistics.Shortfalls()}};
-}
-
-void Print(const Json& line) {
-    fmt::print("{}\n", line.dump());
-    std::fflush(stdout);
 }
 
 }  // namespace

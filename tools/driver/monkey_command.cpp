@@ -1,10 +1,9 @@
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include "base/data_node.h"
 #include "commands.h"
 #include "engine/scene/time.h"
+#include "figures.h"
 #include "scenario/memory_use.h"
 #include "scenario/monkey/monkey_run.h"
 
@@ -34,8 +33,7 @@ int MonkeyCommand::Run() const {
     Json line = {{"seed", seed}};
     line.update(ToJson(report));
     if (names) line.update({{"window_names", report.windows}, {"control_names", report.controls}});
-    // What the monkey typed may come back in an error, torn characters and all.
-    fmt::print("{}\n", line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    Print(line);
     return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -66,6 +66,12 @@ void Point(PointerEvent::Kind kind, Vec2 pixel) {
     RunFrames(1);
 }
 
+void Tap(Key key) {
+    Input::Send(key, true);
+    Input::Send(key, false);
+    RunFrames(2);
+}
+
 }  // namespace
 
 SceneObject* User::Find(std::string_view path) {
@@ -112,13 +118,11 @@ void User::Type(std::string_view path, std::string_view text) {
 
 void User::PressEnter() {
     Input::Send(TextEvent{TextEvent::Kind::ENTER});
-    RunFrames(1);
+    Tap(Key::CONFIRM);
 }
 
 void User::PressBack() {
-    Input::Send(Key::BACK, true);
-    Input::Send(Key::BACK, false);
-    RunFrames(2);
+    Tap(Key::BACK);
 }
 
 void User::Drag(Vec2 from, Vec2 to) {

@@ -13,12 +13,16 @@ using Edit = TextEvent::Kind;
 
 /// By position, so that the clusters keep their shape on every layout: WASD with JKL-I, or the arrows with ZXCV.
 constexpr std::pair<SDL_Scancode, Key> KEYS[] = {
-    {SDL_SCANCODE_A, Key::LEFT},         {SDL_SCANCODE_LEFT, Key::LEFT},  {SDL_SCANCODE_D, Key::RIGHT},
-    {SDL_SCANCODE_RIGHT, Key::RIGHT},    {SDL_SCANCODE_W, Key::UP},       {SDL_SCANCODE_UP, Key::UP},
-    {SDL_SCANCODE_S, Key::DOWN},         {SDL_SCANCODE_DOWN, Key::DOWN},  {SDL_SCANCODE_J, Key::ACTION_A},
-    {SDL_SCANCODE_Z, Key::ACTION_A},     {SDL_SCANCODE_K, Key::ACTION_B}, {SDL_SCANCODE_X, Key::ACTION_B},
-    {SDL_SCANCODE_SPACE, Key::ACTION_B}, {SDL_SCANCODE_L, Key::ACTION_X}, {SDL_SCANCODE_C, Key::ACTION_X},
-    {SDL_SCANCODE_I, Key::ACTION_Y},     {SDL_SCANCODE_V, Key::ACTION_Y}, {SDL_SCANCODE_ESCAPE, Key::BACK},
+    {SDL_SCANCODE_A, Key::LEFT},         {SDL_SCANCODE_LEFT, Key::LEFT},
+    {SDL_SCANCODE_D, Key::RIGHT},        {SDL_SCANCODE_RIGHT, Key::RIGHT},
+    {SDL_SCANCODE_W, Key::UP},           {SDL_SCANCODE_UP, Key::UP},
+    {SDL_SCANCODE_S, Key::DOWN},         {SDL_SCANCODE_DOWN, Key::DOWN},
+    {SDL_SCANCODE_J, Key::ACTION_A},     {SDL_SCANCODE_Z, Key::ACTION_A},
+    {SDL_SCANCODE_K, Key::ACTION_B},     {SDL_SCANCODE_X, Key::ACTION_B},
+    {SDL_SCANCODE_SPACE, Key::ACTION_B}, {SDL_SCANCODE_L, Key::ACTION_X},
+    {SDL_SCANCODE_C, Key::ACTION_X},     {SDL_SCANCODE_I, Key::ACTION_Y},
+    {SDL_SCANCODE_V, Key::ACTION_Y},     {SDL_SCANCODE_ESCAPE, Key::BACK},
+    {SDL_SCANCODE_RETURN, Key::CONFIRM}, {SDL_SCANCODE_KP_ENTER, Key::CONFIRM},
 };
 
 constexpr std::pair<SDL_Keycode, Edit> EDITING_KEYS[] = {

@@ -10,6 +10,7 @@ constexpr float DEAD_ZONE = 0.22f;
 void SendButton(int button, bool down) {
     static_assert(SDL_CONTROLLER_BUTTON_A == 0 && SDL_CONTROLLER_BUTTON_Y == static_cast<int>(PadButton::Y));
     if (button <= SDL_CONTROLLER_BUTTON_Y) Input::Send(PadSource::GAMEPAD, static_cast<PadButton>(button), down);
+    if (button == SDL_CONTROLLER_BUTTON_A) Input::Send(Key::CONFIRM, down);
     if (button == SDL_CONTROLLER_BUTTON_START || button == SDL_CONTROLLER_BUTTON_BACK) Input::Send(Key::BACK, down);
 }
 

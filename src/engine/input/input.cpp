@@ -110,9 +110,10 @@ Signal<float, float>& Input::Vibrated() {
 }
 
 void Input::Send(Key key, bool down) {
-    // Gamepads have a back key too.
-    if (down && key != Key::BACK) activeDevice = InputDevice::KEYBOARD;
-    reported.keys(key).Set(down && (!typingAt || key == Key::BACK));
+    // These come from gamepads too, and they type nothing.
+    const bool forMenus = key == Key::BACK || key == Key::CONFIRM;
+    if (down && !forMenus) activeDevice = InputDevice::KEYBOARD;
+    reported.keys(key).Set(down && (!typingAt || forMenus));
 }
 void Input::Send(PadSource source, PadButton button, bool down) {
     if (down && source == PadSource::GAMEPAD) activeDevice = InputDevice::GAMEPAD;

@@ -11,8 +11,9 @@
 
 namespace brimbo {
 
-/// Keys by what they mean. The directions are the arrows and WASD; BACK is Escape or a gamepad's start button.
-enum class Key { LEFT, RIGHT, UP, DOWN, ACTION_A, ACTION_B, ACTION_X, ACTION_Y, BACK, COUNT };
+/// Keys by what they mean. The directions are the arrows and WASD; BACK is Escape or a gamepad's start button,
+/// and CONFIRM is Enter or its A button.
+enum class Key { LEFT, RIGHT, UP, DOWN, ACTION_A, ACTION_B, ACTION_X, ACTION_Y, BACK, CONFIRM, COUNT };
 enum class PadButton { A, B, X, Y, COUNT };
 /// Where a stick or button press comes from. The pad is all of them together.
 enum class PadSource { TOUCH, GAMEPAD, COUNT };

@@ -4,6 +4,8 @@
 #include "engine/scene/schema.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/default_button.h"
+#include "engine/ui/controls/hit_test.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/controls/pointer_router.h"
 #include "engine/ui/controls/scroll_list.h"
@@ -46,6 +48,10 @@ void RegisterComponents() {
 void HandleInput() {
     static PointerRouter router;
     router.Route(Input::Pointers());
+    // Enter belongs to the field that is being typed in, unless a popup has covered that.
+    const InputField* typedIn = InputField::Focused();
+    if (Input::State(Key::CONFIRM).pressed && (!typedIn || IsBeneathModal(typedIn->Object())))
+        return PressDefaultButton();
     for (const TextEvent& event : Input::Typing()) {
         if (InputField* field = InputField::Focused()) field->Type(event);
     }

@@ -69,6 +69,26 @@ TEST_F(UiControls, AButtonActsOnlyWhenReleasedOnIt) {
     EXPECT_THAT(heard, ElementsAre("asked"));
 }
 
+TEST_F(UiControls, EnterPressesTheDefaultButtonInReachUnlessAFieldTakesIt) {
+    Show(R"json(
+        "Hidden": {"active": false, "extends": "Prefab/UI/Kit/Button", "with": {"action": "Note(hidden)", "default": true}},
+        "Plain": {"extends": "Prefab/UI/Kit/Button", "with": {"action": "Note(plain)"}, "Rect": {"anchor": "left"}},
+        "Play": {"extends": "Prefab/UI/Kit/Button", "with": {"action": "Note(play)", "default": true}},
+        "Field": {"extends": "Prefab/UI/Kit/InputField", "with": {"action": "Ask"}, "Rect": {"anchor": "top"}})json");
+    User::PressEnter();
+    User::Click("Field");
+    User::PressEnter();
+    User::PressEnter();
+    EXPECT_THAT(heard, ElementsAre("play", "asked"));
+
+    // The Enter that closes the popup must not also reach the field that it uncovers.
+    SceneObject& popup = *User::Find("Popup");
+    SceneObject& ok = ShowCanvas(R"("Ok": {"Panel": {}, "Button": {"default": true}})", R"({"order": 6})");
+    ok.GetInChildren<Button>()->Clicked().ConnectForever([&] { popup.SetActive(false); });
+    User::PressEnter();
+    EXPECT_FALSE(User::Find("Popup"));
+}
+
 TEST_F(UiControls, APopupStopsASecondPressEvenInTheSameFrame) {
     Show(fmt::format(
         R"json({}, "Other": {{"Rect": {{"anchor": "left", "size": 99}}, "Button": {{"action": "Ask"}}}})json", BUTTON));

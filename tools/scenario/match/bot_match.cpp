@@ -6,7 +6,6 @@
 #include "base/log.h"
 #include "engine/os/screen.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/world.h"
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_scene.h"
@@ -29,19 +28,6 @@ double SecondsSince(Clock::time_point start) {
 
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-void Step() {
-    World::Step();
-    // Nothing presents these frames, so they would pile up in the driver.
-    if (Screen::Drawing()) Renderer::Finish();
-}
-
-void StepAndTime(MatchReport& report) {
-    const Clock::time_point start = Clock::now();
-    Step();
-    report.frameMilliseconds.push_back(static_cast<float>(SecondsSince(start) * 1000));
-    report.mostDrawCalls = std::max(report.mostDrawCalls, Renderer::Stats().drawCalls);
 }
 
 class Photographer {
@@ -80,7 +66,7 @@ void PlayToTheEnd(MatchReport& report, const MatchViewing& viewing) {
         photographer.Watch(report.frames);
         bot.Play();
         Screen::Drawing(viewing.render || photographer.IsAboutToShoot());
-        viewing.render ? StepAndTime(report) : Step();
+        viewing.render ? report.frameTimes.RunFrame() : RunFinishedFrame();
     }
     Screen::Drawing(false);
     report.facts = observer.Facts();

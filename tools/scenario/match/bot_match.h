@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "scenario/frame_times.h"
 #include "scenario/match/match_observer.h"
 #include "scenario/match/match_venue.h"
 
@@ -24,10 +25,8 @@ struct MatchReport {
     /// Every error in the log, every incident, and a match that did not end.
     std::vector<std::string> errors;
     MatchFacts facts;
-
-    // For each frame, when rendering.
-    std::vector<float> frameMilliseconds;
-    int mostDrawCalls = 0;
+    /// Empty unless rendering.
+    FrameTimes frameTimes;
 
     double GameSeconds() const;
 };

@@ -17,6 +17,7 @@ constexpr float SINK = 3;
 void Button::Describe(Schema& schema) {
     schema.Field("action", &Button::_action)
         .Field("interactable", &Button::_interactable)
+        .Field("default", &Button::_default)
         .Field("sound", &Button::_sound)
         .Field("moves", &Button::_moves);
 }
@@ -30,7 +31,11 @@ void Button::Animate(Placement& placement) const {
 
 void Button::OnRelease(const Touch& touch) {
     _squash.Target(0);
-    if (!touch.over || !_interactable) return;
+    if (touch.over) Press();
+}
+
+void Button::Press() {
+    if (!_interactable) return;
     Log::Debug("pressed {}", Object().Path());
     if (_sound) Ui::ClickSound().Raise();
     Act();

@@ -16,6 +16,10 @@ public:
     /// A button that is not interactable looks dull, and still stops pointers.
     bool Interactable() const { return _interactable; }
     void Interactable(bool interactable) { _interactable = interactable; }
+    /// Whether the confirm key may press it. See PressDefaultButton.
+    bool IsDefault() const { return _default; }
+    /// As a click on it does.
+    void Press();
     /// For code that listens rather than being named in the template.
     Signal<>& Clicked() { return _clicked; }
 
@@ -38,6 +42,7 @@ private:
     Spring _squash;
     Spring _swell;
     bool _interactable = true;
+    bool _default = false;
     bool _sound = true;
     bool _moves = true;
 };
