@@ -38,7 +38,7 @@ void Declare(CLI::App& line, MonkeyCommand& command) {
     line.add_option("--minutes", command.minutes, "Of game time")->check(CLI::PositiveNumber);
     line.add_flag("--veteran", command.veteran, "Start with an account that has skins and money");
     line.add_option("--failures", command.failures, "The share of requests that fail")->check(CLI::Range(0.0, 1.0));
-    line.add_flag("--render", command.render, "Draw every frame");
+    line.add_flag("--render", command.render, "Draw every tenth frame");
     line.add_flag("--names", command.names, "List the windows and controls that were reached");
 }
 

@@ -19,6 +19,8 @@ constexpr int REQUESTS_A_MINUTE = 300;
 constexpr int FRAMES_BETWEEN_VISITS = 4 * 60 * 60;
 /// The server's clock races, so that a run sees many shop days and bonus hours.
 constexpr int HOURS_BETWEEN_VISITS = 7;
+/// In a drawn run. Drawing costs far more than all the rest of a frame.
+constexpr int FRAMES_TO_A_PICTURE = 10;
 /// With failures on, the room service restarts this often, if a match is running.
 constexpr int FRAMES_BETWEEN_OUTAGES = 7 * 60 * 60;
 
@@ -61,7 +63,6 @@ MonkeyReport MonkeyRun::Play() const {
     if (veteran) game.Create(Account::Veteran());
     game.server.Desk().AddCoupon({.code = Monkey::FAVOURITE_WORD}, {.coins = 500, .gems = 50, .cards = {{"vq", 3}}});
     PlanFailures(game.server, *this);
-    Screen::Drawing(drawn);
 
     MonkeyWatch watch(game.server);
     Monkey monkey(seed);
@@ -72,6 +73,7 @@ MonkeyReport MonkeyRun::Play() const {
         if (frame % FRAMES_BETWEEN_VISITS == 0) PayVisit(game.server, frame / FRAMES_BETWEEN_VISITS);
         if (failures > 0 && frame % FRAMES_BETWEEN_OUTAGES == 0 && PlayManager::GameStart()) game.UseLocalRooms();
         PaceAnswers(framesWaited);
+        Screen::Drawing(frame % FRAMES_TO_A_PICTURE == 0);
         World::Step();
         watch.Look();
     }
