@@ -34,7 +34,8 @@ Task HttpManager::NextRequest() {
 }
 
 Task HttpManager::WaitForRequest(HttpParam param) {
-    const WebRequest www({.url = param._url, .body = param._form, .publicPage = true});
+    param._www = std::make_shared<WebRequest>(HttpRequest{.url = param._url, .body = param._form, .publicPage = true});
+    const WebRequest& www = *param._www;
     for (float timer = 0; !www.IsDone() && timer <= TIME_LIMIT; timer += Time::Delta()) co_await Wait::NextFrame();
 
     if (www.IsDone()) {

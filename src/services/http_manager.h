@@ -1,12 +1,15 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "base/ordered_map.h"
 #include "foundation/manager.h"
 
 namespace brimbo {
+
+class WebRequest;
 
 /// A queue of plain web requests, run one at a time and in order.
 class HttpManager : public Manager<HttpManager> {
@@ -17,6 +20,7 @@ public:
 
     struct HttpParam {
         int _id = 0;
+        std::shared_ptr<const WebRequest> _www;  ///< While it runs, and during the callback.
         std::string _url;
         std::optional<std::string> _form;  ///< Encoded.
         bool _error = false;               ///< A time-out, no connection, or an HTTP error status.

@@ -23,7 +23,7 @@ TEST(Texts, ComeFromTheColumnOfTheDevicesLanguage) {
 
 TEST(Texts, BreakLinesFillInNumbersAndShowAMissingKeyAsItIs) {
     const TestAssets assets;
-    const LogCapture log(LogCapture::Faults::EXPECTED);
+    const LogCapture log;
     assets.Put("Data/string.xml", R"(<t><e id="a" en="old" /><e id="a" en="[a]\nof [a]" /><e id="b" kr="only" /></t>)");
     StringManager::Initialize();
     StringManager::Load("Data/none");
@@ -31,7 +31,6 @@ TEST(Texts, BreakLinesFillInNumbersAndShowAMissingKeyAsItIs) {
     EXPECT_EQ(StringManager::GetString("a", 3), "3\nof 3");
     EXPECT_EQ(StringManager::GetString("b"), "");
     for (const char* id : {"tip_3", "Finished, by a_b."}) EXPECT_EQ(StringManager::GetString(id), id);
-    EXPECT_EQ(log.Count("There is no text for the key"), 1);
     EXPECT_TRUE(log.Has("Error : file not found Data/none"));
 }
 

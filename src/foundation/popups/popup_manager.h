@@ -57,6 +57,7 @@ private:
     /// Shows a window that is made once, on first use, and kept under the manager.
     static SceneObject& ShowKept(Ref<SceneObject>& window, std::string_view path);
 
+    static inline Ref<SceneObject> _fadeUI;  ///< No screen fades yet, so it stays empty.
     static inline Ref<SceneObject> _loadingUI;
     static inline Ref<SceneObject> _shopUI;
     /// Bottom first.

@@ -32,6 +32,7 @@ void SoundManager::Initialize() {
 void SoundManager::OnCreate() {
     _bgmSource = &Object().Add<AudioSource>();
     _effectSource = &SceneObject::Create("EffectSource", &Object()).Add<AudioSource>();
+    _effectSource->Volume(_effectVolume);
 }
 
 void SoundManager::SetListener(AudioListener* listener) {
@@ -61,7 +62,14 @@ void SoundManager::RestartBGM() {
 }
 
 void SoundManager::PlayEffect(std::string_view path, Vec3 pos, bool space) {
-    if (OptionManager::GetEnableEffect()) PlayEffect(AudioClip::Load(path), pos, space);
+    if (OptionManager::GetEnableEffect()) PlayEffect(EffectClip(path), pos, space);
+}
+
+const AudioClip* SoundManager::EffectClip(std::string_view path) {
+    if (const auto known = _clipList.find(path); known != _clipList.end()) return known->second;
+    const AudioClip* clip = AudioClip::Load(path);
+    if (clip) _clipList.emplace(path, clip);
+    return clip;
 }
 
 void SoundManager::PlayEffect(const AudioClip* clip, Vec3 /*pos*/, bool /*space*/) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "base/random.h"
 #include "foundation/manager.h"
 
@@ -41,13 +43,17 @@ public:
     static void VibrateOn(int type);
 
 private:
+    static const AudioClip* EffectClip(std::string_view path);
+
     void OnCreate() override;
     void OnLateUpdate() override { _playedClipList.clear(); }
 
     static inline std::string _bgmPath;
     static inline bool _bgmLoop = true;
+    static inline std::map<std::string, const AudioClip*, std::less<>> _clipList;
     static inline Ref<AudioListener> _listener;
 
+    float _effectVolume = 1;
     Ref<AudioSource> _bgmSource;
     Ref<AudioSource> _effectSource;
     std::vector<const AudioClip*> _playedClipList;

@@ -51,18 +51,17 @@ const Item_Data* DataManager::GetItemDataByID(int id) {
 }
 
 const Item_Data* DataManager::GetItemDataByName(std::string_view name) {
-    for (const auto& [id, item] : Tables()._itemData) {
-        if (item._name == name) return &item;
-    }
-    return nullptr;
+    const std::vector<Item_Data>& items = Tables()._itemList;
+    const auto item = std::ranges::find(items, name, &Item_Data::_name);
+    return item == items.end() ? nullptr : &*item;
 }
 
 const Item_Data* DataManager::GetRandomItemData() {
-    const auto& items = Tables()._itemData;
+    const std::vector<Item_Data>& items = Tables()._itemList;
     if (items.empty()) return nullptr;
     std::vector<int> weights;
-    for (const auto& [id, item] : items) weights.push_back(item._value);
-    return &items.begin()[RandomCalculator(weights)].second;
+    for (const Item_Data& item : items) weights.push_back(item._value);
+    return &items[RandomCalculator(weights)];
 }
 
 int DataManager::RandomCalculator(std::span<const int> weights) {

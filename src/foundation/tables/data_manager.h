@@ -81,7 +81,8 @@ private:
     void AddStaff(const PlixNode& row);
 
     OrderedMap<std::string, Skin_Data> _skinData;
-    OrderedMap<int, Item_Data> _itemData;  ///< In table order.
+    OrderedMap<int, Item_Data> _itemData;
+    std::vector<Item_Data> _itemList;  ///< In table order.
     OrderedMap<std::string, Control_Data> _controlDic;
     std::vector<Shop_Data> _shopList;
     OrderedMap<std::string, Etc_Data> _etcData;

@@ -126,6 +126,7 @@ void DataManager::AddItem(const PlixNode& row) {
                          ._power = row.GetAttributeFloat("power"),
                          ._resource = row.GetAttributeText("resource")};
     AddUnique(_itemData, id, data);
+    _itemList.push_back(data);
 }
 
 void DataManager::AddUpgrade(const PlixNode& row) {

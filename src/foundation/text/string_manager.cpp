@@ -23,11 +23,6 @@ std::string_view ColumnOf(SystemLanguage language) {
     }
 }
 
-/// "tip_3" is, and no finished text.
-bool LooksLikeKey(std::string_view id) {
-    return id.find('_') != id.npos && id.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == id.npos;
-}
-
 }  // namespace
 
 void StringManager::Initialize() {
@@ -50,7 +45,7 @@ std::string StringManager::GetString(std::string_view id) {
     if (!_instance) return std::string(id);
     const auto entry = _instance->_stringDic.find(id);
     if (entry != _instance->_stringDic.end()) return entry->second;
-    if (LooksLikeKey(id)) Log::Write(Log::Level::FAULT, fmt::format(R"(There is no text for the key "{}")", id));
+    NotFound().Raise(id);
     return std::string(id);
 }
 
@@ -60,6 +55,11 @@ std::string StringManager::GetString(std::string_view id, std::string_view value
 
 std::string StringManager::GetString(std::string_view id, int64_t value) {
     return GetString(id, std::to_string(value));
+}
+
+Signal<std::string_view>& StringManager::NotFound() {
+    static Signal<std::string_view> notFound;
+    return notFound;
 }
 
 SystemLanguage StringManager::GetLanguage() {

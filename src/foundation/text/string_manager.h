@@ -14,12 +14,14 @@ public:
     /// Adds the table at that resource path. An entry that lacks this language gives the empty text, not the English.
     static void Load(std::string_view path);
 
-    /// The id itself when there is no such key, so a finished text passes through unchanged. A missing id
-    /// that is spelled like a key, such as "tip_3", is logged as a fault, which fails a test and the gallery.
+    /// The id itself when there is no such key, so a finished text passes through unchanged.
     static std::string GetString(std::string_view id);
     /// With `value` in place of every "[a]".
     static std::string GetString(std::string_view id, std::string_view value);
     static std::string GetString(std::string_view id, int64_t value);
+
+    /// Raised with every id that GetString does not find, finished texts included.
+    static Signal<std::string_view>& NotFound();
 
     /// Japanese, Korean, one of the two Chinese scripts, or else English.
     static SystemLanguage GetLanguage();

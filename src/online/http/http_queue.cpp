@@ -6,33 +6,37 @@
 
 namespace brimbo {
 
-void HttpQueue::Send(HttpRequest request, Callback callback, std::chrono::milliseconds pause, int id) {
-    if (_stopped) return;
+void HttpQueue::Send(HttpRequest request, Callback callback) {
+    Send([request = std::move(request)](const Sender& send) { return send(request); }, std::move(callback), {}, 0);
+}
+
+void HttpQueue::Send(Exchange exchange, Callback callback, std::chrono::milliseconds pause, int id) {
+    if (_isThreadStop) return;
     if (!_client) {
         _client = std::make_unique<HttpClient>();
-        _worker = std::jthread([this](const std::stop_token& stop) { Work(stop); });
+        _asyncThread = std::jthread([this](const std::stop_token& stop) { onAsyncWork(stop); });
     }
     ++_undelivered;
     const std::lock_guard lock(_requestLock);
-    _requests.push_back({std::move(request), std::move(callback), pause, id});
+    _requestInfo.push_back({std::move(exchange), std::move(callback), pause, id});
     _requestWaiting.notify_one();
 }
 
 bool HttpQueue::IsQueued(int id) const {
     const std::lock_guard lock(_requestLock);
-    return std::ranges::find(_requests, id, &Job::id) != _requests.end();
+    return std::ranges::find(_requestInfo, id, &Job::id) != _requestInfo.end();
 }
 
 bool HttpQueue::IsFinished(int id) const {
     const std::lock_guard lock(_responseLock);
-    return std::ranges::find(_responses, id, &Job::id) != _responses.end();
+    return std::ranges::find(_responseInfo, id, &Job::id) != _responseInfo.end();
 }
 
 bool HttpQueue::DeliverOne() {
     if (_finished == 0) return false;
     std::unique_lock lock(_responseLock);
-    const Job job = std::move(_responses.front());
-    _responses.pop_front();
+    const Job job = std::move(_responseInfo.front());
+    _responseInfo.pop_front();
     --_finished;
     lock.unlock();
 
@@ -42,39 +46,49 @@ bool HttpQueue::DeliverOne() {
 }
 
 void HttpQueue::Stop() {
-    _stopped = true;
-    _worker = {};
+    _isThreadStop = true;
+    _asyncThread = {};
     _client.reset();
-    _requests.clear();
+    _requestInfo.clear();
     _undelivered = _finished;
 }
 
-void HttpQueue::Work(const std::stop_token& stop) {
-    while (std::optional<Job> job = TakeJob(stop)) {
-        job->response = _client->Send(job->request, stop);
-        if (stop.stop_requested()) return;
-        const std::chrono::milliseconds pause = job->pause;
-        {
-            const std::lock_guard lock(_responseLock);
-            _responses.push_back(std::move(*job));
-            ++_finished;
+void HttpQueue::onAsyncWork(const std::stop_token& stop) {
+    for (std::chrono::milliseconds pause{}; !stop.stop_requested(); Rest(pause, stop)) {
+        if (std::optional<Job> job = TakeJob()) {
+            pause = job->pause;
+            Process(std::move(*job), stop);
         }
-        Rest(pause, stop);
     }
 }
 
-std::optional<HttpQueue::Job> HttpQueue::TakeJob(const std::stop_token& stop) {
-    std::unique_lock lock(_requestLock);
-    _requestWaiting.wait(lock, stop, [this] { return !_requests.empty(); });
-    if (stop.stop_requested()) return std::nullopt;
-    Job job = std::move(_requests.front());
-    _requests.pop_front();
+std::optional<HttpQueue::Job> HttpQueue::TakeJob() {
+    const std::lock_guard lock(_requestLock);
+    if (_requestInfo.empty()) return std::nullopt;
+    Job job = std::move(_requestInfo.front());
+    _requestInfo.pop_front();
     return job;
+}
+
+void HttpQueue::Process(Job job, const std::stop_token& stop) {
+    try {
+        job.response = job.exchange([&](const HttpRequest& request) { return _client->Send(request, stop); });
+    } catch (const std::exception& error) {
+        job.response = {.failure = HTTP_FAILURE::UNCLASSIFIED, .failureMessage = error.what()};
+    }
+    if (stop.stop_requested()) return;
+    const std::lock_guard lock(_responseLock);
+    _responseInfo.push_back(std::move(job));
+    ++_finished;
 }
 
 void HttpQueue::Rest(std::chrono::milliseconds pause, const std::stop_token& stop) {
     std::unique_lock lock(_requestLock);
-    _requestWaiting.wait_for(lock, stop, pause, [] { return false; });
+    if (pause > pause.zero()) {
+        _requestWaiting.wait_for(lock, stop, pause, [] { return false; });
+    } else {
+        _requestWaiting.wait(lock, stop, [this] { return !_requestInfo.empty(); });
+    }
 }
 
 }  // namespace brimbo

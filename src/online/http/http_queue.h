@@ -18,11 +18,16 @@ public:
     /// Called once, however the request ended.
     using Callback = std::function<void(const HttpResponse&)>;
 
+    using Sender = std::function<HttpResponse(const HttpRequest&)>;
+    /// Runs on the worker, and sends one request. What it throws becomes a failed response.
+    using Exchange = std::function<HttpResponse(const Sender& send)>;
+
     HttpQueue() = default;
     ~HttpQueue() { Stop(); }
 
-    /// The worker rests for `pause` after this request before it takes the next.
-    void Send(HttpRequest request, Callback callback, std::chrono::milliseconds pause = {}, int id = 0);
+    void Send(HttpRequest request, Callback callback);
+    /// From this request on the worker looks for the next one only once every `pause`.
+    void Send(Exchange exchange, Callback callback, std::chrono::milliseconds pause, int id);
 
     /// The request with this id has not been taken by the worker yet.
     bool IsQueued(int id) const;
@@ -41,29 +46,31 @@ public:
 
 private:
     struct Job {
-        HttpRequest request;
+        Exchange exchange;
         Callback callback;
         std::chrono::milliseconds pause;
         int id;
         HttpResponse response;
     };
 
-    void Work(const std::stop_token& stop);
-    std::optional<Job> TakeJob(const std::stop_token& stop);
+    void onAsyncWork(const std::stop_token& stop);
+    std::optional<Job> TakeJob();
+    void Process(Job job, const std::stop_token& stop);
+    /// With no pause, until there is a request.
     void Rest(std::chrono::milliseconds pause, const std::stop_token& stop);
 
     mutable std::mutex _requestLock;
     std::condition_variable_any _requestWaiting;
-    std::deque<Job> _requests;
+    std::deque<Job> _requestInfo;
 
     mutable std::mutex _responseLock;
-    std::deque<Job> _responses;
+    std::deque<Job> _responseInfo;
     std::atomic<int> _finished = 0;
 
     int _undelivered = 0;
     std::unique_ptr<HttpClient> _client;  // made with the worker, by the first request
-    std::jthread _worker;
-    bool _stopped = false;
+    std::jthread _asyncThread;
+    bool _isThreadStop = false;
 };
 
 }  // namespace brimbo

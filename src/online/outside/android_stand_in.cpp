@@ -11,8 +11,11 @@ namespace brimbo::StandIns {
 namespace {
 
 // Like a phone, it starts with nothing granted and wants an explanation for what was once denied.
-class DesktopPlugin final : public AndroidPlugin {
+class DesktopPlugin final : public AndroidPlugin, AndroidPlugin::PermissionGrant, AndroidPlugin::KuvValue {
 public:
+    AndroidPlugin& getInstance() override { return *this; }
+    AndroidPlugin::PermissionGrant& getPermissionGrant() override { return *this; }
+    AndroidPlugin::KuvValue& getKuvValue() override { return *this; }
     void setPluginDebug(bool debug) override { Record("plug-in", debug ? "debug on" : "debug off"); }
     std::string getHashKey() const override { return "desktop\n"; }
 
@@ -27,9 +30,6 @@ public:
         });
     }
 
-    std::string DeviceUniqueId() const override { return KeptSecret("device-id").value_or(""); }
-    std::string GetCountry() const override { return Device::Country(); }
-
 private:
     bool Answered(const std::string& name, bool granted) const {
         return _answers.contains(name) && _answers.at(name) == granted;
@@ -38,10 +38,26 @@ private:
     std::map<std::string, bool> _answers;
 };
 
+class DesktopPlayer final : public AndroidPlayer {
+public:
+    const AndroidActivity& currentActivity() const override { return _activity; }
+    std::string DeviceUniqueId() const override { return KeptSecret("device-id").value_or(""); }
+
+private:
+    AndroidActivity _activity;
+};
+
+class DesktopUtils final : public AndroidUtils {
+public:
+    std::string GetCountry(const AndroidActivity&) const override { return Device::Country(); }
+};
+
 }  // namespace
 
 void AddAndroidPlugin(OutsideServices& services) {
     services.androidPlugin = std::make_unique<DesktopPlugin>();
+    services.androidPlayer = std::make_unique<DesktopPlayer>();
+    services.androidUtils = std::make_unique<DesktopUtils>();
 }
 
 }  // namespace brimbo::StandIns

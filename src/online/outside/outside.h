@@ -18,6 +18,8 @@ struct OutsideServices {
     std::unique_ptr<SocialSdk> social;
     std::unique_ptr<GameServiceSdk> gameService;
     std::unique_ptr<AndroidPlugin> androidPlugin;
+    std::unique_ptr<AndroidPlayer> androidPlayer;
+    std::unique_ptr<AndroidUtils> androidUtils;
 };
 
 /// The process's services, made on first use: the desktop stand-ins of stand_ins.h.

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "base/log.h"
+#include "engine/scene/time.h"
 #include "online/backend/server_link.h"
 #include "online/http/http_queue.h"
 #include "services/answer.h"
@@ -59,7 +60,7 @@ int HttpsTransport::requestId() {
     return _requestId = _requestId == std::numeric_limits<int>::max() ? 0 : _requestId + 1;
 }
 
-int HttpsTransport::addRequest(RequestInfo request) {
+int HttpsTransport::addRequest(RequestInfo request, Codec codec) {
     const int id = request.id = requestId();
     Log::Debug("addRequest() id : {}", id);
     if (_queue->IsQueued(id)) {
@@ -67,29 +68,37 @@ int HttpsTransport::addRequest(RequestInfo request) {
         return REFUSED;
     }
     HttpRequest post{.url = _reqUrl,
-                     .body = RequestBody(request),
                      .timeout = _timeout > 0 ? milliseconds(_timeout) : DEFAULT_HTTP_TIMEOUT,
                      .trustedCertificate = ServerLink::Access().certificate};
     const auto pause = std::chrono::round<milliseconds>(std::chrono::duration<float>(_requestTermTime));
-    const auto deliver = [this, request](const HttpResponse& response) { Deliver(request, response); };
-    _queue->Send(std::move(post), deliver, pause, id);
+    const auto call = std::make_shared<RequestInfo>(std::move(request));
+    auto exchange = [call, post = std::move(post), codec = std::move(codec)](const HttpQueue::Sender& send) mutable {
+        post.body = codec.requestBody(*call);
+        HttpResponse response = send(post);
+        std::string text = ErrorOf(response) ? "" : codec.responseText(response.body);
+        if (!text.empty()) call->resData = std::move(text);
+        return response;
+    };
+    const auto deliver = [this, call](const HttpResponse& response) { Deliver(*call, response); };
+    _queue->Send(std::move(exchange), deliver, pause, id);
     return id;
 }
 
 Task HttpsTransport::onMainThreadWork() {
     for (;;) {
-        const bool delivered = _queue->DeliverOne();
-        co_await Wait::Seconds(delivered ? _requestTermTime : 0);
+        _queue->DeliverOne();
+        // Frame by frame, so that a change of pace holds at once.
+        const double since = Time::Now();
+        do co_await Wait::NextFrame();
+        while (Time::Now() - since < _requestTermTime);
     }
 }
 
-void HttpsTransport::Deliver(RequestInfo request, const HttpResponse& response) {
+void HttpsTransport::Deliver(const RequestInfo& request, const HttpResponse& response) {
     if (!response.Succeeded()) Log::Warning("Exception : {}", response.ErrorText());
     if (const auto error = ErrorOf(response)) {
         if (_error.size() > MAX_ERRORS) _error.clear();
         _error[request.id] = *error;
-    } else if (std::string text = ResponseText(response.body); !text.empty()) {
-        request.resData = std::move(text);
     }
     Answer(request.resDelegate, request.id, request.resData);
 }

@@ -68,19 +68,22 @@ public:
     virtual void Dispose() { stopAsyncThread(); }
 
 protected:
+    /// Both run on the worker, so they hold copies of the settings that they need. As they stand they change nothing.
+    struct Codec {
+        std::function<std::string(const RequestInfo&)> requestBody = &RequestInfo::reqData;
+        std::function<std::string(const std::string& body)> responseText = [](const std::string& body) { return body; };
+    };
+
     void init();
     /// Returns the request's id, or REFUSED while an earlier request with that id still waits.
-    int addRequest(RequestInfo request);
-
-    virtual std::string RequestBody(const RequestInfo& request) const = 0;
-    virtual std::string ResponseText(const std::string& body) const = 0;
+    int addRequest(RequestInfo request, Codec codec);
 
     std::string _reqUrl;
     int _requestId = 0;
 
 private:
     Task onMainThreadWork();
-    void Deliver(RequestInfo request, const HttpResponse& response);
+    void Deliver(const RequestInfo& request, const HttpResponse& response);
 
     float _requestTermTime = 1;
     int _timeout = -1;

@@ -10,7 +10,7 @@ KuvHttpsObject& KuvHttpsObject::Instance() {
 }
 
 int KuvHttpsObject::post(std::string reqData, ResponseDelegate responseDelegate) {
-    return addRequest({.reqData = std::move(reqData), .resDelegate = std::move(responseDelegate)});
+    return addRequest({.reqData = std::move(reqData), .resDelegate = std::move(responseDelegate)}, {});
 }
 
 void KuvHttpsObject::Dispose() {

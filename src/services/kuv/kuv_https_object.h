@@ -17,10 +17,6 @@ public:
     int post(std::string reqData, ResponseDelegate responseDelegate);
 
     void Dispose() override;
-
-private:
-    std::string RequestBody(const RequestInfo& request) const override { return request.reqData; }
-    std::string ResponseText(const std::string& body) const override { return body; }
 };
 
 }  // namespace brimbo::Kuv

@@ -10,6 +10,12 @@ namespace {
 
 constexpr const char* PERMISSION_ANSWER = "onRequestPermission";
 
+template <class JavaObject>
+JavaObject& Fetched(JavaObject* object) {
+    if (!object) throw std::logic_error("KuvPlugin is used before its init");
+    return *object;
+}
+
 }  // namespace
 
 void KuvPlugin::Describe(Schema& schema) {
@@ -22,7 +28,10 @@ KuvPlugin& KuvPlugin::instance() {
 }
 
 void KuvPlugin::init() {
-    if (!pluginObj) pluginObj = Outside().androidPlugin.get();
+    if (pluginObj) return;
+    pluginObj = &Outside().androidPlugin->getInstance();
+    androidPermissionGrant = &pluginObj->getPermissionGrant();
+    androidKuvValue = &pluginObj->getKuvValue();
 }
 
 void KuvPlugin::setPluginDebug(bool debug) {
@@ -30,30 +39,25 @@ void KuvPlugin::setPluginDebug(bool debug) {
 }
 
 std::string KuvPlugin::getKuvValue() const {
-    return Plugin().getHashKey();
+    return Fetched(androidKuvValue).getHashKey();
 }
 
 bool KuvPlugin::checkPermission(const std::string& permissionName) const {
-    return Plugin().checkPermission(permissionName);
+    return Fetched(androidPermissionGrant).checkPermission(permissionName);
 }
 
 bool KuvPlugin::shouldShowRequestPermissionRationale(const std::string& permissionName) const {
-    return Plugin().shouldShowRequestPermissionRationale(permissionName);
+    return Fetched(androidPermissionGrant).shouldShowRequestPermissionRationale(permissionName);
 }
 
 void KuvPlugin::requestPermission(const std::string& permissionNames, RequestPermissionResult resultDelegate) {
     _requestResultDelegate = std::move(resultDelegate);
-    Plugin().requestPermission(Object().Name(), PERMISSION_ANSWER, permissionNames);
+    Fetched(androidPermissionGrant).requestPermission(Object().Name(), PERMISSION_ANSWER, permissionNames);
 }
 
 void KuvPlugin::onRequestPermission(std::string_view result) {
     const auto denied = result.empty() ? std::vector<std::string>() : Text::Split(result, ',');
     AnswerOnce(_requestResultDelegate, denied.empty(), denied);
-}
-
-AndroidPlugin& KuvPlugin::Plugin() const {
-    if (!pluginObj) throw std::logic_error("KuvPlugin is used before its init");
-    return *pluginObj;
 }
 
 }  // namespace brimbo::Kuv

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "foundation/manager.h"
-
-namespace brimbo {
-class AndroidPlugin;
-}
+#include "online/outside/android_plugin.h"
 
 namespace brimbo::Kuv {
 
@@ -30,9 +27,9 @@ public:
     void onRequestPermission(std::string_view result);
 
 private:
-    AndroidPlugin& Plugin() const;
-
     AndroidPlugin* pluginObj = nullptr;
+    AndroidPlugin::PermissionGrant* androidPermissionGrant = nullptr;
+    AndroidPlugin::KuvValue* androidKuvValue = nullptr;
     RequestPermissionResult _requestResultDelegate;
 };
 

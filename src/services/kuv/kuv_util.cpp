@@ -23,7 +23,7 @@ std::optional<std::string> KuvUtil::jsonStrToJsonObj(const Json& objJson) const 
 }
 
 std::string KuvUtil::getDeviceUniqueId() const {
-    return Outside().androidPlugin->DeviceUniqueId();
+    return Outside().androidPlayer->DeviceUniqueId();
 }
 
 int32_t KuvUtil::getHash(std::string_view org) const {

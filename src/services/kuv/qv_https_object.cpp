@@ -47,27 +47,27 @@ void QvHttpsObject::setNuvelService(std::string qvReqUrl, std::string serviceNam
 int QvHttpsObject::post(const std::string& qvFuncName, std::string reqPlainData, ResponseDelegate responseDelegate) {
     RequestInfo request{.reqData = std::move(reqPlainData), .resDelegate = std::move(responseDelegate)};
     request.addRequestAddInfo(NUVEL_FUNCNAME_KEY, qvFuncName);
-    return addRequest(std::move(request));
+    return addRequest(std::move(request), Cipher());
 }
 
 std::string QvHttpsObject::getResponseData(std::string_view text) const {
     return KuvCrypt::AESDecrypt256(text, _nuvelKey, _ivSize);
 }
 
-std::string QvHttpsObject::RequestBody(const RequestInfo& request) const {
-    return EncodeMakerForm({_serviceName, request.getRequestAddInfo(NUVEL_FUNCNAME_KEY).value_or(""),
-                            _checkApply ? WithPlatform(request.reqData) : request.reqData},
-                           _nuvelKey);
+HttpsTransport::Codec QvHttpsObject::Cipher() const {
+    const auto platform = _checkApply ? std::optional(ReqPlatformInfo{_platform, _checkKey, _version}) : std::nullopt;
+    const auto seal = [platform, service = _serviceName, key = _nuvelKey](const RequestInfo& request) {
+        const std::string function = request.getRequestAddInfo(NUVEL_FUNCNAME_KEY).value_or("");
+        const std::string json = platform ? platform->InsertInto(request.reqData) : request.reqData;
+        return EncodeMakerForm({service, function, json}, key);
+    };
+    return {seal, [key = _nuvelKey](const std::string& body) { return KuvCrypt::AESDecrypt256(body, key, _ivSize); }};
 }
 
-std::string QvHttpsObject::ReqPlatformInfo::ToJson() const {
+std::string QvHttpsObject::ReqPlatformInfo::InsertInto(std::string request) const {
     const Json info{{"index", index}, {"hashKey", hashKey}, {"version", version}};
-    return KuvUtil::instance().jsonStrToJsonObj(info).value_or("{}");
-}
-
-std::string QvHttpsObject::WithPlatform(std::string request) const {
-    const ReqPlatformInfo info{_platform, _checkKey, _version};
-    const std::string member = "\"platform\":" + info.ToJson() + (request == "{}" ? "" : ",");
+    const std::string json = KuvUtil::instance().jsonStrToJsonObj(info).value_or("{}");
+    const std::string member = "\"platform\":" + json + (request == "{}" ? "" : ",");
     const size_t brace = request.find('{');
     return request.insert(brace == std::string::npos ? 0 : brace + 1, member);
 }

@@ -31,13 +31,12 @@ private:
         std::string hashKey;
         std::string version;
 
-        std::string ToJson() const;
+        /// The request, with this as its first member.
+        std::string InsertInto(std::string request) const;
     };
 
     void init();
-    std::string RequestBody(const RequestInfo& request) const override;
-    std::string ResponseText(const std::string& body) const override { return getResponseData(body); }
-    std::string WithPlatform(std::string request) const;
+    Codec Cipher() const;
 
     std::string _serviceName;
     std::string _nuvelKey;

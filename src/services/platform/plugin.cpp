@@ -6,11 +6,14 @@
 namespace brimbo {
 
 void Plugin::Initialize() {
-    if (Device::IsMobile() && !_utilClass) _utilClass = Outside().androidPlugin.get();
+    if (!Device::IsMobile() || _mainClass) return;
+    _mainClass = Outside().androidPlayer.get();
+    _mainActivity = &_mainClass->currentActivity();
+    _utilClass = Outside().androidUtils.get();
 }
 
 std::string Plugin::GetCountryCode() {
-    return _utilClass ? _utilClass->GetCountry() : "US";
+    return _mainClass && _utilClass ? _utilClass->GetCountry(*_mainActivity) : "US";
 }
 
 }  // namespace brimbo

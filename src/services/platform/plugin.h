@@ -4,7 +4,9 @@
 
 namespace brimbo {
 
-class AndroidPlugin;
+class AndroidPlayer;
+class AndroidUtils;
+struct AndroidActivity;
 
 /// The bridge to the maker's Android utility class.
 class Plugin {
@@ -15,7 +17,9 @@ public:
     static std::string GetCountryCode();
 
 private:
-    static inline const AndroidPlugin* _utilClass = nullptr;
+    static inline const AndroidPlayer* _mainClass = nullptr;
+    static inline const AndroidActivity* _mainActivity = nullptr;
+    static inline const AndroidUtils* _utilClass = nullptr;
 };
 
 }  // namespace brimbo
