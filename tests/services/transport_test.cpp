@@ -115,6 +115,7 @@ TEST_F(Transport, ThePlainTwinChangesNothingAndStopsInTheMiddleOfAnHoursRest) {
     plain.post("never sent", answers.Callback());
     while (!plain.hasResponseInfoWithId(1)) std::this_thread::sleep_for(5ms);
     plain.Dispose();
+    plain.requestTermTime(0);
     RunFrames(2);
     EXPECT_THAT(answers.Take(), ElementsAre(Pair(1, "pong")));
     ASSERT_EQ(server.Requests().size(), 1);
