@@ -21,9 +21,9 @@ const PointerEvent* AsPointerDown(const MonkeyHands::Event& event) {
     return pointer && pointer->kind == PointerEvent::Kind::DOWN ? pointer : nullptr;
 }
 
-bool IsBackKey(const MonkeyHands::Event& event) {
+bool Presses(const MonkeyHands::Event& event, Key which) {
     const auto* key = std::get_if<MonkeyHands::KeyEvent>(&event);
-    return key && key->key == Key::BACK && key->down;
+    return key && key->key == which && key->down;
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ void Monkey::ChangeMood() {
 }
 
 bool Monkey::HoldsBackFrom(const MonkeyHands::Event& event) const {
-    if (IsBackKey(event)) return !Sights::Answers("network_error", "Cancel").empty();
+    if (Presses(event, Key::BACK)) return !Sights::Answers("network_error", "Cancel").empty();
+    if (Presses(event, Key::CONFIRM)) return User::Find("ExitUI") || !Sights::Answers("exit_play", "Ok").empty();
     const PointerEvent* press = AsPointerDown(event);
     // Covered buttons count: an earlier click of the same frame may close what covers them.
     return press && std::ranges::any_of(ForbiddenButtons(),
@@ -78,7 +79,8 @@ std::vector<SceneObject*> Monkey::ForbiddenButtons() const {
 }
 
 void Monkey::Announce(const MonkeyHands::Event& event) {
-    if (IsBackKey(event)) _pressed.Raise("back key");
+    if (Presses(event, Key::BACK)) _pressed.Raise("back key");
+    if (Presses(event, Key::CONFIRM)) _pressed.Raise("confirm key");
     const PointerEvent* press = AsPointerDown(event);
     const Control* control = press ? HitTest(press->position).control : nullptr;
     if (control) _pressed.Raise(Sights::NameOf(control->Object()));

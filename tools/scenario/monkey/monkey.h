@@ -19,7 +19,7 @@ public:
 
     explicit Monkey(uint64_t seed);
 
-    /// Raised with the name of each control that it presses, by luck or on purpose, and for the back key.
+    /// Raised with the name of each control that it presses, by luck or on purpose, and for the back and confirm keys.
     Signal<const std::string&>& Pressed() { return _pressed; }
 
 private:
@@ -48,6 +48,7 @@ private:
     void TurnWheel();
     void PressPadKey();
     void PressBack();
+    void PressConfirm();
     void Type();
     void FillForm();
     void LookAway();

@@ -50,6 +50,7 @@ void Monkey::BeginGesture() {
         {&Monkey::TurnWheel, 2},
         {&Monkey::PressPadKey, inMatch && !_bot ? 150 : 4},
         {&Monkey::PressBack, _mood == Mood::EAGER ? 15 : 3},
+        {&Monkey::PressConfirm, 5},
         {&Monkey::Type, InputField::Focused() ? 20 : 1},
         {&Monkey::FillForm, InputField::Focused() ? 20 : 0},
         {&Monkey::LookAway, 1},
@@ -108,6 +109,10 @@ void Monkey::PressPadKey() {
 
 void Monkey::PressBack() {
     _hands.Press(Key::BACK, 0);
+}
+
+void Monkey::PressConfirm() {
+    _hands.Press(Key::CONFIRM, 0);
 }
 
 void Monkey::Type() {

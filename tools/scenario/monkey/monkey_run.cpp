@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/os/screen.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "foundation/project_global.h"
@@ -75,6 +76,8 @@ MonkeyReport MonkeyRun::Play() const {
         PaceAnswers(framesWaited);
         Screen::Drawing(frame % FRAMES_TO_A_PICTURE == 0);
         World::Step();
+        // A window would wait for its picture too. Without this the GL driver piles up frames, and their memory.
+        if (Screen::Drawing()) Renderer::Finish();
         watch.Look();
     }
     return watch.Report();
