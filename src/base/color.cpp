@@ -17,7 +17,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 uint32_t Color::Packed() const {
-    const auto byte = [](float channel) { return static_cast<uint32_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<uint32_t>(RoundToInt(Clamp01(channel) * 255)); };
     return byte(r) | byte(g) << 8 | byte(b) << 16 | byte(a) << 24;
 }
 

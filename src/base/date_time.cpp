@@ -6,8 +6,6 @@
 #include <cmath>
 #include <ctime>
 
-#include "base/text.h"
-
 namespace brimbo {
 namespace {
 
@@ -40,25 +38,6 @@ DateTime DateTime::Now() {
     std::tm local{};
     localtime_r(&seconds, &local);
     return DateTime(utc._ticks + local.tm_gmtoff * TICKS_PER_SECOND);
-}
-
-DateTime DateTime::FromUnixSeconds(int64_t seconds) {
-    return DateTime(UNIX_EPOCH_TICKS + seconds * TICKS_PER_SECOND);
-}
-
-std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
-    constexpr std::string_view SHAPE = "0000-00-00T00:00:00";
-    if (text.ends_with('Z')) text.remove_suffix(1);
-    if (text.size() < SHAPE.size()) return std::nullopt;
-    for (size_t i = 0; i < SHAPE.size(); ++i) {
-        if (SHAPE[i] == '0' ? text[i] < '0' || text[i] > '9' : text[i] != SHAPE[i]) return std::nullopt;
-    }
-    const auto field = [text](size_t at, size_t length) { return *Text::Parse<int>(text.substr(at, length)); };
-    const int year = field(0, 4), month = field(5, 2), day = field(8, 2), hour = field(11, 2), minute = field(14, 2);
-    const std::optional<double> seconds = Text::Parse<double>(text.substr(17));
-    const bool onCalendar = year > 0 && (chrono::year(year) / month / day).ok();
-    if (!onCalendar || hour > 23 || minute > 59 || !seconds || *seconds >= 60) return std::nullopt;
-    return DateTime(year, month, day, hour, minute).AddSeconds(*seconds);
 }
 
 int64_t DateTime::UnixSeconds() const {

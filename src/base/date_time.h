@@ -23,9 +23,6 @@ public:
     static DateTime UtcNow();
     /// The device's wall clock.
     static DateTime Now();
-    static DateTime FromUnixSeconds(int64_t seconds);
-    /// Reads "2026-03-01T18:30:00", with an optional fraction and "Z".
-    static std::optional<DateTime> ParseIso(std::string_view text);
 
     constexpr int64_t Ticks() const { return _ticks; }
     int64_t UnixSeconds() const;
@@ -35,8 +32,6 @@ public:
     int Hour() const { return static_cast<int>(_ticks / TICKS_PER_HOUR % 24); }
     int Minute() const { return static_cast<int>(_ticks / TICKS_PER_MINUTE % 60); }
     int Second() const { return static_cast<int>(_ticks / TICKS_PER_SECOND % 60); }
-    /// 0 is Sunday.
-    int DayOfWeek() const { return static_cast<int>((_ticks / TICKS_PER_DAY + 1) % 7); }
     /// Midnight of the same day.
     DateTime Date() const { return DateTime(_ticks - _ticks % TICKS_PER_DAY); }
 

@@ -32,9 +32,9 @@ std::string ToUpper(std::string_view text);
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(value))) return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(static_cast<double>(value)))
+        return std::nullopt;
     return value;
 }
 

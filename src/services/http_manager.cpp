@@ -1,6 +1,7 @@
 #include "services/http_manager.h"
 
 #include "base/log.h"
+#include "engine/scene/game_timer.h"
 #include "online/http/web_request.h"
 
 namespace brimbo {
@@ -36,7 +37,7 @@ Task HttpManager::NextRequest() {
 Task HttpManager::WaitForRequest(HttpParam param) {
     param._www = std::make_shared<WebRequest>(HttpRequest{.url = param._url, .body = param._form, .publicPage = true});
     const WebRequest& www = *param._www;
-    for (float timer = 0; !www.IsDone() && timer <= TIME_LIMIT; timer += Time::Delta()) co_await Wait::NextFrame();
+    for (const GameTimer timer; !www.IsDone() && timer.Seconds() <= TIME_LIMIT;) co_await Wait::NextFrame();
 
     if (www.IsDone()) {
         param._error = !www.Response().Succeeded();

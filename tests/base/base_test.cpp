@@ -47,11 +47,8 @@ TEST(Text, CountsUtf16UnitsAndSurvivesBadBytes) {
 }
 
 TEST(DateTime, CountsTicksFromYearOne) {
-    EXPECT_EQ(DateTime::FromUnixSeconds(0).Ticks(), 621'355'968'000'000'000);
-    const DateTime leapDay = DateTime::ParseIso("2028-02-29T23:59:58.250Z").value();
-    EXPECT_EQ(leapDay.AddSeconds(2).ToIso(), "2028-03-01T00:00:00.250Z");
-    EXPECT_EQ(leapDay.DayOfWeek(), 2);
-    EXPECT_FALSE(DateTime::ParseIso("2027-02-29T00:00:00Z"));
+    EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime(2028, 2, 29, 23, 59, 58).AddSeconds(2.25).ToIso(), "2028-03-01T00:00:00.250Z");
 }
 
 TEST(File, WritesPrivatelyAndLeavesNoDraft) {

@@ -29,13 +29,6 @@ void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-void Await(const std::function<void(ServerSuccessCallback)>& request) {
-    bool succeeded = false;
-    request([&succeeded](bool success) { succeeded = success; });
-    AwaitAnswers();
-    Require(succeeded, "a request failed");
-}
-
 // Two switches count the saves of the options, round and round in four steps, each of which flips only one.
 int OptionStep() {
     return OptionManager::GetEnableEffect() ? (OptionManager::GetEnableHelp() ? 0 : 1)
@@ -58,8 +51,8 @@ void CatchUp(std::atomic<int>& seen, int ahead, const char* loss) {
 
 void StartAgain(Saves& saves) {
     Require(ServerManager::LoadAccount(), "the account is lost");
-    Await(ServerManager::AutoLogin);
-    Await(ServerManager::GetInventory);
+    AwaitSuccess("sign-in", ServerManager::AutoLogin);
+    AwaitSuccess("inventory", ServerManager::GetInventory);
     CatchUp(saves.coins, UserManager::GetCoin(COIN_TYPE::DEFAULT) - saves.coins, "coins are lost");
     CatchUp(saves.profiles, UserManager::_leaguePoint - saves.profiles, "the profile is behind");
     CatchUp(saves.options, (OptionStep() + 4 - saves.options % 4) % 4, "the options are behind");
@@ -70,10 +63,10 @@ void SaveEverything(Saves& saves) {
     AdvanceOptions();
     ++saves.options;
     ServerManager::SaveAccount();
-    Await([](auto done) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 1, done); });
+    AwaitSuccess("coin", [](auto done) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 1, done); });
     ++saves.coins;
     ++UserManager::_leaguePoint;
-    Await([](auto done) { ServerManager::SaveData(UserManager::GetKeyDic({.league = true}), done); });
+    AwaitSuccess("profile", [](auto done) { ServerManager::SaveData(UserManager::GetKeyDic({.league = true}), done); });
     ++saves.profiles;
 }
 

@@ -22,7 +22,7 @@ struct Walk {
 };
 
 Json Possessions(TestServer& server) {
-    const std::string player = ServerManager::UserID();
+    const std::string& player = ServerManager::UserID();
     Json all = {{"wallet", {server.Wallet(player).coins, server.Wallet(player).gems}},
                 {"shown", {UserManager::GetCoin(COIN_TYPE::DEFAULT), UserManager::GetCoin(COIN_TYPE::SPECIAL)}}};
     for (const auto& [key, value] : server.UserData(player)) all["profile"][key] = value;
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Hand, FailingRoad, testing::Range(0, HANDS));
 
 TEST(RoughRoad, EndsTheSameWhenEveryOtherRequestFails) {
     const Walk smooth = WalkFailing({}).value();
-    std::vector<int> failing;
-    for (int request = 0; request < std::ssize(smooth.requests); ++request) failing.push_back(1 + 2 * request);
+    std::vector<int> failing(smooth.requests.size());
+    for (int request = 0; request < std::ssize(failing); ++request) failing[request] = 1 + 2 * request;
     ExpectSameEnd(smooth, failing);
 }
 

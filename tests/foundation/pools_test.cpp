@@ -82,6 +82,17 @@ TEST_F(Pools, ADelayedReleaseWaitsForGameTime) {
     EXPECT_EQ(Parked(), 1u);
 }
 
+TEST_F(Pools, ADelayedReleaseSparesTheNextBorrower) {
+    SceneObject* spark = Take();
+    for (const bool released : {true, false}) {
+        ResourceManager::ReleaseAtTime(spark, 1);
+        released ? ResourceManager::Release(spark) : spark->SetActive(false);
+        ASSERT_EQ(Take(), spark);
+        RunSeconds(2);
+        EXPECT_TRUE(spark->ActiveSelf()) << (released ? "released" : "only hidden");
+    }
+}
+
 TEST_F(Pools, AMissingPathGivesNullAndIsLookedForOnce) {
     const LogCapture log;
     EXPECT_EQ(ResourceManager::Load("Late"), nullptr);

@@ -19,7 +19,7 @@ protected:
         UserManager::ServerClock([] { return 63'900'000'000; });
     }
 
-    static Entries Everything() { return UserManager::GetKeyDic(true, true, true, true, true, true, true); }
+    static Entries Everything() { return UserManager::GetKeyDic(WHOLE_PROFILE); }
     static void Load(const Entries& entries) {
         for (const auto& [key, value] : entries) UserManager::SetKeyValue(key, value);
     }

@@ -7,7 +7,7 @@ namespace {
 
 std::string FailureOf(std::string_view text) {
     try {
-        PlixDocument{text};
+        const PlixDocument document(text);
         return "parsed";
     } catch (const XMLParsingException& error) {
         return error.what();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "protocol/rooms/room_messages.h"
+#include "support/forwarding_link.h"
 
 namespace brimbo {
 namespace {
@@ -38,10 +39,10 @@ private:
     double _lastReliable = 0;
 };
 
-class LossyLink final : public RoomLink {
+class LossyLink final : public ForwardingLink {
 public:
     LossyLink(std::unique_ptr<RoomLink> link, NetworkConditions conditions)
-        : _link(std::move(link)),
+        : ForwardingLink(std::move(link)),
           _delay(conditions.delay),
           _up(conditions, conditions.seed),
           _down(conditions, ~conditions.seed) {}
@@ -65,11 +66,9 @@ public:
     void Close() override { _closing = true; }
 
     LinkStatus Status() const override { return _down.Empty() ? _link->Status() : LinkStatus::OPEN; }
-    double Now() const override { return _link->Now(); }
     int RoundTripMilliseconds() const override { return static_cast<int>(std::lround(2 * _delay * 1000)); }
 
 private:
-    std::unique_ptr<RoomLink> _link;
     float _delay;
     Lane _up;
     Lane _down;

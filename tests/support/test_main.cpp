@@ -6,6 +6,8 @@
 #include "support/log_capture.h"
 
 #ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+
 // Fontconfig links its configuration by offsets, which the leak check cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig";

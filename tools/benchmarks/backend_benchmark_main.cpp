@@ -8,15 +8,13 @@
 #include "base/program.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
+#include "scenario/measuring.h"
 #include "scenario/server_process.h"
 #include "server/operator_desk.h"
 #include "server/store/players.h"
 
 namespace brimbo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
 
 constexpr double MIN_CHANGES_PER_SECOND = 1000;
 constexpr double MAX_P99_MS = 50;
@@ -29,13 +27,14 @@ struct Player {
 };
 
 // Earns twice and spends once, over and over.
-void Play(BackendCaller& caller, Player& player, Clock::time_point end) {
-    for (int turn = 0; Clock::now() < end; ++turn) {
+void Play(BackendCaller& caller, Player& player, double seconds) {
+    const Stopwatch playing;
+    for (int turn = 0; playing.Seconds() < seconds; ++turn) {
         const int change = turn % 3 == 2 ? -5 : 7;
-        const Clock::time_point start = Clock::now();
+        const Stopwatch call;
         const auto error = change > 0 ? caller.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, change}})
                                       : caller.ErrorOf(backend::SubtractCurrency{{backend::COIN_CURRENCY, -change}});
-        player.latenciesMs.push_back(Seconds(Clock::now() - start).count() * 1000);
+        player.latenciesMs.push_back(call.Milliseconds());
         if (error) {
             ++player.errors;
         } else {
@@ -49,9 +48,9 @@ std::vector<Player> Load(const ServerAccess& server, int clients, double seconds
     std::deque<BackendCaller> callers;
     for (int i = 0; i < clients; ++i) players[i].id = callers.emplace_back(server).Join(fmt::format("ZOT-{}", i));
 
-    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(Seconds(seconds));
-    std::vector<std::jthread> threads;
-    for (int i = 0; i < clients; ++i) threads.emplace_back(Play, std::ref(callers[i]), std::ref(players[i]), end);
+    std::vector<std::jthread> threads(clients);
+    for (int i = 0; i < clients; ++i)
+        threads[i] = std::jthread(Play, std::ref(callers[i]), std::ref(players[i]), seconds);
     threads.clear();
     return players;
 }
@@ -75,14 +74,13 @@ int Measure(int clients, double seconds) {
         latencies.insert(latencies.end(), player.latenciesMs.begin(), player.latenciesMs.end());
         errors += player.errors;
     }
-    std::ranges::sort(latencies);
     const double rate = (static_cast<double>(latencies.size()) - errors) / seconds;
-    const double p99 = latencies.at(latencies.size() * 99 / 100);
+    const double p99 = Percentile(latencies, 99);
     const bool addUp = BalancesAddUp(home.Path(), players);
     fmt::print(R"({{"clients":{},"seconds":{},"changes_per_second":{:.0f},"p50_ms":{:.2f},"p99_ms":{:.2f},)"
                R"("errors":{},"balances_add_up":{}}})"
                "\n",
-               clients, seconds, rate, latencies[latencies.size() / 2], p99, errors, addUp);
+               clients, seconds, rate, Percentile(latencies, 50), p99, errors, addUp);
     return rate >= MIN_CHANGES_PER_SECOND && p99 <= MAX_P99_MS && errors == 0 && addUp ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -6,18 +6,16 @@
 #include "app/install.h"
 #include "base/program.h"
 #include "match/flow/play_manager.h"
+#include "scenario/measuring.h"
 #include "scenario/online/online_venue.h"
 
 namespace brimbo {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
-
 constexpr double MAX_BYTES_PER_SECOND = 4000;
 
 struct Reading {
-    Clock::time_point time;
+    Stopwatch age;
     size_t bytesUp;
     size_t bytesDown;
 };
@@ -25,7 +23,7 @@ struct Reading {
 Reading ReadWire(OnlinePlayer& player) {
     return player.Do([] {
         const LossyProxy& wire = Seat::Here().Wire();
-        return Reading{Clock::now(), wire.BytesUp(), wire.BytesDown()};
+        return Reading{{}, wire.BytesUp(), wire.BytesDown()};
     });
 }
 
@@ -42,7 +40,7 @@ std::string AsJson(const MotionReport& motion) {
 /// Prints the player's line, and returns whether they kept to the target.
 bool Report(OnlinePlayer& player, const Reading& start) {
     const Reading end = ReadWire(player);
-    const double seconds = Seconds(end.time - start.time).count();
+    const double seconds = start.age.Seconds();
     const double up = static_cast<double>(end.bytesUp - start.bytesUp) / seconds;
     const double down = static_cast<double>(end.bytesDown - start.bytesDown) / seconds;
     const MotionReport motion = player.Do([] { return Seat::Here().Motion().Report(); });
@@ -63,8 +61,7 @@ int Measure(NetworkConditions network, double seconds) {
 
     const Reading masterAtStart = ReadWire(master);
     const Reading guestAtStart = ReadWire(guest);
-    while (Seconds(Clock::now() - masterAtStart.time).count() < seconds &&
-           !master.Do([] { return PlayManager::GetGameOver(); })) {
+    while (masterAtStart.age.Seconds() < seconds && !master.Do([] { return PlayManager::GetGameOver(); })) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
     const bool masterPasses = Report(master, masterAtStart);

@@ -6,13 +6,13 @@
 
 #include <CLI/CLI.hpp>
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <thread>
 
-#include "base/log.h"
+#include "base/program.h"
 #include "protocol/rooms/room_messages.h"
 #include "protocol/rooms/udp_host.h"
+#include "scenario/measuring.h"
 #include "server/rooms/room_server.h"
 
 namespace brimbo {
@@ -26,7 +26,8 @@ constexpr size_t BYTES_PER_OBJECT = 32;
 constexpr double ARRIVALS_PER_SECOND = 2000;
 
 double Now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    static const Stopwatch run;
+    return run.Seconds();
 }
 
 double Seconds(timeval time) {
@@ -34,13 +35,14 @@ double Seconds(timeval time) {
 }
 
 /// The server in a process of its own, which ends when its pipe is closed.
-class ServerProcess {
+class RoomServerProcess {
 public:
-    ServerProcess() {
+    RoomServerProcess() {
         std::array<int, 2> up{};
         std::array<int, 2> down{};
-        if (pipe(up.data()) != 0 || pipe(down.data()) != 0 || (_pid = fork()) < 0)
-            throw std::runtime_error("cannot fork");
+        if (pipe(up.data()) != 0 || pipe(down.data()) != 0) throw std::runtime_error("cannot open a pipe");
+        _pid = fork();
+        if (_pid < 0) throw std::runtime_error("cannot fork");
         if (_pid == 0) {
             close(down[1]);
             Serve(up[1], down[0]);
@@ -152,8 +154,8 @@ private:
     size_t _seated = 0;
 };
 
-void Run(size_t rooms, double seconds) {
-    const ServerProcess server;
+void Measure(size_t rooms, double seconds) {
+    const RoomServerProcess server;
     const double start = Now();
     Crowd crowd(server.Port(), 2 * rooms);
     crowd.Join();
@@ -161,31 +163,28 @@ void Run(size_t rooms, double seconds) {
     const double elapsed = Now() - start;
     const rusage usage = server.Stop();
 
-    std::vector<double>& delays = crowd.delays;
-    std::ranges::sort(delays);
-    const auto percentile = [&](size_t rank) { return 1000 * delays.at(delays.size() * rank / 100); };
     fmt::print(R"({{"rooms": {}, "states_sent": {}, "states_received": {}, "delay_ms_p50": {:.2f}, )"
                R"("delay_ms_p99": {:.2f}, "server_cores": {:.2f}, "server_mb": {:.1f}}})"
                "\n",
-               rooms, crowd.sent, delays.size(), percentile(50), percentile(99),
-               (Seconds(usage.ru_utime) + Seconds(usage.ru_stime)) / elapsed,
+               rooms, crowd.sent, crowd.delays.size(), 1000 * Percentile(crowd.delays, 50),
+               1000 * Percentile(crowd.delays, 99), (Seconds(usage.ru_utime) + Seconds(usage.ru_stime)) / elapsed,
                static_cast<double>(usage.ru_maxrss) / 1024);
 }
 
-}  // namespace
-}  // namespace brimbo
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app("Measures the room server's relay delay under load, and prints one line of JSON.");
     size_t rooms = 1000;
     double seconds = 10;
     app.add_option("--rooms", rooms, "Two-player rooms")->check(CLI::Range(1, 2000))->capture_default_str();
     app.add_option("--seconds", seconds, "How long they play")->check(CLI::Range(1, 600))->capture_default_str();
     CLI11_PARSE(app, argc, argv);
-    try {
-        brimbo::Run(rooms, seconds);
-    } catch (const std::exception& error) {
-        brimbo::Log::Error("{}", error.what());
-        return 1;
-    }
+    Measure(rooms, seconds);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace brimbo
+
+int main(int argc, char** argv) {
+    return brimbo::RunProgram("brimbo-relay-benchmark", [=] { return brimbo::Run(argc, argv); });
 }

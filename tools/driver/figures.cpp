@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "scenario/measuring.h"
+
 namespace brimbo {
 
 double Rounded(double value) {
@@ -12,9 +14,9 @@ double Rounded(double value) {
 }
 
 Json ToJson(const FrameTimes& times) {
-    return {{"frame_ms_p50", Rounded(times.Percentile(0.5))},
-            {"frame_ms_p99", Rounded(times.Percentile(0.99))},
-            {"frame_ms_max", Rounded(times.Percentile(1))},
+    return {{"frame_ms_p50", Rounded(Percentile(times.milliseconds, 50))},
+            {"frame_ms_p99", Rounded(Percentile(times.milliseconds, 99))},
+            {"frame_ms_max", Rounded(Percentile(times.milliseconds, 100))},
             {"draw_calls", times.mostDrawCalls}};
 }
 

@@ -3,15 +3,15 @@
 #include "base/log.h"
 #include "commands.h"
 #include "scenario/child_process.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 
 namespace brimbo {
 namespace {
 
-int Take(const GalleryRoom& room, const Gallery& gallery) {
+int Take(const PictureSet& set, const Gallery& gallery) {
     int faults = 0;
     const Log::Listener counter([&](Log::Level level, std::string_view) { faults += level == Log::Level::FAULT; });
-    room.take(gallery);
+    set.take(gallery);
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -24,10 +24,10 @@ int GalleryCommand::Run() const {
     std::filesystem::create_directories(folder);
 
     int result = EXIT_SUCCESS;
-    for (const GalleryRoom& room : GalleryRooms()) {
-        if (!only.empty() && std::ranges::find(only, room.name) == only.end()) continue;
-        if (ChildProcess([&] { return Take(room, gallery); }).Wait() == EXIT_SUCCESS) continue;
-        Log::Error("the \"{}\" pictures failed", room.name);
+    for (const PictureSet& set : PICTURE_SETS) {
+        if (!only.empty() && std::ranges::find(only, set.name) == only.end()) continue;
+        if (ChildProcess([&] { return Take(set, gallery); }).Wait() == EXIT_SUCCESS) continue;
+        Log::Error("the \"{}\" pictures failed", set.name);
         result = EXIT_FAILURE;
     }
     return result;

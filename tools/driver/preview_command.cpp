@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <chrono>
-
 #include "commands.h"
 #include "engine/os/screen.h"
 #include "engine/render/camera.h"
@@ -10,8 +8,9 @@
 #include "engine/scene/palette.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
+#include "scenario/gallery/contact_sheet.h"
+#include "scenario/measuring.h"
 #include "scenario/sandbox.h"
 
 namespace brimbo {
@@ -58,13 +57,12 @@ double MedianFrameMilliseconds(bool smooth) {
     Renderer::Smoothing(smooth);
     std::vector<double> times;
     while (times.size() < MEASURED_FRAMES) {
-        const auto start = std::chrono::steady_clock::now();
+        const Stopwatch frame;
         Renderer::DrawFrame();
         Renderer::Finish();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(frame.Milliseconds());
     }
-    std::ranges::sort(times);
-    return times[times.size() / 2];
+    return Percentile(times, 50);
 }
 
 // A subject that brings its own camera is seen through that.

@@ -11,8 +11,6 @@ void RunFinishedFrame();
 struct FrameTimes {
     /// Runs one more, and times it.
     void RunFrame();
-    /// The milliseconds within which that share of the frames stayed. Needs at least one frame.
-    float Percentile(double share) const;
 
     std::vector<float> milliseconds;
     int mostDrawCalls = 0;

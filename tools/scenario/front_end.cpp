@@ -67,7 +67,7 @@ std::string FrontEnd::Create(const Account& account) {
     for (const server::OwnedSkin& skin : account.skins) server.GiveSkin(player, skin);
     UserManager::_initCoin = UserManager::_reserveReward = true;
     if (account.profile) account.profile();
-    server.UserData(player, UserManager::GetKeyDic(true, true, true, true, true, true, true));
+    server.UserData(player, UserManager::GetKeyDic(WHOLE_PROFILE));
     if (!account.nickname.empty()) ServerManager::UpdateDisplayName(account.nickname, nullptr);
     AwaitAnswers();
     UserManager::Clear();

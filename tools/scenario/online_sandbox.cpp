@@ -7,16 +7,6 @@
 #include "services/server_manager.h"
 
 namespace brimbo {
-namespace {
-
-void Step(const char* name, const std::function<void(ServerSuccessCallback)>& request) {
-    bool succeeded = false;
-    request([&succeeded](bool success) { succeeded = success; });
-    AwaitAnswers();
-    if (!succeeded) throw std::runtime_error(fmt::format("the guest's sign-in failed at the {}", name));
-}
-
-}  // namespace
 
 SandboxOptions OnServer(const ServerAccess& server, SandboxOptions options) {
     options.settings.server = server;
@@ -35,11 +25,18 @@ void AwaitAnswers() {
     if (!RunUntilRealTime(std::not_fn(AnswersAreDue))) throw std::runtime_error("the server did not answer");
 }
 
+void AwaitSuccess(std::string_view name, const std::function<void(ServerSuccessCallback)>& request) {
+    bool succeeded = false;
+    request([&succeeded](bool success) { succeeded = success; });
+    AwaitAnswers();
+    if (!succeeded) throw std::runtime_error(fmt::format("the {} request failed", name));
+}
+
 std::string SignInAsGuest() {
-    Step("account", [](auto done) { ServerManager::Register(LOGIN_TYPE::CUSTOM, "", done); });
-    Step("catalog", [](auto done) { ServerManager::GetCatalogItems(done, ServerManager::CATALOG_VERSION); });
-    Step("time", ServerManager::LoadTime);
-    Step("inventory", ServerManager::GetInventory);
+    AwaitSuccess("account", [](auto done) { ServerManager::Register(LOGIN_TYPE::CUSTOM, "", done); });
+    AwaitSuccess("catalog", [](auto done) { ServerManager::GetCatalogItems(done, ServerManager::CATALOG_VERSION); });
+    AwaitSuccess("time", ServerManager::LoadTime);
+    AwaitSuccess("inventory", ServerManager::GetInventory);
     return ServerManager::UserID();
 }
 

@@ -16,6 +16,8 @@ bool AnswersAreDue();
 /// Runs frames until both backends have answered everything, including what the answers went on to ask.
 /// Throws when that takes half a minute.
 void AwaitAnswers();
+/// Makes a ServerManager request and awaits its answer. Throws, with that name, when it fails.
+void AwaitSuccess(std::string_view name, const std::function<void(std::function<void(bool)>)>& request);
 
 /// What the start-up scene does for a new guest, without the scene: the account, the catalog, the server's time and
 /// the inventory. Returns the player id, and throws when a step fails.

@@ -22,9 +22,7 @@ Animator::Animator() = default;
 Animator::~Animator() = default;
 
 void Animator::Describe(Schema& schema) {
-    schema.Field("controller", &Animator::Controller).Field("poseAlways", &Animator::_poseAlways);
-    schema.Field("speed", static_cast<void (Animator::*)(float)>(&Animator::Speed));
-    schema.Action("PlayState", &Animator::PlayNamed).Action("SetTrigger", &Animator::TriggerNamed);
+    schema.Field("controller", &Animator::Controller).Field("speed", &Animator::_speed);
 }
 
 void Animator::Controller(DataNode source) {
@@ -86,7 +84,6 @@ AnimatorStateInfo Animator::CurrentState() const {
 void Animator::Advance(float seconds) {
     if (!_machine) return;
     _machine->Advance(seconds, [this](const ActionCall& call) { SendAction(Object(), call); });
-    if (_poseAlways) ApplyPose();
 }
 
 void Animator::ApplyPose() {

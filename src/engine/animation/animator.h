@@ -24,8 +24,8 @@ struct AnimatorStateInfo {
 /// Plays a controller (docs/animation.md) on its object and those below it.
 ///
 /// States and events run in every frame's animation phase. An event calls the action of its name on the components of
-/// this object. Bones move only when a frame is drawn, so no rule of the game may depend on one, unless the template
-/// sets "poseAlways". Hiding the animator rebinds it, so a pooled object starts afresh.
+/// this object. Bones move only when a frame is drawn, so no rule of the game may depend on one.
+/// Hiding the animator rebinds it, so a pooled object starts afresh.
 class Animator : public Component {
 public:
     Animator();
@@ -70,8 +70,6 @@ private:
     void OnShow() override;
     void OnHide() override;
     void Controller(DataNode source);
-    void PlayNamed(std::string_view state) { Play(AnimatorId(state)); }
-    void TriggerNamed(std::string_view trigger) { SetTrigger(AnimatorId(trigger)); }
     std::optional<size_t> IndexOf(AnimatorId parameter) const;
 
     std::unique_ptr<StateMachine> _machine;
@@ -79,7 +77,6 @@ private:
     std::span<const AnimatorParameter> _parameters;
     std::span<const float> _values;
     float _speed = 1;
-    bool _poseAlways = false;
 };
 
 }  // namespace brimbo

@@ -2,6 +2,7 @@
 // it.
 #pragma once
 
+#include <algorithm>
 #include <bitset>
 #include <map>
 #include <span>
@@ -25,11 +26,10 @@ struct AnimatorCondition {
     };
 
     bool Holds(std::span<const float> values) const {
-        for (const Term& term : terms) {
+        return std::ranges::all_of(terms, [values](const Term& term) {
             const bool within = values[term.parameter] > term.above && values[term.parameter] < term.below;
-            if (within == term.negated) return false;
-        }
-        return true;
+            return within != term.negated;
+        });
     }
     bool Empty() const { return terms.empty(); }
 

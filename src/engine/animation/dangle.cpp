@@ -46,8 +46,9 @@ void Dangle::FinishPose(float seconds) {
 }
 
 void Dangle::Swing(Vec3 anchor, float seconds) {
-    for (float left = seconds; left > 0; left -= Time::STEP) {
-        const float step = std::min(left, Time::STEP);
+    const int steps = static_cast<int>(std::ceil(seconds / Time::STEP));
+    for (int i = 0; i < steps; ++i) {
+        const float step = seconds / static_cast<float>(steps);
         _velocity += ((anchor - _position) * STIFFNESS - _velocity * DRAG) * step;
         _position += _velocity * step;
     }

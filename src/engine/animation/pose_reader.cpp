@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation/notation.h"
+#include "engine/scene/bone_names.h"
 
 namespace brimbo {
 namespace {
@@ -11,11 +12,6 @@ using namespace AnimationNotation;
 
 /// A bone path that ends so stands for the right bone as written and the left one mirrored.
 constexpr std::string_view BOTH_SIDES = ".*";
-
-std::string TwinOf(std::string path) {
-    if (path.ends_with(".L") || path.ends_with(".R")) path.back() = path.back() == 'L' ? 'R' : 'L';
-    return path;
-}
 
 bool FlipsInMirror(int channel) {
     return channel == BoneChannel::MOVE || channel == BoneChannel::TURN + 1 || channel == BoneChannel::TURN + 2;

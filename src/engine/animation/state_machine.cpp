@@ -104,7 +104,7 @@ float StateMachine::Length() const {
 }
 
 void StateMachine::FireEvents(double from, const std::function<void(const ActionCall&)>& fire) {
-    const Clip& clip = *State().motions[static_cast<size_t>(MotionPosition() + 0.5f)].clip;
+    const Clip& clip = *State().motions[std::lround(MotionPosition())].clip;
     if (clip.events.empty()) return;
     const uint32_t visit = _visit;
     const double to = _time;

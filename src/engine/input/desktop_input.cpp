@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "base/owned.h"
 #include "engine/os/screen.h"
 
 namespace brimbo {
@@ -33,7 +34,7 @@ constexpr std::pair<SDL_Keycode, Edit> EDITING_KEYS[] = {
 
 void SendEditingKey(const SDL_Keysym& key) {
     if (key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI))) {
-        const std::unique_ptr<char, void (*)(void*)> pasted(SDL_GetClipboardText(), SDL_free);
+        const Owned<char, SDL_free> pasted(SDL_GetClipboardText());
         if (pasted) Input::Send(TextEvent{Edit::INSERT, pasted.get()});
     }
     if (key.sym == SDLK_a && (key.mod & (KMOD_CTRL | KMOD_GUI))) Input::Send(TextEvent{Edit::SELECT_ALL});

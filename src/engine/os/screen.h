@@ -31,9 +31,8 @@ public:
     static bool KeepAwake() { return _keepAwake; }
     static void KeepAwake(bool awake) { _keepAwake = awake; }
 
-    /// Whether there is an OpenGL context.
-    static bool CanDraw() { return _canDraw; }
-    /// Whether every frame is drawn. The driver turns it off between the pictures that it wants.
+    /// Whether every frame is drawn: never without a window. The driver turns it off between the pictures that it
+    /// wants.
     static bool Drawing() { return _canDraw && _drawing; }
     static void Drawing(bool drawing) { _drawing = drawing; }
     /// The last moment to give back what was made in the context.

@@ -17,7 +17,7 @@ void CharacterController::Describe(Schema& schema) {
 }
 
 ColliderShape CharacterController::Shape() const {
-    return {ColliderShape::KIND::CAPSULE, {2 * _radius, _height, 2 * _radius}, {0, _height / 2, 0}, true};
+    return {ColliderShape::Kind::CAPSULE, {2 * _radius, _height, 2 * _radius}, {0, _height / 2, 0}, true};
 }
 
 void CharacterController::Move(Vec3 displacement) {

@@ -19,7 +19,6 @@ public:
     /// Whether the last move up or down ended on the ground. Level moves leave it as it is.
     bool IsGrounded() const;
 
-    float Radius() const { return _radius; }
     ColliderShape Shape() const override;
 
 private:

@@ -10,7 +10,7 @@ Collider::Collider() = default;
 Collider::~Collider() = default;
 
 void Collider::Describe(Schema& schema) {
-    schema.Field("trigger", &Collider::_trigger).Field("meets", &Collider::_meets).Field("ignores", &Collider::Ignores);
+    schema.Field("trigger", &Collider::_trigger).Field("meets", &Collider::_meets);
     schema.Field("bounce", &Collider::_bounce).Field("friction", &Collider::_friction);
 }
 
@@ -32,7 +32,7 @@ void BoxCollider::Describe(Schema& schema) {
 }
 
 ColliderShape BoxCollider::Shape() const {
-    return {ColliderShape::KIND::BOX, _size, _center};
+    return {ColliderShape::Kind::BOX, _size, _center};
 }
 
 void SphereCollider::Describe(Schema& schema) {
@@ -41,7 +41,7 @@ void SphereCollider::Describe(Schema& schema) {
 }
 
 ColliderShape SphereCollider::Shape() const {
-    return {ColliderShape::KIND::SPHERE, Vec3(2 * _radius), _center};
+    return {ColliderShape::Kind::SPHERE, Vec3(2 * _radius), _center};
 }
 
 void CapsuleCollider::Describe(Schema& schema) {
@@ -51,7 +51,7 @@ void CapsuleCollider::Describe(Schema& schema) {
 }
 
 ColliderShape CapsuleCollider::Shape() const {
-    return {ColliderShape::KIND::CAPSULE, {2 * _radius, _height, 2 * _radius}, _center};
+    return {ColliderShape::Kind::CAPSULE, {2 * _radius, _height, 2 * _radius}, _center};
 }
 
 }  // namespace brimbo

@@ -12,9 +12,9 @@ class RigidBody;
 
 /// A collider's form in its object's own space.
 struct ColliderShape {
-    enum class KIND { BOX, SPHERE, CAPSULE };
+    enum class Kind { BOX, SPHERE, CAPSULE };
 
-    KIND kind = KIND::BOX;
+    Kind kind = Kind::BOX;
     Vec3 size{1};  ///< From end to end along each axis.
     Vec3 center;
     bool upright = false;  ///< Does not turn with its object.
@@ -30,7 +30,7 @@ class Collider : public Component {
 public:
     Collider();
     ~Collider() override;
-    /// Fields: `trigger`, `meets` or `ignores` (lists of layers), `bounce`, `friction`.
+    /// Fields: `trigger`, `meets` (a list of layers), `bounce`, `friction`.
     static void Describe(Schema& schema);
 
     bool IsTrigger() const { return _trigger; }
@@ -54,7 +54,6 @@ protected:
 private:
     friend class ContactTracker;
     friend class TriggerTracker;
-    void Ignores(LayerMask layers) { _meets = ~layers; }
 
     bool _trigger = false;
     LayerMask _meets;
@@ -82,7 +81,6 @@ class SphereCollider final : public Collider {
 public:
     static void Describe(Schema& schema);
     ColliderShape Shape() const override;
-    float Radius() const { return _radius; }
 
 private:
     float _radius = 0.5f;

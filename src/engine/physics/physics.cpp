@@ -22,10 +22,6 @@ void ForEachSolidNear(const Aabb& bounds, LayerMask layers, Visit&& visit) {
     }
 }
 
-Volume At(const btConvexShape& shape, Vec3 position) {
-    return Volume{&shape}.Moved(ToBullet(position));
-}
-
 void StepSpace() {
     if (const std::shared_ptr<Space> space = Space::Current()) space->Step(Time::Delta());
 }
@@ -35,7 +31,7 @@ void StepSpace() {
 std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers,
                                        const SceneObject* skip) {
     const btSphereShape point(0);
-    const Volume tip = At(point, origin);
+    const Volume tip = Volume{&point}.Moved(ToBullet(origin));
     const btVector3 ray = ToBullet(Normalized(direction) * length);
 
     std::optional<RayHit> nearest;
@@ -48,17 +44,6 @@ std::optional<RayHit> Physics::Raycast(Vec3 origin, Vec3 direction, float length
         nearest = {&solid.Source(), FromBullet(hit->gap.point), FromBullet(hit->gap.normal), distance};
     });
     return nearest;
-}
-
-std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) {
-    const btSphereShape shape(radius);
-    const Volume sphere = At(shape, center);
-
-    std::vector<Collider*> found;
-    ForEachSolidNear(sphere.Bounds(), layers, [&](const Proxy& solid) {
-        if (Overlap(sphere, solid.Placed())) found.push_back(&solid.Source());
-    });
-    return found;
 }
 
 void InstallPhysics() {

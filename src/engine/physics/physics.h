@@ -1,8 +1,6 @@
-// Questions to the physical world. They see every collider where its object is at that moment.
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "base/math.h"
 #include "engine/scene/layers.h"
@@ -25,12 +23,9 @@ namespace Physics {
 inline const Vec3 GRAVITY{0, -9.81f, 0};
 
 /// The first solid on `layers` within `length` along the direction, which need not be of unit length.
-/// A ray ignores the shapes that it starts in, and all at or below `skip`.
+/// It sees each one where its object is now. A ray ignores the shapes that it starts in, and all at or below `skip`.
 std::optional<RayHit> Raycast(Vec3 origin, Vec3 direction, float length, LayerMask layers = {},
                               const SceneObject* skip = nullptr);
-
-/// The solids on `layers` that reach into the sphere, oldest first.
-std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = {});
 
 }  // namespace Physics
 

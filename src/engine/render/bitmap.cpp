@@ -8,10 +8,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "base/owned.h"
+
 namespace brimbo {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int OPAQUE = 255;
 
@@ -27,13 +29,13 @@ void ChangeColors(Bitmap& bitmap, Change change) {
 }  // namespace
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    const Surface loaded{IMG_Load(file.c_str()), SDL_FreeSurface};
+    const Surface loaded{IMG_Load(file.c_str())};
     if (!loaded) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
     return FromSurface(*loaded);
 }
 
 Bitmap Bitmap::FromSurface(SDL_Surface& surface) {
-    const Surface rgba{SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+    const Surface rgba{SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0)};
     if (!rgba) throw std::runtime_error(SDL_GetError());
     Bitmap bitmap(rgba->w, rgba->h);
     for (int y = 0; y < rgba->h; ++y) {
@@ -60,8 +62,7 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     Bitmap plain = *this;
     ChangeColors(plain, [](int color, int alpha) { return alpha > 0 ? std::min(color * OPAQUE / alpha, OPAQUE) : 0; });
     const Surface surface{SDL_CreateRGBSurfaceWithFormatFrom(plain.pixels.data(), width, height, CHANNELS * 8,
-                                                             width * CHANNELS, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface};
+                                                             width * CHANNELS, SDL_PIXELFORMAT_RGBA32)};
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
     }

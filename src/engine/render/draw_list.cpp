@@ -26,8 +26,8 @@ BoneSet ShownBones(std::span<const Mat4> pose) {
     return shown;
 }
 
-QUEUE QueueOf(const Material& material) {
-    return material.blend == BLEND::SOLID && material.color.a >= 1 ? QUEUE::SOLID : QUEUE::BLENDED;
+DrawQueue QueueOf(const Material& material) {
+    return material.blend == Blend::SOLID && material.color.a >= 1 ? DrawQueue::SOLID : DrawQueue::BLENDED;
 }
 
 }  // namespace
@@ -44,10 +44,10 @@ std::optional<Bounds> PosedBounds(Model& model, std::span<const Mat4> pose) {
 }
 
 DrawList::DrawList() {
-    for (const BLEND blend : {BLEND::SOLID, BLEND::ALPHA, BLEND::ADD}) {
+    for (const Blend blend : {Blend::SOLID, Blend::ALPHA, Blend::ADD}) {
         Shared& batch = _batches[static_cast<size_t>(blend)];
         batch.material.blend = blend;
-        batch.material.twoSided = blend != BLEND::SOLID;
+        batch.material.twoSided = blend != Blend::SOLID;
         batch.geometry = MakeMeshGeometry();
     }
 }
@@ -59,19 +59,19 @@ void DrawList::Begin(const View& view) {
     for (Shared& batch : _batches) batch.mesh.Clear();
 }
 
-void DrawList::Add(Model& model, std::span<const Mat4> pose, const Material& material, std::optional<QUEUE> queue) {
+void DrawList::Add(Model& model, std::span<const Mat4> pose, const Material& material, std::optional<DrawQueue> queue) {
     const std::optional<Bounds> bounds = PosedBounds(model, pose);
     if (!bounds || material.color.a <= 0 || !_view->Sees(*bounds)) return;
     const float distance = _view->DistanceTo(*bounds);
     ModelLevel& level = model.LevelFor(_view->UnitsPerPixel(distance) / (LargestScale(pose[0]) * _view->Detail()));
     if (!queue) queue = QueueOf(material);
     // Near solids go first to hide what is behind them. Blending needs the far things first, and floor marks the low.
-    const float rank = queue == QUEUE::FLOOR ? bounds->min.y : queue == QUEUE::BLENDED ? -distance : distance;
+    const float rank = queue == DrawQueue::FLOOR ? bounds->min.y : queue == DrawQueue::BLENDED ? -distance : distance;
     _items.push_back({*queue, rank, &level, &material, _bones.size(), pose.size()});
     _bones.insert(_bones.end(), pose.begin(), pose.end());
 }
 
-void DrawList::Stamp(Model& model, const Mat4& place, Color tint, BLEND blend) {
+void DrawList::Stamp(Model& model, const Mat4& place, Color tint, Blend blend) {
     const std::optional<Bounds> bounds = PosedBounds(model, {&place, 1});
     if (!bounds || !_view->Sees(*bounds)) return;
     const float outline = std::min(LargestScale(place) / FULL_OUTLINE_SCALE, 1.0f);

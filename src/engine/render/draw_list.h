@@ -14,7 +14,7 @@ namespace brimbo {
 class Model;
 
 /// The stages of a picture, in order.
-enum class QUEUE { SOLID, SKY, FLOOR, BLENDED };
+enum class DrawQueue { SOLID, SKY, FLOOR, BLENDED };
 
 /// Everything that one camera draws in one frame: gathered, culled, sorted and sent to the graphics card.
 class DrawList {
@@ -27,19 +27,19 @@ public:
 
     /// `pose` holds a world matrix for each of the model's bones; a matrix of zeros hides its bone. Without a `queue`
     /// the material decides. The material must last until Submit.
-    void Add(Model& model, std::span<const Mat4> pose, const Material& material, std::optional<QUEUE> queue = {});
+    void Add(Model& model, std::span<const Mat4> pose, const Material& material, std::optional<DrawQueue> queue = {});
 
     /// Small things share one mesh in world space, and so one draw call, for each way of blending.
-    Mesh& Batch(BLEND blend) { return _batches[static_cast<size_t>(blend)].mesh; }
+    Mesh& Batch(Blend blend) { return _batches[static_cast<size_t>(blend)].mesh; }
     /// Copies a model into a batch. `place` must not stretch it unevenly if it is shaded.
-    void Stamp(Model& model, const Mat4& place, Color tint, BLEND blend);
+    void Stamp(Model& model, const Mat4& place, Color tint, Blend blend);
 
     /// Draws into the frame buffer that is bound.
     void Submit();
 
 private:
     struct Item {
-        QUEUE queue;
+        DrawQueue queue;
         float rank;
         std::variant<ModelLevel*, Geometry*> triangles;  ///< A model's, or a batch's.
         const Material* material;

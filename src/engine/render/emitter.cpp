@@ -38,10 +38,10 @@ Quat Turn(const Particle& particle, float age, const View& view) {
     const float angle = particle.angle + particle.spin * age;
     const Quat towardsViewer = view.Rotation() * Euler(0, 180, 0);
     switch (particle.emitter->facing) {
-        case FACING::CAMERA: return towardsViewer * Euler(0, 0, angle);
-        case FACING::OBJECT: return particle.frame.rotation * Euler(0, angle, 0);
-        case FACING::TUMBLE: return AngleAxis(angle, particle.axis);
-        case FACING::MOTION: break;
+        case Facing::CAMERA: return towardsViewer * Euler(0, 0, angle);
+        case Facing::OBJECT: return particle.frame.rotation * Euler(0, angle, 0);
+        case Facing::TUMBLE: return AngleAxis(angle, particle.axis);
+        case Facing::MOTION: break;
     }
     const Vec3 motion =
         glm::conjugate(towardsViewer) * (particle.PositionAt(age + HEADING_SECONDS) - particle.PositionAt(age));
@@ -77,7 +77,7 @@ void ReadLook(DataNode node, Emitter& emitter) {
     Read(node["model"], emitter.model);
     node.Optional("blend", emitter.blend);
     if (const auto facing = node.Find("facing"))
-        emitter.facing = facing->Choice<FACING>({"camera", "motion", "object", "tumble"});
+        emitter.facing = facing->Choice<Facing>({"camera", "motion", "object", "tumble"});
     node.Optional("size", emitter.size);
     node.Optional("stretch", emitter.stretch);
     node.Optional("nearer", emitter.nearer);

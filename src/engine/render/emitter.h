@@ -10,7 +10,7 @@ namespace brimbo {
 
 class Model;
 
-enum class FACING {
+enum class Facing {
     CAMERA,  // the model's +z looks at the viewer
     MOTION,  // the same, with its +y along the way it flies
     OBJECT,  // turned like the emitter's object, and spinning about y
@@ -20,8 +20,8 @@ enum class FACING {
 /// One stream of like particles. A Vec2 is a range that each particle draws from; docs/drawing.md lists the fields.
 struct Emitter {
     Model* model = nullptr;
-    BLEND blend = BLEND::SOLID;
-    FACING facing = FACING::CAMERA;
+    Blend blend = Blend::SOLID;
+    Facing facing = Facing::CAMERA;
 
     /// Seconds from Play. A burst comes at the delay; a rate runs from then on, for ever if the duration is 0.
     float delay = 0;

@@ -27,8 +27,8 @@ void FloorMark::Describe(Schema& schema) {
 }
 
 FloorMark::FloorMark() {
-    Look().shader = SHADER::UNLIT;
-    Look().blend = BLEND::ALPHA;
+    Look().shader = Shader::UNLIT;
+    Look().blend = Blend::ALPHA;
 }
 
 void FloorMark::Draw(DrawList& list) {
@@ -39,7 +39,7 @@ void FloorMark::Lay(DrawList& list, float scale, float lift) {
     if (!GetModel()) return;
     Mat4 place = glm::mat3_cast(LookRotation(Flat(Object().Forward()))) * (scale * Object().Scale().x);
     place[3] = Vec4(WithY(Object().Position(), FLOOR_HEIGHT + lift), 1);
-    list.Add(*GetModel(), {&place, 1}, Look(), QUEUE::FLOOR);
+    list.Add(*GetModel(), {&place, 1}, Look(), DrawQueue::FLOOR);
 }
 
 void BlobShadow::Describe(Schema& schema) {

@@ -24,10 +24,11 @@ void LineRenderer::Draw(DrawList& list) {
     float next = _spacing * static_cast<float>(std::fmod(Time::Now() * DOTS_PER_SECOND, 1.0));
     for (size_t i = 1; i < _points.size(); ++i) {
         const float length = Distance(_points[i - 1], _points[i]);
-        for (; next < length; next += _spacing) {
+        while (next < length) {
             Mat4 place{glm::mat3(_size)};
             place[3] = Vec4(Lerp(_points[i - 1], _points[i], next / length), 1);
-            list.Stamp(*_dot, place, _color, BLEND::SOLID);
+            list.Stamp(*_dot, place, _color, Blend::SOLID);
+            next += _spacing;
         }
         next -= length;
     }

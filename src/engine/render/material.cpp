@@ -17,7 +17,7 @@ void Read(DataNode node, Material& material) {
     }
     node.AllowOnly({"shader", "blend", "color", "team", "flash", "texture", "offset", "outline", "twoSided"});
     if (const auto shader = node.Find("shader")) {
-        material.shader = shader->Choice<SHADER>({"toon", "unlit", "silhouette", "see_through"});
+        material.shader = shader->Choice<Shader>({"toon", "unlit", "silhouette", "see_through"});
     }
     node.Optional("blend", material.blend);
     node.Optional("color", material.color);
@@ -31,8 +31,8 @@ void Read(DataNode node, Material& material) {
         node["texture"].Fail("there is no such picture");
 }
 
-void Read(DataNode node, BLEND& blend) {
-    blend = node.Choice<BLEND>({"solid", "alpha", "add"});
+void Read(DataNode node, Blend& blend) {
+    blend = node.Choice<Blend>({"solid", "alpha", "add"});
 }
 
 }  // namespace brimbo

@@ -7,23 +7,23 @@
 
 namespace brimbo {
 
-enum class SHADER {
+enum class Shader {
     TOON,         // a lit and a shaded tone
     UNLIT,        // the colours as they are
     SILHOUETTE,   // everything in the material's colour
     SEE_THROUGH,  // toon, but faded where it hides ShaderGlobals::ThroughPos
 };
 
-enum class BLEND { SOLID, ALPHA, ADD };
+enum class Blend { SOLID, ALPHA, ADD };
 
 /// How a model's own colours reach the screen. A plain value: each renderer has its own.
 struct Material {
     /// Reads the JSON file at that resource path. Throws DataError when it is missing or wrong.
     static Material Load(std::string_view path);
 
-    SHADER shader = SHADER::TOON;
+    Shader shader = Shader::TOON;
     /// A SOLID material blends too while its colour's alpha is below 1.
-    BLEND blend = BLEND::SOLID;
+    Blend blend = Blend::SOLID;
     /// Multiplies the model's colours.
     Color color;
     /// What the model's colour "team" stands for.
@@ -42,7 +42,7 @@ struct Material {
 
 /// An object of the fields above, or the path of a file that holds one.
 void Read(DataNode node, Material& material);
-void Read(DataNode node, BLEND& blend);
+void Read(DataNode node, Blend& blend);
 
 /// Values that every SEE_THROUGH material shares.
 class ShaderGlobals {

@@ -17,7 +17,7 @@ public:
     uint32_t FrameId();
 
 private:
-    GlObject _frame{GlObject::KIND::FRAME_BUFFER};
+    GlObject _frame{GlObject::Kind::FRAME_BUFFER};
 };
 
 }  // namespace brimbo

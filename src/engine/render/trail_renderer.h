@@ -26,7 +26,7 @@ private:
     float _width = 0.5f;
     Color _head;
     Color _tail = Color{}.WithAlpha(0);
-    BLEND _blend = BLEND::ALPHA;
+    Blend _blend = Blend::ALPHA;
     /// Oldest first.
     std::vector<Point> _points;
 };

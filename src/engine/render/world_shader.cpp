@@ -76,9 +76,9 @@ void Switch(GLenum feature, bool on) {
 }
 
 void SetState(const Material& material, bool mirrored) {
-    Switch(GL_BLEND, material.blend != BLEND::SOLID || material.color.a < 1);
+    Switch(GL_BLEND, material.blend != Blend::SOLID || material.color.a < 1);
     Switch(GL_CULL_FACE, !material.twoSided);
-    glDepthMask(material.blend == BLEND::SOLID);
+    glDepthMask(material.blend == Blend::SOLID);
     glFrontFace(mirrored ? GL_CCW : GL_CW);
 }
 
@@ -99,12 +99,12 @@ void SetView(const Variant& variant, const View& view, std::span<const Mat4> pos
 void SetMaterial(const Variant& variant, const View& view, const Material& material) {
     ShaderProgram::Set(variant.tint, ToVec4(material.color));
     ShaderProgram::Set(variant.flash,
-                       ToVec4(material.shader == SHADER::SILHOUETTE ? material.color.WithAlpha(1) : material.flash));
+                       ToVec4(material.shader == Shader::SILHOUETTE ? material.color.WithAlpha(1) : material.flash));
     ShaderProgram::Set(variant.team, Vec3(ToVec4(material.team)));
     ShaderProgram::Set(variant.offset, material.offset);
     ShaderProgram::Set(variant.inkWidth, INK_WIDTH * material.outline * std::sqrt(view.Slope()));
     // With premultiplied alpha, light that covers nothing is simply added.
-    ShaderProgram::Set(variant.cover, material.blend == BLEND::ADD ? 0.0f : 1.0f);
+    ShaderProgram::Set(variant.cover, material.blend == Blend::ADD ? 0.0f : 1.0f);
     if (!material.texture.empty()) PictureAt(material.texture, true).Bind(0);
 }
 
@@ -120,9 +120,9 @@ void SetOpening(const Variant& variant, const View& view) {
 void UseWorldShader(const View& view, const Material& material, std::span<const Mat4> pose) {
     const Features features{
         .skinned = pose.size() > 1,
-        .lit = material.shader != SHADER::UNLIT,
+        .lit = material.shader != Shader::UNLIT,
         .textured = !material.texture.empty(),
-        .seeThrough = material.shader == SHADER::SEE_THROUGH && !ShaderGlobals::ThroughTex().empty()};
+        .seeThrough = material.shader == Shader::SEE_THROUGH && !ShaderGlobals::ThroughTex().empty()};
     Variant& variant = VariantFor(features);
     variant.program.Use();
     SetState(material, glm::determinant(glm::mat3(pose[0])) < 0);

@@ -1,5 +1,7 @@
 #include "engine/scene/action.h"
 
+#include <ranges>
+
 #include "engine/scene/schema.h"
 
 namespace brimbo {
@@ -35,7 +37,8 @@ ActionCall ActionCall::Parse(std::string_view text) {
 
 bool SendAction(SceneObject& object, const ActionCall& call) {
     bool heard = false;
-    for (size_t i = 0; i < object.Components().size(); ++i) {
+    // By index: an action may add components.
+    for (const size_t i : std::views::iota(size_t{0}, object.Components().size())) {
         heard |= Call(*object.Components()[i], call.name, call.argument);
     }
     return heard;

@@ -52,15 +52,15 @@ void Component::OnLateUpdate() {
 }
 
 void Component::StartPending() {
-    // By index: a start may show further components, and those start in this pass too.
-    for (size_t i = 0; i < unstarted.size(); ++i) {
-        Component* component = unstarted[i];
-        if (!component || !component->_shown || component->_started) continue;
-        component->_started = true;
-        component->JoinUpdates();
-        component->Guard([component] { component->OnStart(); });
+    // A start may show further components, and those start in this pass too.
+    while (!unstarted.empty()) {
+        for (Component* component : std::exchange(unstarted, {})) {
+            if (!component || !component->_shown || component->_started) continue;
+            component->_started = true;
+            component->JoinUpdates();
+            component->Guard([component] { component->OnStart(); });
+        }
     }
-    unstarted.clear();
 }
 
 void Component::UpdateAll() {

@@ -22,7 +22,6 @@ struct Layer {
 struct LayerMask {
     static LayerMask Of(std::initializer_list<std::string_view> names);
     bool Has(Layer layer) const { return (bits >> layer.index & 1) != 0; }
-    LayerMask operator~() const { return {~bits}; }
 
     uint32_t bits = ~0U;
 };

@@ -50,11 +50,12 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::DestroyDoomed() {
-    // By index: a dying object may doom others.
-    for (size_t i = 0; i < doomed.size(); ++i) {
-        if (SceneObject* object = doomed[i]) object->DestroyNow();
+    // A dying object may doom others.
+    while (!doomed.empty()) {
+        for (SceneObject* object : std::exchange(doomed, {})) {
+            if (object) object->DestroyNow();
+        }
     }
-    doomed.clear();
 }
 
 void SceneObject::DestroyNow() {
@@ -123,12 +124,6 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         LocalScale(parent ? before.scale / parent->Scale() : before.scale);
     }
     RefreshActive();
-}
-
-void SceneObject::SetSiblingIndex(size_t index) {
-    std::vector<SceneObject*>& siblings = Siblings();
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + static_cast<ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
 bool SceneObject::IsWithin(const SceneObject& ancestor) const {

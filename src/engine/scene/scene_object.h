@@ -51,7 +51,6 @@ public:
     void SetParent(SceneObject* parent, Keep keep = Keep::LOCAL);
     /// Copy the list before a walk that reparents.
     const std::vector<SceneObject*>& Children() const { return _children; }
-    void SetSiblingIndex(size_t index);
     /// True for the object itself too.
     bool IsWithin(const SceneObject& ancestor) const;
     /// Each step of "Panel/Title" is the nearest descendant of that name, active or not; ".." is the parent.

@@ -50,11 +50,6 @@ const std::string& Scenes::Current() {
     return current;
 }
 
-Signal<>& Scenes::Entered() {
-    static Signal<> entered;
-    return entered;
-}
-
 SceneObject* Scenes::AdvanceLoad() {
     if (!request) return nullptr;
     // Taken out while it works, so that a broken scene fails once and not every frame.
@@ -72,7 +67,6 @@ SceneObject* Scenes::AdvanceLoad() {
 void Scenes::Enter(SceneObject& root) {
     current = root.Name();
     root.SetActive(true);
-    Entered().Raise();
 }
 
 }  // namespace brimbo

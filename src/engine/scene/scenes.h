@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "base/signal.h"
-
 namespace brimbo {
 
 class SceneObject;
@@ -30,8 +28,6 @@ public:
 
     /// Empty before the first scene.
     static const std::string& Current();
-    /// Raised once a scene's objects are created and shown, before they start.
-    static Signal<>& Entered();
 
 private:
     friend class World;

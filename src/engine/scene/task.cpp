@@ -1,6 +1,7 @@
 #include "engine/scene/task.h"
 
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -50,7 +51,8 @@ std::vector<std::shared_ptr<RunningTask>> tasks;
 
 template <class Predicate>
 void ResumeThose(Predicate isDue) {
-    for (size_t i = 0, count = tasks.size(); i < count; ++i) {
+    // By index: a task may start others, which wait for the next pass.
+    for (const size_t i : std::views::iota(size_t{0}, tasks.size())) {
         RunningTask& run = *tasks[i];
         if (!run.over && isDue(run)) run.Resume();
     }
@@ -104,7 +106,7 @@ TaskHandle Scheduler::Start(const Component& owner, Task task) {
 
 void Scheduler::StopAll(const Component& owner) {
     // By index: a stopped task's locals may start others as they unwind.
-    for (size_t i = 0; i < tasks.size(); ++i) {
+    for (const size_t i : std::views::iota(size_t{0}, tasks.size())) {
         if (tasks[i]->owner == &owner && !tasks[i]->over) tasks[i]->Stop();
     }
 }

@@ -19,13 +19,13 @@ std::vector<std::function<void()>> TakePosted() {
     return std::exchange(posted, {});
 }
 
-template <class Predicate>
-void CollectActive(const std::vector<SceneObject*>& objects, Predicate matches, std::vector<SceneObject*>& found) {
+SceneObject* FindActive(const std::vector<SceneObject*>& objects, std::string_view name) {
     for (SceneObject* object : objects) {
         if (!object->ActiveSelf()) continue;
-        if (matches(*object)) found.push_back(object);
-        CollectActive(object->Children(), matches, found);
+        if (object->Name() == name) return object;
+        if (SceneObject* found = FindActive(object->Children(), name)) return found;
     }
+    return nullptr;
 }
 
 }  // namespace
@@ -93,17 +93,7 @@ void World::Clear() {
 }
 
 SceneObject* World::Find(std::string_view name) {
-    std::vector<SceneObject*> found;
-    CollectActive(
-        SceneObject::Roots(), [name](const SceneObject& object) { return object.Name() == name; }, found);
-    return found.empty() ? nullptr : found.front();
-}
-
-std::vector<SceneObject*> World::FindTagged(std::string_view tag) {
-    std::vector<SceneObject*> found;
-    CollectActive(
-        SceneObject::Roots(), [tag](const SceneObject& object) { return object.Tag() == tag; }, found);
-    return found;
+    return FindActive(SceneObject::Roots(), name);
 }
 
 }  // namespace brimbo

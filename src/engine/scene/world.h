@@ -32,7 +32,6 @@ public:
 
     // Searches among the active objects. Slow: not for every frame.
     static SceneObject* Find(std::string_view name);
-    static std::vector<SceneObject*> FindTagged(std::string_view tag);
     template <class T>
     static std::vector<T*> FindAll() {
         std::vector<T*> all;

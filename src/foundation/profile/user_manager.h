@@ -22,6 +22,8 @@ struct ProfileGroups {
     bool etc = false;
 };
 
+inline constexpr ProfileGroups WHOLE_PROFILE{true, true, true, true, true, true, true};
+
 /// The player's profile, in memory only. Sign-in fills it from the backend, the screens change it, and whoever changes
 /// it saves its group. Balances and card counts change only through the backend's answers.
 class UserManager : public Manager<UserManager> {

@@ -34,6 +34,7 @@ SceneObject* ResourceManager::Load(const Template& source, SceneObject* parent, 
 
 SceneObject* ResourceManager::Load(GameObjectCache& cache, SceneObject* parent, Vec3 pos, Quat rot, Vec3 scale) {
     SceneObject& object = cache.GetObject();
+    StopTimersOf(object);
     // One that was only hidden by its old parent would otherwise show before it is posed.
     object.SetActive(false);
     object.SetParent(parent);
@@ -46,12 +47,22 @@ SceneObject* ResourceManager::Load(GameObjectCache& cache, SceneObject* parent, 
 
 void ResourceManager::Release(SceneObject* object) {
     if (!object) return;
+    StopTimersOf(*object);
     object->SetActive(false);
     if (_instance) object->SetParent(&_instance->Object());
 }
 
 void ResourceManager::ReleaseAtTime(SceneObject* object, float seconds) {
-    if (object) Started().After(seconds, [lent = Ref(object)] { Release(lent); });
+    if (!object) return;
+    const TaskHandle timer = Started().After(seconds, [lent = Ref(object)] { Release(lent); });
+    _pendingReleases.push_back({object, timer});
+}
+
+void ResourceManager::StopTimersOf(const SceneObject& object) {
+    for (const PendingRelease& pending : _pendingReleases) {
+        if (pending.object == &object) pending.timer.Stop();
+    }
+    std::erase_if(_pendingReleases, [](const PendingRelease& pending) { return !pending.timer.IsRunning(); });
 }
 
 void ResourceManager::ReleaseParticleAtTime(SceneObject* object, float seconds) {

@@ -30,7 +30,7 @@ public:
 
     /// Hides the instance and parks it where scene loads spare it. All three accept null.
     static void Release(SceneObject* object);
-    /// The timer runs on even if the instance is released and lent out again meanwhile.
+    /// The timer ends with the loan, so it never takes the instance from its next borrower.
     static void ReleaseAtTime(SceneObject* object, float seconds);
     /// Also ends its emission now, so that the live particles can fade out first.
     static void ReleaseParticleAtTime(SceneObject* object, float seconds);
@@ -47,13 +47,20 @@ public:
     static GameObjectCache* LoadCache(std::string_view path);
 
 private:
+    struct PendingRelease {
+        Ref<SceneObject> object;
+        TaskHandle timer;
+    };
+
     static ResourceManager& Started();
     static GameObjectCache& PoolOf(const Template& source);
+    static void StopTimersOf(const SceneObject& object);
 
     static inline std::map<std::string, const Template*, std::less<>> _objCache;
     static inline std::map<std::string, Sprite, std::less<>> _spriteCache;
     /// By the template's path.
     static inline std::map<std::string, GameObjectCache, std::less<>> _gameObjCache;
+    static inline std::vector<PendingRelease> _pendingReleases;
 };
 
 }  // namespace brimbo

@@ -167,12 +167,11 @@ std::string DataManager::GetRandomNickname() {
 }
 
 bool DataManager::CheckBadWords(std::string_view text) {
-    for (const std::string& word : Tables()._badWords) {
-        if (word.empty() || text.find(word) == text.npos) continue;
-        Log::Debug("find!!! : {}", word);
-        return true;
-    }
-    return false;
+    return std::ranges::any_of(Tables()._badWords, [text](const std::string& word) {
+        const bool found = !word.empty() && text.find(word) != text.npos;
+        if (found) Log::Debug("find!!! : {}", word);
+        return found;
+    });
 }
 
 }  // namespace brimbo

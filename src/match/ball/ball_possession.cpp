@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/game_timer.h"
 #include "engine/scene/time.h"
 #include "foundation/sound/sound_manager.h"
 #include "match/ball/ball.h"
@@ -181,7 +182,8 @@ void Ball::Shooting(Vec3 dir) {
 }
 
 Task Ball::BreakGlass(Quat kickerRotation) {
-    for (float t = 0; t <= GLASS_SECONDS && Position().y < GLASS_HEIGHT; t += Time::Delta()) co_await Wait::NextFrame();
+    for (const GameTimer timer; timer.Seconds() <= GLASS_SECONDS && Position().y < GLASS_HEIGHT;)
+        co_await Wait::NextFrame();
     ShowEffect("Prefab/Effect/FX_Glass", 5, Position(), glm::inverse(kickerRotation));
     SoundManager::PlayEffect("Sound/break_glass");
 }

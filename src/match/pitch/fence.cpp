@@ -15,14 +15,14 @@ void Fence::Describe(Schema& schema) {
 void Fence::OnStart() {
     ShaderGlobals::ThroughSize(SIZE);
     ShaderGlobals::ThroughTex(_texture);
-    _renderer->Look().shader = SHADER::SEE_THROUGH;
+    _renderer->Look().shader = Shader::SEE_THROUGH;
 }
 
 void Fence::OnUpdate() {
     const Player* human = ObjectManager::GetPlayer();
     if (!human) return;
     if (PlayManager::GetGameOver()) {
-        _renderer->Look().shader = SHADER::TOON;
+        _renderer->Look().shader = Shader::TOON;
     } else {
         ShaderGlobals::ThroughPos(human->Position());
     }

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/game_timer.h"
 #include "engine/scene/time.h"
 #include "foundation/sound/sound_manager.h"
 #include "match/ball/ball.h"
@@ -80,7 +81,7 @@ Task Player::Tornado() {
     PlaySkillClip(*Ani(), SKILL_CLIP::SPIN);
     // The pad overwrites this every frame. An AI never lets go.
     AButtonClick(true);
-    for (float t = 0; t < _stats._tornadoTime && AButtonClick(); t += Time::Delta()) co_await Wait::NextFrame();
+    for (const GameTimer timer; timer.Seconds() < _stats._tornadoTime && AButtonClick();) co_await Wait::NextFrame();
     AButtonClick(false);
     EndAirSkill();
 }
@@ -122,7 +123,7 @@ void Player::BeginAirDash() {
 Task Player::JumpDashAction(Vec3 runUp) {
     const Vec3 velocity = runUp * _stats._jumpDashSpeed;
     Control(false);
-    for (float t = 0; t < _stats._jumpDashTime; t += Time::Delta()) {
+    for (const GameTimer timer; timer.Seconds() < _stats._jumpDashTime;) {
         _parts._controller->Move(velocity * Time::Delta());
         Ani()->SetFloat("Speed", SquaredLength(velocity));
         co_await Wait::NextFrame();

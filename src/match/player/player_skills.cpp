@@ -1,5 +1,6 @@
 // The skills that are played on the ground, or in answer to a hit.
 #include "engine/animation/animator.h"
+#include "engine/scene/game_timer.h"
 #include "engine/scene/time.h"
 #include "match/effects.h"
 #include "match/flow/object_manager.h"
@@ -33,7 +34,7 @@ Task Player::StepOver() {
     Status(PLAYER_STATUS::STEP_OVER);
     // The pad overwrites this every frame. An AI never lets go.
     XButtonClick(true);
-    for (float t = 0; t < _stats._stepOverTime; t += Time::Delta()) {
+    for (const GameTimer timer; timer.Seconds() < _stats._stepOverTime;) {
         if (!HoldsBall() || !XButtonClick() || Status() != PLAYER_STATUS::STEP_OVER) break;
         co_await Wait::NextFrame();
     }

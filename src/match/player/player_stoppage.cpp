@@ -1,6 +1,7 @@
 // From a goal to the next whistle: the celebration, the line-up and the kick-off.
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/game_timer.h"
 #include "engine/scene/time.h"
 #include "match/ball/ball.h"
 #include "match/cast/figures.h"
@@ -44,13 +45,14 @@ void Player::Goal(bool goal, bool celebration) {
 Task Player::Celebration() {
     const float length = EtcValue("celebration_time");
     bool picked = false;
-    for (float t = 0; t < length && !Skip(); t += Time::Delta()) {
+    for (const GameTimer timer; timer.Seconds() < length && !Skip();) {
         // A tackle or a knock-down may have refused it so far.
         Status(PLAYER_STATUS::CELEBRATION);
         // An opponent does for itself what a human does with the picker and the skip button.
         if (IsLocalRival()) {
-            if (t > SkipTime() * PickFraction() && !std::exchange(picked, true)) CelebrateWithTeam(DrawAICelebration());
-            if (t > SkipTime()) Skip(true);
+            if (timer.Seconds() > SkipTime() * PickFraction() && !std::exchange(picked, true))
+                CelebrateWithTeam(DrawAICelebration());
+            if (timer.Seconds() > SkipTime()) Skip(true);
         }
         co_await Wait::NextFrame();
     }

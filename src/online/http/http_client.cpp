@@ -6,7 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "base/free_with.h"
+#include "base/owned.h"
 
 namespace brimbo {
 namespace {
@@ -15,7 +15,7 @@ constexpr size_t MAX_RESPONSE_BYTES = size_t{4} << 20;
 constexpr long MAX_REDIRECTS = 5;
 constexpr int LONGEST_POLL_MS = 1000;
 
-using HeaderList = std::unique_ptr<curl_slist, FreeWith<curl_slist_free_all>>;
+using HeaderList = Owned<curl_slist, curl_slist_free_all>;
 
 HTTP_FAILURE FailureOf(CURLcode code) {
     switch (code) {
@@ -97,16 +97,15 @@ CURLcode Perform(CURLM* multi, CURL* easy, const std::stop_token& stop) {
 }
 
 std::string Escape(const std::string& text) {
-    const std::unique_ptr<char, FreeWith<curl_free>> escaped(
-        curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
+    const Owned<char, curl_free> escaped(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
     return escaped ? escaped.get() : "";
 }
 
 }  // namespace
 
 struct HttpClient::Handles {
-    std::unique_ptr<CURLM, FreeWith<curl_multi_cleanup>> multi{curl_multi_init()};
-    std::unique_ptr<CURL, FreeWith<curl_easy_cleanup>> easy{curl_easy_init()};
+    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    Owned<CURL, curl_easy_cleanup> easy{curl_easy_init()};
     std::array<char, CURL_ERROR_SIZE> error{};
 };
 

@@ -79,7 +79,7 @@ bool Remember(const std::string& name, const std::string& text) {
 }
 
 std::optional<std::string> KeptSecret(const std::string& name) {
-    if (const std::string kept = Recall(name); !kept.empty()) return kept;
+    if (std::string kept = Recall(name); !kept.empty()) return kept;
     // An account hangs on a secret that is there, even when it cannot be read just now.
     if (std::error_code error; !Home().empty() && fs::exists(Home() / name, error) && !File::Read(Home() / name)) {
         Log::Error("cannot read {}", (Home() / name).string());

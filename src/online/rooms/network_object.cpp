@@ -119,9 +119,10 @@ void NetworkObject::Observe(Component& view) {
 Packet NetworkObject::WriteViews() {
     Packet views;
     Packet block;
-    for (size_t i = 0; i < _observed.size(); ++i) {
+    // A copy, since a view may have another observed.
+    for (const ObservedView& observed : std::vector(_observed)) {
         block.clear();
-        Serialize(_observed[i], {*this, block});
+        Serialize(observed, {*this, block});
         WireWriter(views).Block(block);
     }
     return views;

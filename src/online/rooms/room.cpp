@@ -40,15 +40,17 @@ void Room::Write(const msg::UpdateRoom& update) {
     _session.Connection().Send(update);
     _unconfirmed.push_back(update);
     Apply(update);
-    if (!update.properties.Empty()) {
-        _session.Notify([&](RoomListener& listener) { listener.OnRoomPropertiesChanged(update.properties); });
-    }
+    Announce(update.properties);
 }
 
 void Room::Apply(const msg::UpdateRoom& update) {
     _options.open = update.open.value_or(_options.open);
     _options.visible = update.visible.value_or(_options.visible);
     _options.properties.Merge(update.properties);
+}
+
+void Room::Announce(const PropertyTable& written) {
+    if (!written.Empty()) _session.Notify([&](RoomListener& listener) { listener.OnRoomPropertiesChanged(written); });
 }
 
 void Room::Enter(PlayerId self, msg::Joined joined) {
@@ -70,9 +72,7 @@ void Room::Receive(PlayerId sender, const msg::UpdateRoom& update) {
     // Our writes that are still on their way reach the server after this one, so they win everywhere.
     Apply(update);
     for (const msg::UpdateRoom& ours : _unconfirmed) Apply(ours);
-    if (!update.properties.Empty()) {
-        _session.Notify([&](RoomListener& listener) { listener.OnRoomPropertiesChanged(update.properties); });
-    }
+    Announce(update.properties);
 }
 
 void Room::Receive(PlayerId sender, const msg::UpdatePlayer& update) {

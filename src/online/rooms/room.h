@@ -45,6 +45,7 @@ private:
     void Write(const msg::UpdateRoom& update);
     void Apply(const msg::UpdateRoom& update);
 
+    void Announce(const PropertyTable& written);
     void Enter(PlayerId self, msg::Joined joined);
     void Receive(PlayerId sender, const msg::UpdateRoom& update);
     void Receive(PlayerId sender, const msg::UpdatePlayer& update);

@@ -52,7 +52,7 @@ private:
     void Dispatch(RoomConnection::Arrival arrival);
 
     void Handle(PlayerId sender, msg::Welcome message);
-    void Handle(PlayerId sender, msg::Joined message);
+    void Handle(PlayerId self, msg::Joined message);
     void Handle(PlayerId sender, msg::JoinFailed message);
     void Handle(PlayerId sender, msg::PlayerJoined message);
     void Handle(PlayerId sender, msg::PlayerLeft message);

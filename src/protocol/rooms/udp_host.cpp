@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/free_with.h"
+#include "base/owned.h"
 
 namespace brimbo {
 namespace {
@@ -37,6 +37,12 @@ void NeverThrottle(ENetPeer& peer) {
 
 }  // namespace
 
+struct UdpHost::Socket {
+    ENetPeer* Slot(Peer peer) const { return &host->peers[peer]; }
+
+    Owned<ENetHost, enet_host_destroy> host;
+};
+
 std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, uint16_t port) {
     StartLibrary();
     ENetAddress address{ENET_HOST_ANY, port};
@@ -44,24 +50,24 @@ std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, uint16_t 
     return UdpAddress{address.host, port};
 }
 
-UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes) {
+UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes)
+    : _socket(std::make_unique<Socket>()) {
     StartLibrary();
     const ENetAddress address = listenOn ? ENetAddress{listenOn->ip, listenOn->port} : ENetAddress{};
-    _host = enet_host_create(listenOn ? &address : nullptr, std::min(maxPeers, MAX_PEERS), CHANNELS, 0, 0);
-    if (!_host) throw std::runtime_error("cannot open UDP port " + std::to_string(address.port));
-    _host->maximumPacketSize = maxPacketBytes;
-    _host->maximumWaitingData = MAX_WAITING_BYTES;
-    if (listenOn) enet_socket_set_option(_host->socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
+    _socket->host.reset(enet_host_create(listenOn ? &address : nullptr, std::min(maxPeers, MAX_PEERS), CHANNELS, 0, 0));
+    if (!_socket->host) throw std::runtime_error("cannot open UDP port " + std::to_string(address.port));
+    _socket->host->maximumPacketSize = maxPacketBytes;
+    _socket->host->maximumWaitingData = MAX_WAITING_BYTES;
+    if (listenOn) enet_socket_set_option(_socket->host->socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
 }
 
 UdpHost::~UdpHost() {
-    for (Peer peer = 0; peer < _host->peerCount; ++peer) Drop(peer);
-    enet_host_destroy(_host);
+    for (Peer peer = 0; peer < _socket->host->peerCount; ++peer) Drop(peer);
 }
 
 UdpHost::Peer UdpHost::Connect(UdpAddress address) {
     const ENetAddress target{address.ip, address.port};
-    ENetPeer* peer = enet_host_connect(_host, &target, CHANNELS, 0);
+    ENetPeer* peer = enet_host_connect(_socket->host.get(), &target, CHANNELS, 0);
     if (!peer) throw std::runtime_error("no free connection");
     peer->roundTripTime = FIRST_RESEND_MILLISECONDS;
     return peer->incomingPeerID;
@@ -70,17 +76,17 @@ UdpHost::Peer UdpHost::Connect(UdpAddress address) {
 // Every call to enet_host_service walks all the peers, so the events after the first are fetched without it.
 void UdpHost::Service(int waitMilliseconds, Listener& listener) {
     // After every arrival or departure ENet would send each peer its share of a bandwidth that we do not limit.
-    _host->recalculateBandwidthLimits = 0;
+    _socket->host->recalculateBandwidthLimits = 0;
     ENetEvent event;
-    for (int got = enet_host_service(_host, &event, static_cast<enet_uint32>(waitMilliseconds)); got > 0;
-         got = enet_host_check_events(_host, &event)) {
+    for (int got = enet_host_service(_socket->host.get(), &event, static_cast<enet_uint32>(waitMilliseconds)); got > 0;
+         got = enet_host_check_events(_socket->host.get(), &event)) {
         const Peer peer = event.peer->incomingPeerID;
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             NeverThrottle(*event.peer);
             Patience(peer, {});
             listener.OnConnected(peer);
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-            const std::unique_ptr<ENetPacket, FreeWith<enet_packet_destroy>> packet(event.packet);
+            const Owned<ENetPacket, enet_packet_destroy> packet(event.packet);
             listener.OnPacket(peer, {packet->data, packet->dataLength});
         } else {
             listener.OnDisconnected(peer);
@@ -92,36 +98,32 @@ void UdpHost::Send(Peer peer, PacketView packet, Delivery delivery) {
     const bool reliable = delivery == Delivery::RELIABLE;
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     // ENet holds what we send to the limit too, but the limit is meant for the other side.
-    const size_t incomingLimit = std::exchange(_host->maximumPacketSize, packet.size());
-    if (copy && enet_peer_send(Slot(peer), reliable ? 0 : 1, copy) != 0) enet_packet_destroy(copy);
-    _host->maximumPacketSize = incomingLimit;
+    const size_t incomingLimit = std::exchange(_socket->host->maximumPacketSize, packet.size());
+    if (copy && enet_peer_send(_socket->Slot(peer), reliable ? 0 : 1, copy) != 0) enet_packet_destroy(copy);
+    _socket->host->maximumPacketSize = incomingLimit;
 }
 
 void UdpHost::Flush() {
-    enet_host_flush(_host);
+    enet_host_flush(_socket->host.get());
 }
 void UdpHost::CloseWhenSent(Peer peer) {
-    enet_peer_disconnect_later(Slot(peer), 0);
+    enet_peer_disconnect_later(_socket->Slot(peer), 0);
 }
 void UdpHost::Drop(Peer peer) {
-    enet_peer_disconnect_now(Slot(peer), 0);
+    enet_peer_disconnect_now(_socket->Slot(peer), 0);
 }
 
 // ENet doubles its wait with every resend and gives up once the wait has grown by a given factor.
 void UdpHost::Patience(Peer peer, const LinkPatience& patience) {
     constexpr int MAX_DOUBLINGS = 16;
     const int doublings = std::clamp(patience.maxResends - patience.quickResends, 1, MAX_DOUBLINGS);
-    enet_peer_timeout(Slot(peer), 1U << doublings, MIN_SILENCE_MILLISECONDS, MAX_SILENCE_MILLISECONDS);
+    enet_peer_timeout(_socket->Slot(peer), 1U << doublings, MIN_SILENCE_MILLISECONDS, MAX_SILENCE_MILLISECONDS);
 }
 
 int UdpHost::RoundTripMilliseconds(Peer peer) const {
-    return static_cast<int>(Slot(peer)->roundTripTime);
+    return static_cast<int>(_socket->Slot(peer)->roundTripTime);
 }
 uint16_t UdpHost::Port() const {
-    return _host->address.port;
+    return _socket->host->address.port;
 }
-ENetPeer* UdpHost::Slot(Peer peer) const {
-    return &_host->peers[peer];
-}
-
 }  // namespace brimbo

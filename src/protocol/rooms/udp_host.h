@@ -1,11 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "protocol/rooms/room_link.h"
-
-struct _ENetHost;
-struct _ENetPeer;
 
 namespace brimbo {
 
@@ -53,9 +51,9 @@ public:
     uint16_t Port() const;
 
 private:
-    _ENetPeer* Slot(Peer peer) const;
+    struct Socket;
 
-    _ENetHost* _host = nullptr;
+    std::unique_ptr<Socket> _socket;
 };
 
 }  // namespace brimbo

@@ -50,7 +50,7 @@ void Sign(X509& certificate, X509& issuer, EVP_PKEY& issuerKey, std::initializer
     X509V3_set_ctx(&context, &issuer, &certificate, nullptr, nullptr, 0);
     Check(X509_set_issuer_name(&certificate, X509_get_subject_name(&issuer)));
     for (const auto& [id, value] : extensions) {
-        const std::unique_ptr<X509_EXTENSION, FreeWith<X509_EXTENSION_free>> extension(
+        const Owned<X509_EXTENSION, X509_EXTENSION_free> extension(
             X509V3_EXT_conf_nid(nullptr, &context, id, value.c_str()));
         Check(extension && X509_add_ext(&certificate, extension.get(), -1));
     }

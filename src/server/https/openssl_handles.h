@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "base/free_with.h"
+#include "base/owned.h"
 
 namespace brimbo::server {
 
-using BioHandle = std::unique_ptr<BIO, FreeWith<BIO_free>>;
-using KeyHandle = std::unique_ptr<EVP_PKEY, FreeWith<EVP_PKEY_free>>;
-using CertificateHandle = std::unique_ptr<X509, FreeWith<X509_free>>;
+using BioHandle = Owned<BIO, BIO_free>;
+using KeyHandle = Owned<EVP_PKEY, EVP_PKEY_free>;
+using CertificateHandle = Owned<X509, X509_free>;
 
 template <class Handle, class Reader>
 Handle ParsePem(const std::string& pem, Reader read) {

@@ -10,11 +10,10 @@ using ClientId = uint32_t;
 /// All that the room logic knows of the network. Neither call may call back into the logic.
 class RoomOutbox {
 public:
+    virtual ~RoomOutbox() = default;
+
     virtual void Send(ClientId client, PacketView packet, Delivery delivery) = 0;
     virtual void Drop(ClientId client) = 0;
-
-protected:
-    ~RoomOutbox() = default;
 };
 
 }  // namespace brimbo::server

@@ -17,8 +17,8 @@ public:
 
     void OnConnected(ClientId client);
     /// Drops the client if the packet breaks the protocol.
-    void OnPacket(ClientId client, PacketView packet);
-    void OnDisconnected(ClientId client);
+    void OnPacket(ClientId id, PacketView packet);
+    void OnDisconnected(ClientId id);
 
     size_t RoomCount() const { return _rooms.size(); }
 

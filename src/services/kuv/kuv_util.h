@@ -7,7 +7,7 @@
 
 namespace brimbo::Kuv {
 
-/// The support library's JSON helpers. The two names read backwards, but they are the library's own.
+/// The support library's JSON helpers. Mind that the two names read backwards.
 class KuvUtil {
 public:
     static KuvUtil& instance();

@@ -1,5 +1,6 @@
 #include "services/platform/stand_in_panels.h"
 
+#include "engine/scene/game_timer.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -40,7 +41,8 @@ Task AdPanel::Play(bool rewarded) {
     _tip->Key(_tips.at(shown++ % _tips.size()));
     _rewardNote->SetActive(rewarded);
     const float length = rewarded ? REWARDED_SECONDS : INTERSTITIAL_SECONDS;
-    for (float left = length; left > 0; left -= Time::Delta()) {
+    for (const GameTimer timer; timer.Seconds() < length;) {
+        const float left = length - timer.Seconds();
         StayOnTop();
         _countdown->Text(std::to_string(static_cast<int>(std::ceil(left))));
         _ring->FillAmount(left / length);

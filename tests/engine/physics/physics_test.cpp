@@ -200,7 +200,7 @@ TEST_F(Yard, ACharacterHearsOfTheBodyItWalksInto) {
     EXPECT_LT(_ball.Velocity().z, -3);
 }
 
-TEST_F(Yard, QueriesSeeSolidsByLayerWhereTheyAreNowButNotTheOneTheyStartIn) {
+TEST_F(Yard, RaysSeeSolidsByLayerWhereTheyAreNowButNotTheOneTheyStartIn) {
     const auto firstAlong = [](Vec3 direction, float length, LayerMask layers = {}) {
         const auto hit = Physics::Raycast({-5, 1, 0}, direction, length, layers);
         return hit ? fmt::format("{} {:.2f}", hit->collider->Object().Name(), hit->distance) : "nothing";
@@ -212,7 +212,6 @@ TEST_F(Yard, QueriesSeeSolidsByLayerWhereTheyAreNowButNotTheOneTheyStartIn) {
     EXPECT_EQ(firstAlong({}, 30), "nothing");
     Find("Bob").Position({0, 0, 0});
     EXPECT_EQ(firstAlong({1, 0, 0}, 30), "Bob 4.30");
-    EXPECT_THAT(Physics::OverlapSphere({2, 2, 0}, 1.5f), ElementsAre(Find("Bob").Get<Collider>()));
 }
 
 }  // namespace

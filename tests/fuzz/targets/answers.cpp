@@ -7,19 +7,14 @@
 #include "foundation/tables/data_manager.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/fuzz_target.h"
-#include "online/backend/backend_client.h"
-#include "online/backend/server_link.h"
 #include "protocol/cipher/cipher_blob.h"
 #include "scenario/online_sandbox.h"
-#include "services/kuv/qv_https_object.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 #include "support/scripted_server.h"
 
 namespace brimbo {
 namespace {
-
-constexpr ProfileGroups WHOLE_PROFILE{true, true, true, true, true, true, true};
 
 /// Each line is "KEY VALUE", one of the profile's stored entries.
 class ProfileTarget final : public FuzzTarget {
@@ -86,7 +81,7 @@ public:
 
         UserManager::Clear();
         request->second();
-        while (ServerLink::Backend().Busy() || Kuv::QvHttpsObject::Instance().Busy()) {
+        while (AnswersAreDue()) {
             std::this_thread::sleep_for(std::chrono::microseconds(50));
             World::Step();
         }

@@ -9,6 +9,7 @@
 #include "scenario/frames.h"
 #include "scenario/match/match_venue.h"
 #include "server/rooms/room_service.h"
+#include "support/forwarding_link.h"
 
 namespace brimbo {
 namespace {
@@ -81,21 +82,17 @@ class RoomServerTarget final : public FuzzTarget {
 };
 
 /// A true line to the server, on which forged packets arrive as well.
-class TappedLink final : public RoomLink {
+class TappedLink final : public ForwardingLink {
 public:
-    TappedLink(std::unique_ptr<RoomLink> link, std::vector<Packet>& forged) : _link(std::move(link)), _forged(forged) {}
+    TappedLink(std::unique_ptr<RoomLink> link, std::vector<Packet>& forged)
+        : ForwardingLink(std::move(link)), _forged(forged) {}
 
     void Service(float frameSeconds, std::vector<Packet>& arrived) override {
         _link->Service(frameSeconds, arrived);
         for (Packet& packet : std::exchange(_forged, {})) arrived.push_back(std::move(packet));
     }
-    void Send(PacketView packet, Delivery delivery) override { _link->Send(packet, delivery); }
-    void Close() override { _link->Close(); }
-    LinkStatus Status() const override { return _link->Status(); }
-    double Now() const override { return _link->Now(); }
 
 private:
-    std::unique_ptr<RoomLink> _link;
     std::vector<Packet>& _forged;
 };
 

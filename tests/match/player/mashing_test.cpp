@@ -2,6 +2,7 @@
 
 #include "base/random.h"
 #include "engine/input/input.h"
+#include "engine/scene/game_timer.h"
 #include "engine/scene/world.h"
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
@@ -40,8 +41,8 @@ TEST(Mashing, NoOrderOfButtonsStrandsAnySkinAtAnyFrameRate) {
         const LogCapture log;
         RandomStream random(seed);
         MatchObserver observer;
-        for (float played = 0; !PlayScene::IsResultShown(); played += seconds) {
-            ASSERT_LT(played, 200);
+        for (const GameTimer played; !PlayScene::IsResultShown();) {
+            ASSERT_LT(played.Seconds(), 200);
             // A full gauge brings the skills into it far more often.
             if (random.Value() < seconds) ObjectManager::GetPlayer()->ChargeSkill(true);
             Mash(random, seconds);

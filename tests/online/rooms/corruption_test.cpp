@@ -2,15 +2,16 @@
 #include "engine/scene/world.h"
 #include "room_fixture.h"
 #include "scenario/frames.h"
+#include "support/forwarding_link.h"
 
 namespace brimbo {
 namespace {
 
 /// Changes a byte in some of the packets that pass, either way. What comes out is nearly valid, which goes deeper
 /// into both sides than noise would.
-class CorruptingLink final : public RoomLink {
+class CorruptingLink final : public ForwardingLink {
 public:
-    CorruptingLink(std::unique_ptr<RoomLink> link, uint64_t seed) : _link(std::move(link)), _random(seed) {}
+    CorruptingLink(std::unique_ptr<RoomLink> link, uint64_t seed) : ForwardingLink(std::move(link)), _random(seed) {}
 
     void Service(float frameSeconds, std::vector<Packet>& arrived) override {
         _link->Service(frameSeconds, arrived);
@@ -21,9 +22,6 @@ public:
         Corrupt(packet);
         _link->Send(packet, delivery);
     }
-    void Close() override { _link->Close(); }
-    LinkStatus Status() const override { return _link->Status(); }
-    double Now() const override { return _link->Now(); }
 
 private:
     void Corrupt(Packet& packet) {
@@ -32,7 +30,6 @@ private:
         packet[_random.Range(0, static_cast<int>(packet.size()))] = static_cast<uint8_t>(_random.Range(0, largest + 1));
     }
 
-    std::unique_ptr<RoomLink> _link;
     RandomStream _random;
 };
 

@@ -77,7 +77,7 @@ TEST_F(PositionSyncTest, ASuspendedCopyIsLeftAlone) {
 
 TEST_F(PositionSyncTest, ARollingBallDoesNotJumpOnEitherSideWhenItChangesHands) {
     // The two balls share one physical world here, so they must be told to pass through each other.
-    Start(POOR_NETWORK, R"("RigidBody": {"gravityScale": 0}, "SphereCollider": {"ignores": ["Default"]},)");
+    Start(POOR_NETWORK, R"("RigidBody": {"gravityScale": 0}, "SphereCollider": {"meets": []},)");
     hosts->Get<RigidBody>()->Velocity({RUN_SPEED, 0, 0});
     guests->Get<RigidBody>()->Velocity({0, 0, 50});  // a copy's own physics counts for nothing
     RunSeconds(2);

@@ -73,10 +73,11 @@ private:
 };
 
 class RoomTest : public testing::Test {
-protected:
+public:
     RoomTest();
     ~RoomTest() override;
 
+protected:
     /// Lets everything that is on its way arrive.
     static void Settle();
     void Connect(TestClient& client, NetworkConditions conditions = {}, std::string version = "1");

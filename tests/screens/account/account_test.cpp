@@ -177,7 +177,7 @@ TEST(Nickname, TheFirstIsFreeAndCannotBeSkipped) {
     BackendCaller other(game.server.Access());
     other.Join("somebody else's game service id");
     other.Must(backend::SetDisplayName{"Taken"});
-    const std::string player = game.EnterAs({.nickname = ""});
+    game.EnterAs({.nickname = ""});
     EXPECT_NE(User::Read("Name/Input"), "");
     User::PressBack();
 

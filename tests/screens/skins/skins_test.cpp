@@ -167,7 +167,7 @@ TEST_F(Skins, TheShopsPreviewShowsASilhouetteThatCanCelebrate) {
     ShopPreview& preview = *MainScene::GetShopPreview(1);
     preview.ChangeModel("nova", true);
     PreviewModel& model = *preview.Object().GetInChildren<PreviewModel>();
-    EXPECT_EQ(model.Object().GetInChildren<ModelRenderer>()->Look().shader, SHADER::SILHOUETTE);
+    EXPECT_EQ(model.Object().GetInChildren<ModelRenderer>()->Look().shader, Shader::SILHOUETTE);
     model.ChangeAnimation(3);
     RunFrames(2);
     EXPECT_TRUE(model.Ani()->IsInState("CelebrationBlend Tree"));

@@ -87,9 +87,9 @@ TEST_F(Economy, AnUpgradeChecksTheStoredLevelCardsAndCoins) {
 TEST_F(Economy, ConcurrentSpendersNeverOverdraw) {
     server.Wallet(id, {100, 0});
     std::atomic<int> bought = 0;
-    std::vector<std::jthread> devices;
-    for (int device = 0; device < 8; ++device) {
-        devices.emplace_back([&] {
+    std::vector<std::jthread> devices(8);
+    for (std::jthread& device : devices) {
+        device = std::jthread([&] {
             BackendCaller caller(server.Access());
             caller.Join("ZOT-ann");
             for (int i = 0; i < 25; ++i) {

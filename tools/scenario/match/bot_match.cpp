@@ -1,6 +1,5 @@
 #include "scenario/match/bot_match.h"
 
-#include <chrono>
 #include <ctime>
 
 #include "base/log.h"
@@ -10,21 +9,16 @@
 #include "match/flow/object_manager.h"
 #include "match/flow/play_scene.h"
 #include "scenario/match/pad_bot.h"
+#include "scenario/measuring.h"
 
 namespace brimbo {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int FRAMES_PER_SECOND = 60;
 /// Well beyond a match with injury time.
 constexpr int MAX_FRAMES = 600 * FRAMES_PER_SECOND;
 constexpr int FRAMES_BETWEEN_SHOTS = 5 * FRAMES_PER_SECOND;
 constexpr int FRAMES_FROM_GOAL_TO_SHOT = FRAMES_PER_SECOND / 2;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 double ProcessorSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
@@ -84,13 +78,13 @@ MatchReport PlayBotMatch(MatchVenue& venue, const MatchSetup& setup, const Match
     const Log::Listener errors([&](Log::Level level, std::string_view line) {
         if (level >= Log::Level::ERROR) report.errors.emplace_back(line);
     });
-    const Clock::time_point start = Clock::now();
+    const Stopwatch watch;
     const double processorAtStart = ProcessorSeconds();
 
     venue.Enter(setup);
     PlayToTheEnd(report, viewing);
 
-    report.wallSeconds = SecondsSince(start);
+    report.wallSeconds = watch.Seconds();
     report.cpuSeconds = ProcessorSeconds() - processorAtStart;
     report.homeGoals = Score::OfRoom().home;
     report.awayGoals = Score::OfRoom().away;

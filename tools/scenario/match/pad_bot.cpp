@@ -147,13 +147,14 @@ void PadBot::Chase(const Player& me, const Ball& ball) {
 }
 
 bool PadBot::FetchItem(const Player& me, float reach) {
-    for (const Item* item : ObjectManager::GetItemList()) {
+    const auto& items = ObjectManager::GetItemList();
+    const auto wanted = std::ranges::find_if(items, [&](const Item* item) {
         const bool useful = item->Data()._type == ITEM_TYPE::BUFF || !me.Weapon();
-        if (!useful || Length(Way(me, *item)) > reach) continue;
-        Steer(Way(me, *item));
-        return true;
-    }
-    return false;
+        return useful && Length(Way(me, *item)) <= reach;
+    });
+    if (wanted == items.end()) return false;
+    Steer(Way(me, **wanted));
+    return true;
 }
 
 }  // namespace brimbo

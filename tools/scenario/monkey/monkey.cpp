@@ -46,7 +46,7 @@ void Monkey::Act() {
 }
 
 void Monkey::ChangeMood() {
-    const bool wasInMatch = _mood != Mood::ROAMING && _mood != Mood::EAGER;
+    const bool wasInMatch = IsInMatch();
     if (Scenes::Current() == ProjectGlobal::PLAYSCENE_NAME) {
         if (wasInMatch) return;
         _mood = std::array{Mood::PLAYING, Mood::WINNING, Mood::RESTLESS}[Draw({1, 2, 1})];

@@ -33,6 +33,7 @@ private:
 
     void Act();
     void ChangeMood();
+    bool IsInMatch() const { return _mood != Mood::ROAMING && _mood != Mood::EAGER; }
     bool HoldsBackFrom(const MonkeyHands::Event& event) const;
     std::vector<SceneObject*> ForbiddenButtons() const;
     void Announce(const MonkeyHands::Event& event);

@@ -39,7 +39,6 @@ const std::string ODD_TEXTS[] = {"",
 }  // namespace
 
 void Monkey::BeginGesture() {
-    const bool inMatch = _mood != Mood::ROAMING && _mood != Mood::EAGER;
     const std::pair<void (Monkey::*)(), float> gestures[] = {
         {&Monkey::ClickControl, 40},
         {&Monkey::ClickTwice, 8},
@@ -48,7 +47,7 @@ void Monkey::BeginGesture() {
         {&Monkey::ClickBlindly, 10},
         {&Monkey::Drag, 6},
         {&Monkey::TurnWheel, 2},
-        {&Monkey::PressPadKey, inMatch && !_bot ? 150 : 4},
+        {&Monkey::PressPadKey, IsInMatch() && !_bot ? 150 : 4},
         {&Monkey::PressBack, _mood == Mood::EAGER ? 15 : 3},
         {&Monkey::PressConfirm, 5},
         {&Monkey::Type, InputField::Focused() ? 20 : 1},
@@ -148,6 +147,7 @@ Vec2 Monkey::SomeControl() {
     const std::vector<SceneObject*> controls = Sights::Controls();
     if (controls.empty()) return SomePixel();
     std::vector<float> weights;
+    weights.reserve(controls.size());
     for (const SceneObject* control : controls) {
         weights.push_back(1 / static_cast<float>(1 + _tries[Sights::NameOf(*control)]));
     }

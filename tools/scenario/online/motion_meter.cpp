@@ -5,16 +5,15 @@
 #include "match/flow/object_manager.h"
 #include "match/player/player.h"
 #include "scenario/match/match_observer.h"
+#include "scenario/measuring.h"
 
 namespace brimbo {
 namespace {
 
 constexpr float HAND_OVER_SECONDS = 0.5f;
 
-Jolts Summary(std::vector<float> jolts) {
-    if (jolts.empty()) return {};
-    std::ranges::sort(jolts);
-    return {static_cast<int>(jolts.size()), jolts[jolts.size() * 99 / 100], jolts.back()};
+Jolts Summary(const std::vector<float>& jolts) {
+    return {static_cast<int>(jolts.size()), Percentile(jolts, 99), Percentile(jolts, 100)};
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ void Seat::Run(const std::function<void()>& betweenFrames) {
 void Seat::SignUp(const std::string& nickname, int coins) {
     SignInAsGuest();
     SettleProfile();
-    ServerManager::SaveData(UserManager::GetKeyDic(true, true, true, true, true, true, true), nullptr);
+    ServerManager::SaveData(UserManager::GetKeyDic(WHOLE_PROFILE), nullptr);
     ServerManager::UpdateDisplayName(nickname, nullptr);
     ServerManager::AddCurrency(COIN_TYPE::DEFAULT, coins, nullptr);
     AwaitAnswers();

@@ -31,10 +31,10 @@ std::shared_ptr<btConvexShape> MakeShape(const ColliderShape& shape, Vec3 scale)
     const Vec3 half = glm::abs(shape.size * scale) / 2.0f;
     const float radius = std::max(half.x, half.z);
     switch (shape.kind) {
-        case ColliderShape::KIND::SPHERE: return std::make_shared<btSphereShape>(std::max(radius, half.y));
-        case ColliderShape::KIND::CAPSULE:
+        case ColliderShape::Kind::SPHERE: return std::make_shared<btSphereShape>(std::max(radius, half.y));
+        case ColliderShape::Kind::CAPSULE:
             return std::make_shared<btCapsuleShape>(radius, 2 * std::max(half.y - radius, 0.0f));
-        case ColliderShape::KIND::BOX: break;
+        case ColliderShape::Kind::BOX: break;
     }
     return std::make_shared<btBoxShape>(ToBullet(half));
 }

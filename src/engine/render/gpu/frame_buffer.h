@@ -21,9 +21,9 @@ private:
     int _width = 0;
     int _height = 0;
     bool _smooth = false;
-    GlObject _frame{GlObject::KIND::FRAME_BUFFER};
-    GlObject _color{GlObject::KIND::RENDER_BUFFER};
-    GlObject _depth{GlObject::KIND::RENDER_BUFFER};
+    GlObject _frame{GlObject::Kind::FRAME_BUFFER};
+    GlObject _color{GlObject::Kind::RENDER_BUFFER};
+    GlObject _depth{GlObject::Kind::RENDER_BUFFER};
 };
 
 }  // namespace brimbo

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <utility>
 
 namespace brimbo {
@@ -9,8 +10,9 @@ namespace {
 
 DrawStats stats;
 
+// OpenGL takes an offset into the bound buffer in place of a pointer.
 const void* BufferOffset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return std::bit_cast<const void*>(bytes);
 }
 
 }  // namespace

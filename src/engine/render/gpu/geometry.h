@@ -9,10 +9,10 @@
 namespace brimbo {
 
 struct VertexAttribute {
-    enum TYPE { FLOAT, UNIT_BYTE };  // UNIT_BYTE: 0..255 read as 0..1
+    enum Type { FLOAT, UNIT_BYTE };  // UNIT_BYTE: 0..255 read as 0..1
 
     int components;
-    TYPE type;
+    Type type;
     size_t offset;
 };
 
@@ -49,9 +49,9 @@ private:
     size_t _stride;
     std::vector<VertexAttribute> _attributes;
     size_t _indexCount = 0;
-    GlObject _layout{GlObject::KIND::VERTEX_ARRAY};
-    GlObject _vertices{GlObject::KIND::BUFFER};
-    GlObject _indices{GlObject::KIND::BUFFER};
+    GlObject _layout{GlObject::Kind::VERTEX_ARRAY};
+    GlObject _vertices{GlObject::Kind::BUFFER};
+    GlObject _indices{GlObject::Kind::BUFFER};
 };
 
 }  // namespace brimbo

@@ -12,12 +12,12 @@ int currentContext = 1;
 GlObject::~GlObject() {
     if (!Exists()) return;
     switch (_kind) {
-        case KIND::TEXTURE: glDeleteTextures(1, &_id); break;
-        case KIND::BUFFER: glDeleteBuffers(1, &_id); break;
-        case KIND::VERTEX_ARRAY: glDeleteVertexArrays(1, &_id); break;
-        case KIND::FRAME_BUFFER: glDeleteFramebuffers(1, &_id); break;
-        case KIND::RENDER_BUFFER: glDeleteRenderbuffers(1, &_id); break;
-        case KIND::PROGRAM: glDeleteProgram(_id); break;
+        case Kind::TEXTURE: glDeleteTextures(1, &_id); break;
+        case Kind::BUFFER: glDeleteBuffers(1, &_id); break;
+        case Kind::VERTEX_ARRAY: glDeleteVertexArrays(1, &_id); break;
+        case Kind::FRAME_BUFFER: glDeleteFramebuffers(1, &_id); break;
+        case Kind::RENDER_BUFFER: glDeleteRenderbuffers(1, &_id); break;
+        case Kind::PROGRAM: glDeleteProgram(_id); break;
     }
 }
 
@@ -28,12 +28,12 @@ bool GlObject::Exists() const {
 uint32_t GlObject::Id() {
     if (Exists()) return _id;
     switch (_kind) {
-        case KIND::TEXTURE: glGenTextures(1, &_id); break;
-        case KIND::BUFFER: glGenBuffers(1, &_id); break;
-        case KIND::VERTEX_ARRAY: glGenVertexArrays(1, &_id); break;
-        case KIND::FRAME_BUFFER: glGenFramebuffers(1, &_id); break;
-        case KIND::RENDER_BUFFER: glGenRenderbuffers(1, &_id); break;
-        case KIND::PROGRAM: _id = glCreateProgram(); break;
+        case Kind::TEXTURE: glGenTextures(1, &_id); break;
+        case Kind::BUFFER: glGenBuffers(1, &_id); break;
+        case Kind::VERTEX_ARRAY: glGenVertexArrays(1, &_id); break;
+        case Kind::FRAME_BUFFER: glGenFramebuffers(1, &_id); break;
+        case Kind::RENDER_BUFFER: glGenRenderbuffers(1, &_id); break;
+        case Kind::PROGRAM: _id = glCreateProgram(); break;
     }
     _context = currentContext;
     return _id;

@@ -7,9 +7,9 @@ namespace brimbo {
 /// Owns one object of the graphics driver. It is made at first use, so holding one costs nothing without a context.
 class GlObject {
 public:
-    enum class KIND { TEXTURE, BUFFER, VERTEX_ARRAY, FRAME_BUFFER, RENDER_BUFFER, PROGRAM };
+    enum class Kind { TEXTURE, BUFFER, VERTEX_ARRAY, FRAME_BUFFER, RENDER_BUFFER, PROGRAM };
 
-    explicit GlObject(KIND kind) : _kind(kind) {}
+    explicit GlObject(Kind kind) : _kind(kind) {}
     ~GlObject();
     GlObject(const GlObject&) = delete;
     GlObject& operator=(const GlObject&) = delete;
@@ -22,7 +22,7 @@ public:
     static void ForgetAll();
 
 private:
-    KIND _kind;
+    Kind _kind;
     uint32_t _id = 0;
     int _context = 0;
 };

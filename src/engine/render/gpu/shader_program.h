@@ -32,7 +32,7 @@ private:
 
     std::string _vertexSource;
     std::string _fragmentSource;
-    GlObject _program{GlObject::KIND::PROGRAM};
+    GlObject _program{GlObject::Kind::PROGRAM};
 };
 
 }  // namespace brimbo

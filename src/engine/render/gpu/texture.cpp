@@ -7,8 +7,8 @@
 namespace brimbo {
 namespace {
 
-GLenum LayoutOf(TEXTURE_FORMAT format) {
-    return format == TEXTURE_FORMAT::RGBA ? GL_RGBA : GL_RED;
+GLenum LayoutOf(TextureFormat format) {
+    return format == TextureFormat::RGBA ? GL_RGBA : GL_RED;
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ uint32_t Texture::Id() {
 }
 
 void Texture::Allocate() {
-    const bool rgba = _options.format == TEXTURE_FORMAT::RGBA;
+    const bool rgba = _options.format == TextureFormat::RGBA;
     const std::vector<uint8_t> blank(static_cast<size_t>(_width) * _height * (rgba ? 4 : 1));
     glBindTexture(GL_TEXTURE_2D, _texture.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

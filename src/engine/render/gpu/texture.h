@@ -6,13 +6,13 @@
 
 namespace brimbo {
 
-enum class TEXTURE_FORMAT {
+enum class TextureFormat {
     RGBA,   // four bytes a pixel, colour premultiplied by alpha
     ALPHA,  // one byte a pixel, sampled as (a, a, a, a)
 };
 
 struct TextureOptions {
-    TEXTURE_FORMAT format = TEXTURE_FORMAT::RGBA;
+    TextureFormat format = TextureFormat::RGBA;
     bool mipmaps = false;
     bool repeat = false;
 };
@@ -42,7 +42,7 @@ private:
     int _height;
     TextureOptions _options;
     bool _staleMipmaps = true;
-    GlObject _texture{GlObject::KIND::TEXTURE};
+    GlObject _texture{GlObject::Kind::TEXTURE};
 };
 
 }  // namespace brimbo

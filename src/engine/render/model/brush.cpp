@@ -10,9 +10,9 @@ constexpr float UNLIMITED = 1e6f;
 constexpr int WAVE_PIECES = 5;
 constexpr float WAVE_RADIANS = 4;  // of ripple from one end of a flag to the other
 
-float Along(Solid::GRAIN grain, Vec3 position) {
-    if (grain == Solid::GRAIN::OUTWARD) return Length(Flat(position));
-    return grain == Solid::GRAIN::UPWARD ? position.y : position.z;
+float Along(Solid::Grain grain, Vec3 position) {
+    if (grain == Solid::Grain::OUTWARD) return Length(Flat(position));
+    return grain == Solid::Grain::UPWARD ? position.y : position.z;
 }
 
 void Shade(Solid& solid, const Paint& from, const Paint& to) {
@@ -25,7 +25,7 @@ void Shade(Solid& solid, const Paint& from, const Paint& to) {
 }
 
 void MapTexture(Solid& solid, Vec2 tiling) {
-    const int across = solid.grain == Solid::GRAIN::UPWARD ? 1 : 2;
+    const int across = solid.grain == Solid::Grain::UPWARD ? 1 : 2;
     for (Vertex& vertex : solid.mesh.vertices) vertex.uv = Vec2(vertex.position.x, vertex.position[across]) * tiling;
 }
 

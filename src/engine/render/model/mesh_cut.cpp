@@ -1,4 +1,5 @@
 #include <map>
+#include <utility>
 
 #include "engine/render/model/mesh_edit.h"
 
@@ -68,8 +69,7 @@ void CutOff(Mesh& mesh, int axis, float level, bool above, Mesh& rest) {
 }  // namespace
 
 Mesh TakeInside(Mesh& mesh, const Bounds& box) {
-    Mesh inside = std::move(mesh);
-    mesh.Clear();
+    Mesh inside = std::exchange(mesh, {});
     for (int axis = 0; axis < 3; ++axis) {
         CutOff(inside, axis, box.min[axis], false, mesh);
         CutOff(inside, axis, box.max[axis], true, mesh);

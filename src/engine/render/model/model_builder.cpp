@@ -7,6 +7,7 @@
 #include "base/assets.h"
 #include "engine/render/model/brush.h"
 #include "engine/render/model/mesh_edit.h"
+#include "engine/scene/bone_names.h"
 #include "engine/scene/palette.h"
 
 namespace brimbo {
@@ -15,7 +16,6 @@ namespace {
 constexpr int DEEPEST_NESTING = 32;
 // A model built more coarsely than this is too small on screen for its "fine" shapes to be seen.
 constexpr float FINE_TOLERANCE = 0.01f;
-constexpr std::string_view WORD_BREAKS = " _.";
 
 // Everything that reaches a shape from the groups round it.
 struct Context {
@@ -47,7 +47,8 @@ std::vector<Mat4> Repeats(DataNode shape, RandomStream& random) {
     if (!repeat) return {Mat4(1)};
     repeat->AllowOnly({"count", "step", "turn", "grow", "jitter"});
     std::vector<Mat4> places;
-    for (float i = 0; i < (*repeat)["count"].As<float>(); ++i) {
+    for (int copy = 0; copy < (*repeat)["count"].As<int>(); ++copy) {
+        const auto i = static_cast<float>(copy);
         const Vec3 shake{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
         places.push_back(Placement(repeat->Get("step", Vec3(0)) * i + repeat->Get("jitter", Vec3(0)) * shake,
                                    Euler(repeat->Get("turn", Vec3(0)) * i),
@@ -61,25 +62,15 @@ std::vector<Mat4> Ring(DataNode shape) {
     if (!ring) return {Mat4(1)};
     const bool plain = ring->IsNumber();
     if (!plain) ring->AllowOnly({"count", "axis", "sweep"});
-    const auto count = (plain ? *ring : (*ring)["count"]).As<float>();
+    const auto count = (plain ? *ring : (*ring)["count"]).As<int>();
     const Vec3 axis = !plain && ring->Has("axis") ? AxisNamed((*ring)["axis"]) : Axis::UP;
-    const Vec2 whole{0, 360 - 360 / count};
+    const Vec2 whole{0, 360 - 360.0f / count};
     const Vec2 sweep = plain ? whole : ring->Get("sweep", whole);
-    std::vector<Mat4> places;
-    for (float i = 0; i < count; ++i) {
-        places.push_back(glm::mat4_cast(AngleAxis(Lerp(sweep.x, sweep.y, InverseLerp(0, count - 1, i)), axis)));
+    std::vector<Mat4> places(std::max(count, 0));
+    for (int i = 0; i < count; ++i) {
+        places[i] = glm::mat4_cast(AngleAxis(Lerp(sweep.x, sweep.y, InverseLerp(0, count - 1, i)), axis));
     }
     return places;
-}
-
-// "L Hand" for "R Hand", and the other way round.
-std::string Twin(std::string bone) {
-    const auto breaks = [&](size_t at) { return at >= bone.size() || WORD_BREAKS.find(bone[at]) != WORD_BREAKS.npos; };
-    for (size_t at = 0; at < bone.size(); ++at) {
-        if ((bone[at] == 'L' || bone[at] == 'R') && breaks(at - 1) && breaks(at + 1))
-            bone[at] = bone[at] == 'L' ? 'R' : 'L';
-    }
-    return bone;
 }
 
 ModelSource PartOf(DataNode file, std::string_view path) {
@@ -166,7 +157,7 @@ private:
         Scale(image, Vec3(1) - 2.0f * axis);
         for (Vertex& vertex : image.vertices) {
             if (axis.x > 0)
-                vertex.bone = static_cast<float>(BoneIndex(Twin(_bones[static_cast<size_t>(vertex.bone)]), mirror));
+                vertex.bone = static_cast<float>(BoneIndex(TwinOf(_bones[static_cast<size_t>(vertex.bone)]), mirror));
         }
         mesh.Append(image);
     }

@@ -106,12 +106,12 @@ Solid ReadStar(const Source& in) {
 }
 
 Solid ReadQuad(const Source& in) {
-    return {Rectangle(in.Positive<Vec2>()), Solid::GRAIN::FORWARD, true};
+    return {Rectangle(in.Positive<Vec2>()), Solid::Grain::FORWARD, true};
 }
 
 Solid ReadDisc(const Source& in) {
     const auto radii = in.value.As<Vec2>();
-    return {Disc(in.value.IsNumber() ? 0 : radii.x, radii.y, in.Turn()), Solid::GRAIN::OUTWARD, true};
+    return {Disc(in.value.IsNumber() ? 0 : radii.x, radii.y, in.Turn()), Solid::Grain::OUTWARD, true};
 }
 
 constexpr std::pair<std::string_view, Solid (*)(const Source&)> KINDS[] = {

@@ -9,11 +9,11 @@ namespace brimbo {
 
 /// One primitive, still white and where its kind puts it.
 struct Solid {
-    enum class GRAIN { UPWARD, FORWARD, OUTWARD };
+    enum class Grain { UPWARD, FORWARD, OUTWARD };
 
     Mesh mesh;
     /// The way a gradient runs over it.
-    GRAIN grain = GRAIN::UPWARD;
+    Grain grain = Grain::UPWARD;
     /// It is a single face, which takes no outline.
     bool sheet = false;
 };

@@ -33,7 +33,8 @@ void TextEditor::Insert(std::string_view text) {
     for (const char32_t code : _letters) room -= Utf16Units(code);
     for (const char32_t code : Text::ToUtf32(text)) {
         if (IsControl(code)) continue;
-        if ((room -= Utf16Units(code)) < 0) return;
+        room -= Utf16Units(code);
+        if (room < 0) return;
         _letters.insert(_caret++, 1, code);
     }
 }

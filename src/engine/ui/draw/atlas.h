@@ -29,11 +29,11 @@ struct Patch {
 
 /// Whatever tells one picture from every other of its kind.
 struct PatchKey {
-    enum KIND { WHITE, GLYPH, SPRITE, PANEL };
+    enum Kind { WHITE, GLYPH, SPRITE, PANEL };
 
     auto operator<=>(const PatchKey&) const = default;
 
-    KIND kind;
+    Kind kind;
     std::array<uint32_t, 9> values{};
 };
 

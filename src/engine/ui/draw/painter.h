@@ -29,7 +29,7 @@ public:
         return _atlas.Find(key, make);
     }
     /// Draws from another texture than the atlas, until it is called with null.
-    void UseTexture(std::shared_ptr<Texture> texture) { _texture = texture ? std::move(texture) : _atlas.GetTexture(); }
+    void UseTexture(const std::shared_ptr<Texture>& texture) { _texture = texture ? texture : _atlas.GetTexture(); }
 
     void Fill(const Box& box, Color color) { Fill(box, color, color); }
     void Fill(const Box& box, Color top, Color bottom) { Flat(Snapped(box), top, bottom); }

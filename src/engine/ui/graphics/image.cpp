@@ -11,11 +11,11 @@ namespace brimbo {
 namespace {
 
 /// The shown part of a linear fill, as fractions of the box.
-Box FilledPart(Image::FILL fill, float amount) {
+Box FilledPart(Image::Fill fill, float amount) {
     switch (fill) {
-        case Image::FILL::LEFT: return {{1 - amount, 0}, {1, 1}};
-        case Image::FILL::UP: return {{0, 0}, {1, amount}};
-        case Image::FILL::DOWN: return {{0, 1 - amount}, {1, 1}};
+        case Image::Fill::LEFT: return {{1 - amount, 0}, {1, 1}};
+        case Image::Fill::UP: return {{0, 0}, {1, amount}};
+        case Image::Fill::DOWN: return {{0, 1 - amount}, {1, 1}};
         default: return {{0, 0}, {amount, 1}};
     }
 }
@@ -59,7 +59,7 @@ void Image::Describe(Schema& schema) {
 }
 
 void Image::ReadFill(DataNode node) {
-    _fill = node.Choice<FILL>({"right", "left", "up", "down", "radial"});
+    _fill = node.Choice<Fill>({"right", "left", "up", "down", "radial"});
 }
 
 void Image::Source(Sprite sprite) {
@@ -113,7 +113,7 @@ void Image::DrawSliced(Painter& painter, const Box& box) const {
 
 void Image::DrawFilled(Painter& painter, const Box& box, Box uv) const {
     if (_mirror) std::swap(uv.min.x, uv.max.x);
-    if (_fill == FILL::RADIAL && _amount < 1) return DrawSweep(painter, box, uv, _amount, Faded(Tint(), painter));
+    if (_fill == Fill::RADIAL && _amount < 1) return DrawSweep(painter, box, uv, _amount, Faded(Tint(), painter));
     const Box part = FilledPart(_fill, _amount);
     painter.Quad({box.At(part.min), box.At(part.max)}, {uv.At(part.min), uv.At(part.max)}, Faded(Tint(), painter));
 }

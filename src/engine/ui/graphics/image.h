@@ -13,7 +13,7 @@ class Texture;
 class Image : public Graphic {
 public:
     /// Which way a partly filled image grows. RADIAL sweeps clockwise from the top.
-    enum class FILL { RIGHT, LEFT, UP, DOWN, RADIAL };
+    enum class Fill { RIGHT, LEFT, UP, DOWN, RADIAL };
 
     static void Describe(Schema& schema);
 
@@ -41,7 +41,7 @@ private:
     std::shared_ptr<Texture> _texture;
     /// The borders that keep their size, in the sprite's own pixels.
     std::optional<Insets> _slice;
-    FILL _fill = FILL::RIGHT;
+    Fill _fill = Fill::RIGHT;
     float _amount = 1;
     /// Below 1 it is rasterised coarser, which suits large soft glows.
     float _detail = 1;

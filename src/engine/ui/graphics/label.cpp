@@ -14,7 +14,6 @@ void Label::Describe(Schema& schema) {
     Graphic::Describe(schema);
     schema.Field("text", &Label::_text)
         .Field("key", &Label::_key)
-        .Field("tags", &Label::_tags)
         .Field("size", &Label::_style, &TextStyle::size)
         .Field("shrink", &Label::_style, &TextStyle::shrink)
         .Field("spacing", &Label::_style, &TextStyle::spacing)
@@ -48,7 +47,7 @@ float Label::FittedSize() const {
 }
 
 TextBlock& Label::Block() const {
-    if (!_block) _block.emplace(_tags && _trusted ? ReadMarkup(Text()) : ReadPlain(Text()));
+    if (!_block) _block.emplace(_trusted ? ReadMarkup(Text()) : ReadPlain(Text()));
     return *_block;
 }
 

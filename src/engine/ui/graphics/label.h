@@ -13,7 +13,7 @@ public:
     static void Describe(Schema& schema);
 
     const std::string& Text() const;
-    /// May hold <b> and <color='…'>, unless the template turned tags off.
+    /// May hold <b> and <color='…'>.
     void Text(std::string_view text) { Set(text, true); }
     /// For whatever a player or a server wrote: tags show as they stand.
     void PlainText(std::string_view text) { Set(text, false); }
@@ -31,7 +31,6 @@ private:
     TextBlock& Block() const;
 
     TextStyle _style;
-    bool _tags = true;
     bool _trusted = true;
     /// Translated when it is first needed, by which time the string table is loaded.
     mutable std::string _key;

@@ -13,9 +13,6 @@ public:
 
     static void Describe(Schema& schema);
 
-    Color BorderColor() const { return _shape.borderColor; }
-    void BorderColor(Color color) { _shape.borderColor = color; }
-
     void Draw(Painter& painter, const Box& box) const override;
 
 private:

@@ -7,6 +7,7 @@
 
 #include "base/assets.h"
 #include "base/log.h"
+#include "base/owned.h"
 #include "engine/ui/draw/painter.h"
 
 namespace brimbo {
@@ -17,9 +18,9 @@ int ration = std::numeric_limits<int>::max();
 
 /// Keeps the proportions within `size`; 0 by 0 takes the file's own.
 Bitmap RasteriseSvg(const std::filesystem::path& file, glm::ivec2 size) {
-    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr, SDL_FreeSurface);
+    const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromFile(file.c_str(), "rb"));
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y)
+                                                             : nullptr);
     if (!surface) throw DataError(file.string() + ": " + SDL_GetError());
     return Bitmap::FromSurface(*surface);
 }
@@ -84,7 +85,6 @@ Sprite Sprite::Load(std::string_view path) {
 Sprite::Source Sprite::Locate(std::string_view path) {
     const std::string whole(path);
     if (const auto svg = Assets::Find(path, ".svg")) return {whole, [svg] { return RasteriseSvg(*svg, {0, 0}); }, svg};
-    if (const auto png = Assets::Find(path, ".png")) return {whole, [png] { return Bitmap::Load(*png); }};
     for (const auto& provider : providers) {
         if (path.starts_with(provider.first))
             return {whole, std::bind(provider.second, whole.substr(provider.first.size())), {}, true};

@@ -13,7 +13,7 @@ class Painter;
 struct Bitmap;
 struct Patch;
 
-/// A picture by resource path: an SVG, a PNG, or one that a provider makes. It is a handle, cheap to copy and valid for
+/// A picture by resource path: an SVG, or one that a provider makes. It is a handle, cheap to copy and valid for
 /// the life of the process; no pixels exist until it is drawn.
 class Sprite {
 public:

@@ -39,7 +39,7 @@ void Layout::Describe(Schema& schema) {
 }
 
 void Layout::ReadFlow(DataNode node) {
-    _flow = node.Choice<FLOW>({"row", "column", "grid"});
+    _flow = node.Choice<Flow>({"row", "column", "grid"});
 }
 
 std::vector<Layout::Slot> Layout::Arrange(const Box& box) const {
@@ -56,7 +56,7 @@ std::optional<Vec2> Layout::PreferredSize(std::optional<float> width) const {
 }
 
 std::vector<Layout::Slot> Layout::Pack(Vec2 room) const {
-    return _flow == FLOW::GRID ? PackGrid(room) : PackLine(room, _flow == FLOW::ROW ? 0 : 1);
+    return _flow == Flow::GRID ? PackGrid(room) : PackLine(room, _flow == Flow::ROW ? 0 : 1);
 }
 
 std::vector<Layout::Slot> Layout::PackLine(Vec2 room, int axis) const {

@@ -11,7 +11,7 @@ class DataNode;
 /// Puts the active children in a row, a column or a grid. Children that fill along the line share what is left of it.
 class Layout : public Widget {
 public:
-    enum class FLOW { ROW, COLUMN, GRID };
+    enum class Flow { ROW, COLUMN, GRID };
 
     struct Slot {
         SceneObject* child;
@@ -30,7 +30,7 @@ private:
     std::vector<Slot> PackGrid(Vec2 room) const;
     std::vector<SceneObject*> Members() const;
 
-    FLOW _flow = FLOW::ROW;
+    Flow _flow = Flow::ROW;
     Vec2 _gap{0, 0};
     Insets _padding;
     Anchor _align;

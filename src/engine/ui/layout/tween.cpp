@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/easing.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
 
@@ -13,16 +14,9 @@ struct Usual {
     float amount;
 };
 
-/// In the order of Tween::KIND.
+/// In the order of Tween::Kind.
 constexpr Usual USUAL[] = {{0.24f, 0.3f}, {0.16f, 1}, {0.32f, 1}, {1.1f, 0.05f},
                            {8, -360},     {1.6f, 6},  {1.4f, 6},  {0.9f, 0.7f}};
-
-/// Runs from 0 to 1, overshooting by a tenth on the way.
-float Overshoot(float progress) {
-    constexpr float TENSION = 1.7f;
-    const float left = progress - 1;
-    return 1 + left * left * ((TENSION + 1) * left + TENSION);
-}
 
 }  // namespace
 
@@ -35,7 +29,7 @@ void Tween::Describe(Schema& schema) {
 }
 
 void Tween::ReadKind(DataNode node) {
-    _kind = node.Choice<KIND>({"pop", "fade", "slide", "pulse", "spin", "bob", "wobble", "blink"});
+    _kind = node.Choice<Kind>({"pop", "fade", "slide", "pulse", "spin", "bob", "wobble", "blink"});
 }
 
 void Tween::Replay() {
@@ -45,7 +39,7 @@ void Tween::Replay() {
 void Tween::Animate(Placement& placement) const {
     const float seconds = std::max(_seconds.value_or(USUAL[static_cast<int>(_kind)].seconds), Time::STEP);
     const double cycles = (Time::Now() - _startedAt - _delay) / seconds;
-    if (_kind > KIND::SLIDE) {
+    if (_kind > Kind::SLIDE) {
         Loop(placement, static_cast<float>(cycles - std::floor(cycles)));
     } else if (cycles < 1) {
         Enter(placement, Clamp01(static_cast<float>(cycles)));
@@ -54,20 +48,20 @@ void Tween::Animate(Placement& placement) const {
 
 void Tween::Enter(Placement& placement, float progress) const {
     constexpr float FADE_HASTE = 3;
-    const float left = (1 - Overshoot(progress)) * Amount();
-    placement.alpha *= _kind == KIND::FADE ? progress : Clamp01(progress * FADE_HASTE);
-    if (_kind == KIND::POP) placement.Move({0, 0}, 0, Vec2(1 - left));
-    if (_kind == KIND::SLIDE) placement.Move(_from * left, 0, Vec2(1));
+    const float left = (1 - Eased(Ease::BACK, progress)) * Amount();
+    placement.alpha *= _kind == Kind::FADE ? progress : Clamp01(progress * FADE_HASTE);
+    if (_kind == Kind::POP) placement.Move({0, 0}, 0, Vec2(1 - left));
+    if (_kind == Kind::SLIDE) placement.Move(_from * left, 0, Vec2(1));
 }
 
 void Tween::Loop(Placement& placement, float cycles) const {
     const float swing = std::sin(cycles * 2 * PI) * Amount();
     const float swell = (1 - std::cos(cycles * 2 * PI)) / 2 * Amount();
     switch (_kind) {
-        case KIND::PULSE: return placement.Move({0, 0}, 0, Vec2(1 + swell));
-        case KIND::SPIN: return placement.Move({0, 0}, cycles * Amount(), Vec2(1));
-        case KIND::BOB: return placement.Move({0, swing}, 0, Vec2(1));
-        case KIND::WOBBLE: return placement.Move({0, 0}, swing, Vec2(1));
+        case Kind::PULSE: return placement.Move({0, 0}, 0, Vec2(1 + swell));
+        case Kind::SPIN: return placement.Move({0, 0}, cycles * Amount(), Vec2(1));
+        case Kind::BOB: return placement.Move({0, swing}, 0, Vec2(1));
+        case Kind::WOBBLE: return placement.Move({0, 0}, swing, Vec2(1));
         default: placement.alpha *= 1 - swell;
     }
 }

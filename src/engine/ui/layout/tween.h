@@ -10,7 +10,7 @@ class DataNode;
 class Tween : public Widget {
 public:
     /// The first three play once; the others loop.
-    enum class KIND { POP, FADE, SLIDE, PULSE, SPIN, BOB, WOBBLE, BLINK };
+    enum class Kind { POP, FADE, SLIDE, PULSE, SPIN, BOB, WOBBLE, BLINK };
 
     static void Describe(Schema& schema);
 
@@ -30,7 +30,7 @@ private:
     void Enter(Placement& placement, float progress) const;
     void Loop(Placement& placement, float cycles) const;
 
-    KIND _kind = KIND::POP;
+    Kind _kind = Kind::POP;
     /// The length of the motion or of one cycle; each kind has a usual one.
     std::optional<float> _seconds;
     /// A share of the size for POP and PULSE, units for BOB, degrees for SPIN and WOBBLE, alpha for BLINK.

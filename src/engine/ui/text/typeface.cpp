@@ -8,13 +8,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/owned.h"
 #include "engine/os/device.h"
 
 namespace brimbo {
 namespace {
-
-template <class T, auto FREE>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { FREE(handle); })>;
 
 /// FreeType counts in 64ths of a pixel.
 constexpr float SUBPIXELS = 64;

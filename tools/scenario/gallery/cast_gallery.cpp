@@ -1,5 +1,3 @@
-#include "scenario/cast_gallery.h"
-
 #include <fmt/core.h>
 
 #include "base/assets.h"
@@ -11,8 +9,9 @@
 #include "engine/scene/world.h"
 #include "match/cast/portraits.h"
 #include "match/cast/team_kit.h"
-#include "scenario/contact_sheet.h"
 #include "scenario/frames.h"
+#include "scenario/gallery/contact_sheet.h"
+#include "scenario/gallery/picture_sets.h"
 
 namespace brimbo {
 namespace {

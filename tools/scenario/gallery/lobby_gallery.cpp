@@ -1,12 +1,10 @@
-#include "scenario/lobby_gallery.h"
-
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/project_global.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/user.h"
 #include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_scene.h"

@@ -1,4 +1,4 @@
-#include "scenario/layout_flaws.h"
+#include "scenario/gallery/layout_flaws.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string_view>
-#include <vector>
 
 #include "scenario/sandbox.h"
 
@@ -20,16 +19,8 @@ struct Gallery {
     bool Draws() const { return sandbox.display != Display::NONE; }
 
     std::filesystem::path folder;
-    /// For the Sandbox that each room of the gallery starts.
+    /// For the Sandbox that each set starts.
     SandboxOptions sandbox{.display = Display::OFFSCREEN};
 };
-
-/// One set of pictures. Each is taken in a process of its own.
-struct GalleryRoom {
-    std::string_view name;
-    void (*take)(const Gallery&);
-};
-
-std::vector<GalleryRoom> GalleryRooms();
 
 }  // namespace brimbo

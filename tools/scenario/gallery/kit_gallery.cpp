@@ -1,9 +1,7 @@
-#include "scenario/kit_gallery.h"
-
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "foundation/popups/popup_manager.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/user.h"
 
 namespace brimbo {

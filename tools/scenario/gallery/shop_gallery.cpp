@@ -1,8 +1,6 @@
-#include "scenario/shop_gallery.h"
-
 #include "foundation/profile/user_manager.h"
 #include "scenario/front_end.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/user.h"
 #include "screens/lobby/main_scene.h"
 

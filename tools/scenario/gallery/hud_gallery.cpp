@@ -1,5 +1,3 @@
-#include "scenario/hud_gallery.h"
-
 #include "match/ball/ball.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
@@ -11,7 +9,7 @@
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/match/match_venue.h"
 #include "scenario/match/pad_bot.h"
 #include "scenario/online_sandbox.h"

@@ -1,4 +1,4 @@
-#include "scenario/contact_sheet.h"
+#include "scenario/gallery/contact_sheet.h"
 
 #include <algorithm>
 

@@ -1,11 +1,9 @@
-#include "scenario/entry_gallery.h"
-
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
 #include "match/flow/play_scene.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/match/match_venue.h"
 #include "scenario/user.h"
 

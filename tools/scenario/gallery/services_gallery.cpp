@@ -1,10 +1,8 @@
-#include "scenario/services_gallery.h"
-
 #include "engine/scene/scenes.h"
 #include "foundation/profile/user_manager.h"
 #include "online/outside/stand_ins.h"
 #include "scenario/frames.h"
-#include "scenario/gallery.h"
+#include "scenario/gallery/picture_sets.h"
 #include "scenario/online_sandbox.h"
 #include "scenario/user.h"
 #include "services/platform/platform_manager.h"
