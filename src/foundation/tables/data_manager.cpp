@@ -59,8 +59,8 @@ const Item_Data* DataManager::GetItemDataByName(std::string_view name) {
 const Item_Data* DataManager::GetRandomItemData() {
     const std::vector<Item_Data>& items = Tables()._itemList;
     if (items.empty()) return nullptr;
-    std::vector<int> weights;
-    for (const Item_Data& item : items) weights.push_back(item._value);
+    std::vector<int> weights(items.size());
+    std::ranges::transform(items, weights.begin(), &Item_Data::_value);
     return &items[RandomCalculator(weights)];
 }
 

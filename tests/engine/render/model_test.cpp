@@ -44,7 +44,6 @@ TEST(Model, SolidsAreClosedAndFaceOutward) {
         {R"("ball": 1, "scale": [-1, 1, 1], "mirror": "y", "ring": 3)", 6 * ball},
         {R"("ball": 1, "paint": [{"y": [-1, -0.8], "every": 0.4, "color": "go"}, {"x": [0, 1], "z": [0, 1], "color": "ink"}])",
          ball},
-        {R"("cylinder": [0.2, 3], "round": 0, "bend": -120)", 0.12f * PI},
     };
     for (const auto& [shape, volume] : cases) EXPECT_NEAR(Volume(BuildShape(shape)), volume, volume * 0.02f) << shape;
 }

@@ -39,6 +39,17 @@ void Flutter(Mesh& mesh, Vec3 wave) {
     }
 }
 
+// {"x": [low, high], ...}. An axis left out has no limits.
+Bounds ReadSlab(DataNode slab) {
+    Bounds box;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec2 range = slab.Get(AXES[axis], Vec2(-UNLIMITED, UNLIMITED));
+        box.min[axis] = std::min(range.x, range.y);
+        box.max[axis] = std::max(range.x, range.y);
+    }
+    return box;
+}
+
 void PaintBand(Mesh& mesh, const Bounds& band, const Paint& paint) {
     Mesh inside = TakeInside(mesh, band);
     for (Vertex& vertex : inside.vertices) vertex.paint = paint;
@@ -94,16 +105,6 @@ void Brush::PaintBands(Mesh& mesh, DataNode bands, RandomStream& random) const {
             PaintBand(mesh, band, paint);
         }
     }
-}
-
-Bounds ReadSlab(DataNode slab) {
-    Bounds box;
-    for (int axis = 0; axis < 3; ++axis) {
-        const Vec2 range = slab.Get(AXES[axis], Vec2(-UNLIMITED, UNLIMITED));
-        box.min[axis] = std::min(range.x, range.y);
-        box.max[axis] = std::max(range.x, range.y);
-    }
-    return box;
 }
 
 }  // namespace brimbo

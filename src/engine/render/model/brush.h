@@ -26,7 +26,4 @@ struct Brush {
     void PaintBands(Mesh& mesh, DataNode bands, RandomStream& random) const;
 };
 
-/// Reads {"x": [low, high], ...}. An axis left out has no limits.
-Bounds ReadSlab(DataNode slab);
-
 }  // namespace brimbo

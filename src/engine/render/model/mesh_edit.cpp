@@ -50,21 +50,6 @@ void Taper(Mesh& mesh, float top) {
     }
 }
 
-void Bend(Mesh& mesh, float degrees, float tolerance) {
-    const Bounds bounds = mesh.Measure();
-    if (degrees == 0 || bounds.Size().y <= 0) return;
-    const float radius = bounds.Size().y / glm::radians(degrees);
-    SliceFor(mesh, 1, std::abs(radius), tolerance);
-    for (Vertex& vertex : mesh.vertices) {
-        const float angle = (vertex.position.y - bounds.min.y) / radius;
-        const float sine = std::sin(angle), cosine = std::cos(angle);
-        const float arm = radius - vertex.position.z;
-        const Vec3 normal = vertex.normal;
-        vertex.position = {vertex.position.x, bounds.min.y + arm * sine, radius - arm * cosine};
-        vertex.normal = {normal.x, normal.y * cosine - normal.z * sine, normal.y * sine + normal.z * cosine};
-    }
-}
-
 void Wrap(Mesh& mesh, Vec3 radii, float tolerance) {
     for (const int axis : {0, 1}) SliceFor(mesh, axis, radii[axis], tolerance / 2);
     for (Vertex& vertex : mesh.vertices) {

@@ -9,8 +9,6 @@ void Transform(Mesh& mesh, const Mat4& matrix);
 void Scale(Mesh& mesh, Vec3 scale);
 /// Scales x and z from 1 at the bottom to `top` at the top.
 void Taper(Mesh& mesh, float top);
-/// Curls the y axis towards +z, by `degrees` over the mesh's height.
-void Bend(Mesh& mesh, float degrees, float tolerance);
 /// Lays xy onto the front of an ellipsoid; z becomes the height above it.
 void Wrap(Mesh& mesh, Vec3 radii, float tolerance);
 /// Gives every triangle its own normal.

@@ -26,12 +26,11 @@ struct Context {
 };
 
 void CheckKeys(DataNode shape) {
-    shape.AllowOnly({"ball",    "box",  "capsule", "cylinder", "cone",   "torus", "lathe",  "tube",
-                     "extrude", "star", "quad",    "disc",     "shapes", "use",   "square", "slice",
-                     "round",   "from", "to",      "smooth",   "radius", "depth", "sweep",  "sides",
-                     "flat",    "uv",   "paint",   "cut",      "taper",  "bend",  "wrap",   "scale",
-                     "rot",     "at",   "repeat",  "ring",     "mirror", "bone",  "color",  "colors",
-                     "outline", "glow", "gloss",   "detail",   "sway",   "wave",  "fine"});
+    shape.AllowOnly({"ball",  "box",    "capsule", "cylinder", "cone",  "torus",  "lathe", "tube",   "extrude",
+                     "star",  "quad",   "disc",    "shapes",   "use",   "square", "slice", "round",  "from",
+                     "to",    "smooth", "radius",  "depth",    "sweep", "sides",  "flat",  "uv",     "paint",
+                     "taper", "wrap",   "scale",   "rot",      "at",    "repeat", "ring",  "mirror", "bone",
+                     "color", "colors", "outline", "glow",     "gloss", "detail", "sway",  "wave",   "fine"});
 }
 
 Mat4 Placement(Vec3 position, Quat rotation, Vec3 scale) {
@@ -132,9 +131,7 @@ private:
     Mesh One(DataNode shape, const Context& context) {
         Mesh mesh = Body(shape, context);
         if (const auto bands = shape.Find("paint")) context.brush.PaintBands(mesh, *bands, _random);
-        if (const auto slab = shape.Find("cut")) mesh = TakeInside(mesh, ReadSlab(*slab));
         if (const auto top = shape.Find("taper")) Taper(mesh, top->As<float>());
-        if (const auto degrees = shape.Find("bend")) Bend(mesh, degrees->As<float>(), context.tolerance);
         if (const auto radii = shape.Find("wrap")) Wrap(mesh, radii->As<Vec3>(), context.tolerance);
         return mesh;
     }

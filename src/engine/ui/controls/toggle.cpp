@@ -6,7 +6,7 @@ namespace brimbo {
 
 void Toggle::Describe(Schema& schema) {
     Button::Describe(schema);
-    schema.Field("on", &Toggle::_on).Field("onLook", &Toggle::_onLook).Field("offLook", &Toggle::_offLook);
+    schema.Field("on", &Toggle::_on).Field("onLook", &Toggle::_onLook);
 }
 
 void Toggle::IsOn(bool on) {
@@ -19,7 +19,6 @@ void Toggle::IsOn(bool on) {
 
 void Toggle::ShowState() {
     if (_onLook) _onLook->SetActive(_on);
-    if (_offLook) _offLook->SetActive(!_on);
 }
 
 }  // namespace brimbo

@@ -22,7 +22,6 @@ private:
 
     bool _on = false;
     Ref<SceneObject> _onLook;
-    Ref<SceneObject> _offLook;
     Signal<bool> _changed;
 };
 

@@ -5,16 +5,13 @@
 
 namespace brimbo {
 
-/// Fades, clips or lets pointers through an object and everything below it.
+/// Fades or clips an object and everything below it.
 class Group : public Widget, public Animatable {
 public:
     static void Describe(Schema& schema);
 
     float Alpha() const { return _alpha; }
     void Alpha(float alpha) { _alpha = alpha; }
-    /// False lets pointers pass through.
-    bool Solid() const { return _solid; }
-    void Solid(bool solid) { _solid = solid; }
 
     void Adjust(Placement& placement) const override;
     /// A clip's "v" is how far it has faded: 1 is gone.
@@ -22,7 +19,6 @@ public:
 
 private:
     float _alpha = 1;
-    bool _solid = true;
     bool _clips = false;
 };
 
