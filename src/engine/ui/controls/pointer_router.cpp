@@ -17,7 +17,7 @@ Touch TouchOn(const Control& control, Vec2 pixel) {
 void Wheel(const PointerEvent& event) {
     const Control* control = HitTest(event.position).control;
     auto* list = control ? control->Object().GetInParent<ScrollList>() : nullptr;
-    if (list) list->Wheel(list->Horizontal() ? event.wheel.y - event.wheel.x : event.wheel.y);
+    if (list) list->Wheel(event.wheel.y);
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void PointerRouter::Hover(Control* control) {
 void PointerRouter::YieldToList(Press& press, Vec2 pixel) {
     auto* list = press.control->Object().GetInParent<ScrollList>();
     if (!list || IsHeld(list)) return;
-    if (std::abs((pixel - press.start)[list->Horizontal() ? 0 : 1]) < Ui::DragThreshold()) return;
+    if (std::abs(pixel.y - press.start.y) < Ui::DragThreshold()) return;
     Hover(nullptr);
     press.control->OnCancel();
     press.control = list;

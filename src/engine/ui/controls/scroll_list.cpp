@@ -27,16 +27,14 @@ constexpr float SHORTEST_BAR = 0.1f;
 }  // namespace
 
 void ScrollList::Describe(Schema& schema) {
-    schema.Field("content", &ScrollList::_content)
-        .Field("horizontal", &ScrollList::_horizontal)
-        .Field("barColor", &ScrollList::_barColor);
+    schema.Field("content", &ScrollList::_content).Field("barColor", &ScrollList::_barColor);
 }
 
 float ScrollList::Range() const {
     const auto placement = Place(Object());
     if (!placement || !_content) return 0;
     const Vec2 view = placement->box.Size();
-    return std::max(0.0f, glm::dot(Measure(*_content, view) - view, glm::abs(Travel())));
+    return std::max(0.0f, Measure(*_content, view).y - view.y);
 }
 
 void ScrollList::Offset(float offset) {
@@ -49,9 +47,9 @@ void ScrollList::Reveal(SceneObject& row) {
     const auto target = Place(row);
     if (!view || !target) return;
     const Box pixels = target->toScreen.Bounds(target->box);
-    const Vec2 before = glm::max(view->box.min - view->toScreen.Undo(pixels.min), Vec2(0));
-    const Vec2 beyond = glm::max(view->toScreen.Undo(pixels.max) - view->box.max, Vec2(0));
-    Offset(_offset + glm::dot(before - beyond, Travel()));
+    const float below = std::max(view->box.min.y - view->toScreen.Undo(pixels.min).y, 0.0f);
+    const float above = std::max(view->toScreen.Undo(pixels.max).y - view->box.max.y, 0.0f);
+    Offset(_offset + below - above);
 }
 
 void ScrollList::Wheel(float steps) {
@@ -65,25 +63,21 @@ void ScrollList::Adjust(Placement& placement) const {
 void ScrollList::DrawOver(Painter& painter, const Box& box) const {
     const float range = Range();
     if (range <= 0) return;
-    const Vec2 margin = _horizontal ? Vec2(BAR_END_MARGIN, BAR_MARGIN) : Vec2(BAR_MARGIN, BAR_END_MARGIN);
-    const Box track{box.min + margin, box.max - margin};
-    const int axis = _horizontal ? 0 : 1;
-    const float along = Clamp01(_offset / range);
-    Vec2 size(BAR_WIDTH);
-    size[axis] = track.Size()[axis] * std::max(box.Size()[axis] / (box.Size()[axis] + range), SHORTEST_BAR);
-    DrawPanel(painter, track.Align(size, {_horizontal ? Vec2(along, 0) : Vec2(1, 1 - along)}), {.radius = BAR_WIDTH},
-              _barColor);
+    const Box track = box.Inside({BAR_MARGIN, BAR_END_MARGIN, BAR_MARGIN, BAR_END_MARGIN});
+    const float length = track.Size().y * std::max(box.Size().y / (box.Size().y + range), SHORTEST_BAR);
+    const Anchor along{{1, 1 - Clamp01(_offset / range)}};
+    DrawPanel(painter, track.Align({BAR_WIDTH, length}, along), {.radius = BAR_WIDTH}, _barColor);
 }
 
 void ScrollList::OnPress(const Touch& touch) {
-    _grip = {glm::dot(touch.point, Travel()), _offset};
+    _grip = {touch.point.y, _offset};
     _lastOffset = _offset;
     _speed = 0;
 }
 
 void ScrollList::OnDrag(const Touch& touch) {
     if (!_grip) return;
-    const float wanted = _grip->offset + glm::dot(touch.point, Travel()) - _grip->along;
+    const float wanted = _grip->offset + touch.point.y - _grip->along;
     MoveTo(Lerp(std::clamp(wanted, 0.0f, Range()), wanted, OVERPULL));
 }
 
@@ -113,7 +107,7 @@ void ScrollList::Coast() {
 
 void ScrollList::MoveTo(float offset) {
     _offset = offset;
-    if (_content) _content->LocalPosition(Vec3(Travel() * offset, 0));
+    if (_content) _content->LocalPosition(Axis::UP * offset);
 }
 
 }  // namespace brimbo

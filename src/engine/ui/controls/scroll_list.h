@@ -5,16 +5,15 @@
 
 namespace brimbo {
 
-/// Clips its content, a child that is usually sized by a Layout and a Fitter, and moves it by drag or wheel.
-/// It is back at the start each time it is shown.
+/// Clips its content, a child that is usually sized by a Layout and a Fitter, and moves it up and down by drag or
+/// wheel. It is back at the start each time it is shown.
 class ScrollList : public Control {
 public:
     static void Describe(Schema& schema);
 
     /// The parent for the rows.
     SceneObject& Content() const { return *_content; }
-    bool Horizontal() const { return _horizontal; }
-    /// Units from the top, or from the left.
+    /// Units from the top.
     float Offset() const { return _offset; }
     void Offset(float offset);
     /// Scrolls just far enough to show an object of the content.
@@ -43,11 +42,8 @@ private:
     void OnUpdate() override;
     void Coast();
     void MoveTo(float offset);
-    /// The direction in which the content moves as the offset grows.
-    Vec2 Travel() const { return _horizontal ? Vec2(-1, 0) : Vec2(0, 1); }
 
     Ref<SceneObject> _content;
-    bool _horizontal = false;
     Color _barColor{0, 0, 0, 0.3f};
     float _offset = 0;
     float _lastOffset = 0;
