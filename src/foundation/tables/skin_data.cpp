@@ -11,6 +11,12 @@ namespace {
 constexpr int BASE_GAUGE = 80;
 constexpr int GAUGE_PER_LEVEL = 5;
 
+/// Stats and levels come from the server. This leaves room to add them up.
+int Bounded(int value) {
+    constexpr int LIMIT = 1'000'000;
+    return std::clamp(value, -LIMIT, LIMIT);
+}
+
 }  // namespace
 
 void Skin_Data::SetData(std::string_view json) {
@@ -22,7 +28,7 @@ void Skin_Data::SetData(std::string_view json) {
 }
 
 int Skin_Data::GetStatsValue(SKIN_STATS stat, int level) const {
-    return IsUpgrade(stat) ? _stats[static_cast<size_t>(stat)] + level - 1 : DEFAULT_STATS;
+    return IsUpgrade(stat) ? Bounded(_stats[static_cast<size_t>(stat)]) + Bounded(level) - 1 : DEFAULT_STATS;
 }
 
 float Skin_Data::GetStatsRate(SKIN_STATS stat, int level) const {
@@ -30,7 +36,7 @@ float Skin_Data::GetStatsRate(SKIN_STATS stat, int level) const {
 }
 
 int Skin_Data::GetSPValue(int level) const {
-    return level == 0 ? 0 : BASE_GAUGE + GAUGE_PER_LEVEL * level;
+    return level == 0 ? 0 : BASE_GAUGE + GAUGE_PER_LEVEL * Bounded(level);
 }
 
 bool Skin_Data::IsUpgrade(SKIN_STATS stat) const {

@@ -22,8 +22,8 @@ constexpr float EMOJI_SECONDS = 1;
 
 void Player::CheckSpawn(const NetworkObject& view) const {
     const CharacterSpawn spawn = CharacterSpawn::Read(view.SpawnData(), PlayerType());
-    if (view.IsMine()) return;
     ObjectManager::RequirePitch();
+    if (view.IsMine()) return;
     if (spawn.team == ObjectManager::LocalTeam()) throw BadMessage("a peer's character claims this side");
     if (ObjectManager::GetPlayerList().size() >= ObjectManager::FULL_PITCH) throw BadMessage("the pitch is full");
 }

@@ -20,6 +20,9 @@ namespace {
 class ProfileTarget final : public FuzzTarget {
     void Run(std::string_view input) override {
         UserManager::Clear();
+        UserManager::_totalPlayCount = UserManager::_totalWinCount = 0;
+        // Each save is stamped with the time, which must not tell two of them apart.
+        UserManager::ServerClock([] { return 0; });
         for (FuzzInput lines(input); !lines.AtEnd();) {
             FuzzInput line(lines.Line());
             const std::string_view key = line.Word();
