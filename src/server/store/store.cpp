@@ -26,7 +26,7 @@ Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transa
     _writer = std::jthread([this](const std::stop_token& stop) {
         for (std::vector<Job> jobs = TakeJobs(stop); !jobs.empty(); jobs = TakeJobs(stop)) {
             Commit(jobs);
-            for (Job& job : jobs) job.failure ? job.done.set_exception(std::move(job.failure)) : job.done.set_value();
+            for (Job& job : jobs) job.done.set_value(std::move(job.failure));
         }
     });
 }
@@ -35,13 +35,13 @@ Store::~Store() = default;
 
 void Store::Submit(std::function<void(Transaction&)> work) {
     Job job{std::move(work), {}, nullptr};
-    std::future<void> done = job.done.get_future();
+    std::future<std::exception_ptr> done = job.done.get_future();
     {
         const std::lock_guard lock(_mutex);
         _jobs.push_back(std::move(job));
     }
     _jobsWaiting.notify_one();
-    done.get();
+    if (const std::exception_ptr failure = done.get()) std::rethrow_exception(failure);
 }
 
 std::vector<Store::Job> Store::TakeJobs(const std::stop_token& stop) {

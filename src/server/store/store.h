@@ -37,7 +37,9 @@ public:
 private:
     struct Job {
         std::function<void(Transaction&)> work;
-        std::promise<void> done;
+        /// The failure travels as a value, so that the writer keeps no share in an exception that the caller is
+        /// reading.
+        std::promise<std::exception_ptr> done;
         std::exception_ptr failure;
     };
 
