@@ -3,10 +3,10 @@
 #include "commands.h"
 #include "engine/os/screen.h"
 #include "figures.h"
-#include "foundation/tables/data_manager.h"
 #include "scenario/front_end.h"
 #include "scenario/memory_use.h"
 #include "scenario/user.h"
+#include "server/backend/catalog.h"
 
 namespace brimbo {
 namespace {
@@ -16,7 +16,7 @@ constexpr int FRAMES_ON_A_SCREEN = 120;
 Account Collector() {
     Account account = Account::Veteran();
     account.skins.clear();
-    for (const std::string& skin : DataManager::GetSkinIDs()) account.skins.push_back({skin, 1, 0});
+    for (const auto& skin : server::Catalog::Shipped().skins) account.skins.push_back({skin.itemId, 1, 0});
     return account;
 }
 
