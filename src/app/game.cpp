@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <malloc.h>
+
 #include "app/server_session.h"
 #include "engine/audio/speaker.h"
 #include "engine/os/frame_pacer.h"
@@ -9,8 +11,20 @@
 #include "engine/scene/world.h"
 
 namespace brimbo {
+namespace {
+
+// Left to itself, the allocator raises these limits to the largest block that it has seen, and then keeps the room of
+// every mesh and picture that was ever built.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MEGABYTE);
+    mallopt(M_TRIM_THRESHOLD, 4 * MEGABYTE);
+}
+
+}  // namespace
 
 Game::Game(const GameOptions& options) : _server(std::make_unique<ServerSession>(options)) {
+    ReturnLargeBlocksToTheSystem();
     Screen::Resize(options.width, options.height);
     if (options.display != Display::NONE) {
         const bool offscreen = options.display == Display::OFFSCREEN;

@@ -5,6 +5,7 @@
 
 #include "base/log.h"
 #include "base/math.h"
+#include "base/owned.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/os/quiet_libraries.h"
 
@@ -19,10 +20,24 @@ bool OpenDevice() {
     const QuietLibraries quiet;
     return Mix_OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES) == 0;
 }
+/// A piece of music weighs megabytes, so it plays straight from its file. The mixer can do that for one at a time.
+constexpr float MUSIC_SECONDS = 20;
+constexpr int STREAM_CHANNEL = VOICES;
+
+Owned<Mix_Music, Mix_FreeMusic> stream;
+
+void Stream(const AudioClip& clip, int repeats) {
+    stream.reset(Mix_LoadMUS(clip.FilePath().c_str()));
+    if (!stream || Mix_PlayMusic(stream.get(), repeats) != 0) Log::Error("{}: {}", clip.Path(), Mix_GetError());
+}
+
+int FreeChannel(const AudioClip& clip) {
+    return clip.Seconds() > MUSIC_SECONDS && !Mix_PlayingMusic() ? STREAM_CHANNEL : Mix_GroupAvailable(-1);
+}
 
 }  // namespace
 
-Speaker::Speaker() : _serials(VOICES) {
+Speaker::Speaker() : _serials(STREAM_CHANNEL + 1) {
     if (!OpenDevice()) {
         Log::Info("playing without sound: {}", Mix_GetError());
         return;
@@ -35,25 +50,33 @@ Speaker::~Speaker() {
     if (_open != this) return;
     _open = nullptr;
     _samples.clear();
+    stream.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Speaker::Voice Speaker::Play(const AudioClip& clip, float volume, bool loop) {
-    const int channel = _open ? Mix_GroupAvailable(-1) : -1;
+    const int channel = _open ? FreeChannel(clip) : -1;
     if (channel < 0) return {};
     const Voice voice{channel, _open->_serials[channel] = ++_open->_lastSerial};
     Volume(voice, volume);
-    if (Mix_Chunk* samples = _open->Samples(clip)) Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    const int repeats = loop ? -1 : 0;
+    if (channel == STREAM_CHANNEL) {
+        Stream(clip, repeats);
+    } else if (Mix_Chunk* samples = _open->Samples(clip)) {
+        Mix_PlayChannel(channel, samples, repeats);
+    }
     return voice;
 }
 
 void Speaker::Volume(Voice voice, float volume) {
-    if (Holds(voice)) Mix_Volume(voice.channel, RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME));
+    if (!Holds(voice)) return;
+    const int level = RoundToInt(Clamp01(volume) * MIX_MAX_VOLUME);
+    voice.channel == STREAM_CHANNEL ? Mix_VolumeMusic(level) : Mix_Volume(voice.channel, level);
 }
 
 void Speaker::Stop(Voice voice) {
-    if (Holds(voice)) Mix_HaltChannel(voice.channel);
+    if (Holds(voice)) voice.channel == STREAM_CHANNEL ? Mix_HaltMusic() : Mix_HaltChannel(voice.channel);
 }
 
 bool Speaker::Holds(Voice voice) {

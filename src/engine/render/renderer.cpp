@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu/frame_buffer.h"
+#include "engine/render/model/model.h"
 #include "engine/render/overlay.h"
 #include "engine/render/renderable.h"
 #include "engine/render/screen_cover.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr uint32_t WINDOW = 0;
 // Even the processor can afford to smooth a picture this small.
 constexpr int ALWAYS_SMOOTH_PIXELS = 100'000;
+// Meshes that are out of sight are kept for next time, as long as all meshes together weigh less than this.
+constexpr size_t MODEL_BYTES = 20'000'000;
 constexpr std::string_view SOFTWARE_DRIVERS[] = {"llvmpipe", "softpipe", "SwiftShader"};
 
 using Size = glm::ivec2;
@@ -134,6 +137,7 @@ void DrawEverything(uint32_t target, Size worldSize, bool smooth) {
     DrawWorld(target, worldSize, smooth);
     if (state.overlay) DrawOverlay(*state.overlay);
     state.stats = Geometry::TakeStats();
+    Model::TrimLevels(MODEL_BYTES);
 }
 
 }  // namespace

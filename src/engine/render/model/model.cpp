@@ -1,5 +1,6 @@
 #include "engine/render/model/model.h"
 
+#include <algorithm>
 #include <map>
 #include <numeric>
 
@@ -17,6 +18,18 @@ struct Detail {
 
 // A figure in a match, in the lobby, on a card and in close-up.
 constexpr Detail DETAILS[] = {{0.028f, 0.02f}, {0.01f, 0.009f}, {0.004f, 0.004f}, {0.0015f, 0}};
+
+struct LoadedLevel {
+    size_t Bytes() const { return level ? level->Bytes() : 0; }
+
+    /// Empty when building it failed.
+    std::optional<ModelLevel> level;
+    uint64_t lastSeen = 0;
+};
+
+/// By model and index into DETAILS.
+std::map<std::pair<const Model*, size_t>, LoadedLevel> loaded;
+uint64_t frame = 0;
 
 uint64_t SeedOf(std::string_view name) {
     return std::accumulate(name.begin(), name.end(), uint64_t{0}, [](uint64_t seed, char c) { return seed * 31 + c; });
@@ -52,11 +65,29 @@ const Mesh& Model::Sketch() {
 }
 
 ModelLevel& Model::LevelFor(float unitsPerPixel) {
-    static_assert(std::size(DETAILS) == LEVELS);
     size_t level = 0;
     while (!_oneLevel && unitsPerPixel < DETAILS[level].unitsPerPixel) ++level;
-    if (!_levels[level] || !_levels[level]->IsUploaded()) _levels[level].emplace(Build(level).mesh);
-    return *_levels[level];
+    LoadedLevel& slot = loaded[{this, level}];
+    slot.lastSeen = frame;
+    if (!slot.level || !slot.level->IsUploaded()) slot.level.emplace(Build(level).mesh);
+    return *slot.level;
+}
+
+void Model::Unload() {
+    std::erase_if(loaded, [this](const auto& entry) { return entry.first.first == this; });
+}
+
+void Model::TrimLevels(size_t bytes) {
+    size_t total = 0;
+    for (const auto& [key, slot] : loaded) total += slot.Bytes();
+    while (total > bytes) {
+        const auto stalest =
+            std::ranges::min_element(loaded, {}, [](const auto& entry) { return entry.second.lastSeen; });
+        if (stalest->second.lastSeen == frame) break;
+        total -= stalest->second.Bytes();
+        loaded.erase(stalest);
+    }
+    ++frame;
 }
 
 ModelSource Model::Source() const {

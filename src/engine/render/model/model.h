@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -26,11 +25,12 @@ public:
     /// The level that looks round where one pixel covers that many of the model's units.
     ModelLevel& LevelFor(float unitsPerPixel);
     /// Gives back the memory of its levels, which are built again if they are wanted. Not during a drawing pass.
-    void Unload() { _levels = {}; }
+    void Unload();
+    /// After each frame: unloads the levels that have gone unseen longest, until the rest weigh no more than that.
+    /// What the frame showed always stays.
+    static void TrimLevels(size_t bytes);
 
 private:
-    static constexpr size_t LEVELS = 4;
-
     Model(std::string name, std::optional<DataNode> description) : _name(std::move(name)), _description(description) {}
     ModelSource Source() const;
     BuiltModel Build(size_t level);
@@ -42,7 +42,6 @@ private:
     std::vector<std::optional<Bounds>> _boneBounds;
     bool _oneLevel = false;
     std::optional<Mesh> _sketch;
-    std::array<std::optional<ModelLevel>, LEVELS> _levels;
 };
 
 /// A path, a model written out in place, or "" for none.

@@ -16,7 +16,8 @@ std::unique_ptr<Geometry> MakeMeshGeometry() {
     return std::make_unique<Geometry>(sizeof(Vertex), attributes);
 }
 
-ModelLevel::ModelLevel(const Mesh& mesh) : _indices(mesh.indices) {
+ModelLevel::ModelLevel(const Mesh& mesh)
+    : _indices(mesh.indices), _bytes(std::span(mesh.vertices).size_bytes() + 2 * std::span(_indices).size_bytes()) {
     for (size_t i = 0; i < _indices.size(); i += 3) {
         const auto bone = static_cast<size_t>(mesh.vertices[_indices[i]].bone);
         if (_runs.empty() || _runs.back().bone != bone) _runs.push_back({bone, i, i});

@@ -21,6 +21,8 @@ public:
 
     /// False once the context that it was sent to has gone.
     bool IsUploaded() const { return _geometry->IsUploaded(); }
+    /// Here and on the card, which without a real one is the same memory.
+    size_t Bytes() const { return _bytes; }
     /// Good for drawing until the next call.
     Geometry& Showing(BoneSet bones);
 
@@ -34,6 +36,7 @@ private:
 
     std::unique_ptr<Geometry> _geometry = MakeMeshGeometry();
     std::vector<uint32_t> _indices;
+    size_t _bytes;
     std::vector<Run> _runs;
     BoneSet _usedBones;
     BoneSet _shownBones;
