@@ -20,6 +20,7 @@ bool OpenDevice() {
     const QuietLibraries quiet;
     return Mix_OpenAudio(AudioClip::SAMPLE_RATE, AUDIO_S16SYS, AudioClip::CHANNELS, BUFFER_FRAMES) == 0;
 }
+
 /// A piece of music weighs megabytes, so it plays straight from its file. The mixer can do that for one at a time.
 constexpr float MUSIC_SECONDS = 20;
 constexpr int STREAM_CHANNEL = VOICES;
