@@ -5,7 +5,7 @@
 
 namespace brimbo {
 
-/// "com.kuv.kuvplugin.KuvPlugin"
+/// The support library's Java half.
 class AndroidPlugin {
 public:
     class PermissionGrant {
@@ -51,7 +51,7 @@ public:
     virtual std::string DeviceUniqueId() const = 0;
 };
 
-/// "com.wendlow.utils.XqUtils"
+/// The game's own Java utilities.
 class AndroidUtils {
 public:
     virtual ~AndroidUtils() = default;
