@@ -3,6 +3,7 @@
 #include "base/assets.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/draw/atlas.h"
 #include "engine/ui/graphics/image.h"
 #include "scenario/frames.h"
 #include "scenario/sandbox.h"
@@ -110,6 +111,14 @@ TEST_F(UiDrawing, AFullAtlasLosesNothing) {
         "Image": {"sprite": "Raw/UI/Shape/disc", "color": "black"}}, "Wide": {"Rect": {"size": 1100}, "Image": {"sprite": "Raw/UI/Shape/disc"}})");
     Draw();
     EXPECT_EQ(At(640, 360), "FFFFFF");
+}
+
+TEST_F(UiDrawing, SmallPicturesShareTallShelvesBeforeTheAtlasIsFull) {
+    Atlas atlas;
+    for (const int side : {1100, 700, 300, 200}) {
+        atlas.Find({PatchKey::SPRITE, {static_cast<uint32_t>(side)}}, [=] { return Cutout{Bitmap(side, side)}; });
+    }
+    EXPECT_FALSE(atlas.Full());
 }
 
 TEST_F(UiDrawing, AScreenFullOfPartsTakesAHandfulOfDrawCalls) {

@@ -49,16 +49,22 @@ Patch Atlas::Add(const PatchKey& key, const Cutout& cutout) {
 }
 
 std::optional<glm::ivec2> Atlas::Claim(int width, int height) {
+    if (const auto corner = ClaimOnShelf(width, height, SNUG)) return corner;
     const int side = _texture->Width();
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    // A few tall shelves with one picture each use up the height, and leave most of the area free.
+    if (top + height > side || width > side) return ClaimOnShelf(width, height, 0);
+    _shelves.push_back({top, std::min(static_cast<int>(height * HEADROOM), side - top), width});
+    return glm::ivec2(0, top);
+}
+
+std::optional<glm::ivec2> Atlas::ClaimOnShelf(int width, int height, float snug) {
     for (Shelf& shelf : _shelves) {
-        if (height > shelf.height || height < shelf.height * SNUG || shelf.used + width > side) continue;
+        if (height > shelf.height || height < shelf.height * snug || shelf.used + width > _texture->Width()) continue;
         shelf.used += width;
         return glm::ivec2(shelf.used - width, shelf.top);
     }
-    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (top + height > side || width > side) return std::nullopt;
-    _shelves.push_back({top, std::min(static_cast<int>(height * HEADROOM), side - top), width});
-    return glm::ivec2(0, top);
+    return std::nullopt;
 }
 
 }  // namespace brimbo

@@ -67,6 +67,8 @@ private:
 
     Patch Add(const PatchKey& key, const Cutout& cutout);
     std::optional<glm::ivec2> Claim(int width, int height);
+    /// On the first shelf with room, of whose height the picture fills at least the share `snug`.
+    std::optional<glm::ivec2> ClaimOnShelf(int width, int height, float snug);
 
     std::shared_ptr<Texture> _texture;
     std::map<PatchKey, Patch> _patches;
