@@ -56,7 +56,9 @@ std::map<std::string, Names> Endings() {
     }
     Names& staff = endings["Raw/UI/Icon/Staff/"];
     for (const StaffData& group : DataManager::GetStaffList()) staff.push_back(group._name);
-    for (const auto& [type, row] : DataManager::GetStaffAttributeDic()) staff.push_back(Text::ToLower(EnumName(type)));
+    for (const auto& [type, row] : DataManager::GetStaffAttributeDic()) {
+        if (DataManager::GetStaffAttributeData(type)->_maxLevel > 0) staff.push_back(Text::ToLower(EnumName(type)));
+    }
     return endings;
 }
 

@@ -149,7 +149,6 @@ TEST_F(ShippedTables, EveryStepUpHasAPrice) {
     }
     EXPECT_EQ(DataManager::GetUpgradeCount(20), -1);
     for (const STAFF_ATTRIBUTE type : Util::EnumValues<STAFF_ATTRIBUTE>()) {
-        if (type == STAFF_ATTRIBUTE::LOBBY_GEM) continue;  // It has no effect, so it is not for sale.
         const StaffAttributeData* staff = DataManager::GetStaffAttributeData(type);
         ASSERT_NE(staff, nullptr) << EnumName(type);
         for (int level = 0; level < staff->_maxLevel; ++level)

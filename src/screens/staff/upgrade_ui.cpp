@@ -27,6 +27,7 @@ void UpgradeUI::AddGroup(const StaffData& group) {
     band.GetInChildren<Label>()->Key("staff_name_" + group._name);
     band.GetInChildren<Image>()->Source("Raw/UI/Icon/Staff/" + group._name);
     for (const StaffAttributeData& attribute : group._attributeList) {
+        if (attribute._maxLevel == 0) continue;
         ResourceManager::Load("Prefab/UI/UpgradeCell", &band)->Get<UpgradeCell>()->Initialize(attribute);
     }
 }
