@@ -9,13 +9,11 @@
 #include "engine/os/device.h"
 #include "engine/os/quiet_libraries.h"
 #include "engine/os/screen.h"
+#include "engine/os/window_placement.h"
 #include "engine/scene/world.h"
 
 namespace brimbo {
 namespace {
-
-constexpr int MIN_WIDTH = 640;
-constexpr int MIN_HEIGHT = 360;
 
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -27,11 +25,33 @@ SDL_Window* Open(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // A desktop window is placed and shown once its frame is known.
+    const Uint32 shown = options.offscreen ? 0 : SDL_WINDOW_HIDDEN;
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | shown);
     if (!window) Fail("cannot open a window with OpenGL ES 3");
     return window;
+}
+
+/// Sizes the window to the largest 16:9 that its display has room for, frame and all.
+void FitToDisplay(SDL_Window* window) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
+    WindowBorders frame;
+    // Until the window is on the desktop its frame may not be known, and then this fails and leaves it at 0.
+    SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    const DesktopRect place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, frame);
+    SDL_SetWindowSize(window, place.width, place.height);
+    SDL_SetWindowPosition(window, place.x, place.y);
+}
+
+/// F11, or Alt and Enter.
+bool TogglesFullScreen(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (event.key.keysym.mod & KMOD_ALT));
 }
 
 void OpenOnDesktop(const std::string& url) {
@@ -66,7 +86,10 @@ Window::Window(const WindowOptions& options)
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
     if (!_context) Fail("this machine has no OpenGL ES 3");
     if (!options.offscreen) {
-        SDL_SetWindowMinimumSize(_window.get(), MIN_WIDTH, MIN_HEIGHT);
+        SDL_SetWindowMinimumSize(_window.get(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
+        FitToDisplay(_window.get());
+        SDL_ShowWindow(_window.get());
+        FitToDisplay(_window.get());
         SDL_GL_SetSwapInterval(1);
         float dpi = 0;
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr);
@@ -92,11 +115,20 @@ void Window::PumpEvents() {
 
 void Window::Handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) World::Quit();
+    // The key goes no further, so that Alt and Enter do not also press a button.
+    if (TogglesFullScreen(event)) return ToggleFullScreen();
     if (event.type == SDL_WINDOWEVENT) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::Paused().Raise(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::Paused().Raise(false);
     }
     if (_input) _input->Handle(event);
+}
+
+void Window::ToggleFullScreen() {
+    const bool full = SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN;
+    if (SDL_SetWindowFullscreen(_window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Warning("cannot switch to {} ({})", full ? "a window" : "full screen", SDL_GetError());
+    }
 }
 
 void Window::MeasurePicture() {

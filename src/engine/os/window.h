@@ -14,6 +14,7 @@ class DesktopInput;
 
 struct WindowOptions {
     std::string title;
+    /// Only for an offscreen context: a window on the desktop takes the room that its display has.
     int width = 1280;
     int height = 720;
     /// An OpenGL context with nothing on the desktop. It needs no display, takes no input and opens no addresses.
@@ -21,6 +22,7 @@ struct WindowOptions {
 };
 
 /// The desktop window with its OpenGL ES 3 context. Throws std::runtime_error, in one plain line, without either.
+/// F11, or Alt and Enter, switch it to full screen and back.
 class Window {
 public:
     explicit Window(const WindowOptions& options);
@@ -38,6 +40,7 @@ private:
     };
 
     void Handle(const SDL_Event& event);
+    void ToggleFullScreen();
     void MeasurePicture();
 
     Video _video;

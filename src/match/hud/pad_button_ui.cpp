@@ -4,6 +4,7 @@
 #include "engine/ui/controls/touch_button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/layout/group.h"
 
 namespace brimbo {
 
@@ -17,6 +18,7 @@ void PadButtonUI::Describe(Schema& schema) {
 
 void PadButtonUI::OnCreate() {
     _control = Object().Get<TouchButton>();
+    _look = Object().Get<Group>();
 }
 
 void PadButtonUI::Show(const Face& face) {
@@ -37,6 +39,10 @@ void PadButtonUI::CoolDown(float left, float total) {
     Usable(!cooling);
     _coolTime->Object().SetActive(cooling);
     if (cooling) _coolTime->FillAmount(InverseLerp(total, 0, left));
+}
+
+void PadButtonUI::Reveal(bool shown) {
+    _look->Alpha(shown ? 1 : 0);
 }
 
 }  // namespace brimbo

@@ -8,6 +8,7 @@
 
 namespace brimbo {
 
+class Group;
 class Image;
 class Label;
 class TouchButton;
@@ -27,11 +28,14 @@ public:
     void Usable(bool usable);
     /// Unusable behind a filling ring while `left` of `total` seconds remain; usable at 0.
     void CoolDown(float left, float total);
+    /// Hidden, it still takes a finger, so that the first touch on it both brings it back and presses it.
+    void Reveal(bool shown);
 
 private:
     void OnCreate() override;
 
     Ref<TouchButton> _control;
+    Ref<Group> _look;
     Ref<Image> _sprite;
     Ref<Label> _caption;
     Ref<SceneObject> _disable;

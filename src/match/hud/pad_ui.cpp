@@ -102,13 +102,16 @@ void PadUI::ShowCoolDowns(const Player& human, bool canCall) {
     _yButtonControl->Usable(canCall);
 }
 
-// The stick only fades, so that the first touch after a spell on the keys already steers. The buttons stay in sight
-// for their cool-downs.
+// Keys and gamepads switch the touch controls off, and a touch or a click brings them back. They only fade, so that
+// the first touch after a spell on the keys already steers or presses.
 void PadUI::FollowDevice() {
     const InputDevice device = Input::ActiveDevice();
     const bool pointing = device == InputDevice::FINGER || device == InputDevice::MOUSE;
     _stickLook->Alpha(pointing ? 1 : 0);
     _stickHint->SetActive(!pointing);
+    for (const auto& button : {_aButtonControl, _bButtonControl, _xButtonControl, _yButtonControl}) {
+        button->Reveal(pointing);
+    }
 }
 
 bool PadUI::IsGateOpen() {

@@ -1,6 +1,11 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/group.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "match/flow/play_manager.h"
@@ -34,6 +39,13 @@ std::string_view IconOn(const std::string& button) {
     return User::Find("Pad/" + button + "/Icon")->Get<Image>()->Source().Path();
 }
 
+/// Whether all four buttons can be seen.
+bool ButtonsShown() {
+    return std::ranges::all_of(std::array{"A", "B", "X", "Y"}, [](std::string_view button) {
+        return User::Find(fmt::format("Pad/{}", button))->Get<Group>()->Alpha() == 1;
+    });
+}
+
 class Pad : public testing::Test, public StagedMatch {
 protected:
     explicit Pad(const MatchSetup& setup = {}) : StagedMatch(setup) { Place(human, {0, 0.02f, 0}); }
@@ -56,17 +68,39 @@ TEST_F(Pad, KeysSteerNoFasterOnTheDiagonalAndOverruleTheStick) {
     EXPECT_NEAR(Length(human.MoveDir()), halfSpeed * 2, 0.01f);
 }
 
+TEST_F(Pad, KeysAndGamepadsHideTheTouchControlsUntilAClickOrATouch) {
+    using enum PointerEvent::Kind;
+    const auto click = [](int id) {
+        Input::Send(PointerEvent{DOWN, {300, 300}, id});
+        Input::Send(PointerEvent{UP, {300, 300}, id});
+        RunFrames(2);
+    };
+    EXPECT_TRUE(ButtonsShown());
+    Tap(Key::LEFT);
+    EXPECT_FALSE(ButtonsShown());
+    click(PointerEvent::MOUSE);
+    EXPECT_TRUE(ButtonsShown());
+    Input::Send(PadSource::GAMEPAD, Vec2(0.5f, 0));
+    Input::Send(PadSource::GAMEPAD, Vec2(0));
+    RunFrames(2);
+    EXPECT_FALSE(ButtonsShown());
+    click(1);
+    EXPECT_TRUE(ButtonsShown());
+}
+
 TEST_F(Pad, TwoFingersSteerAndJumpAtOnceEvenAfterASpellOnTheKeys) {
     using enum PointerEvent::Kind;
     Tap(Key::LEFT);
     EXPECT_TRUE(User::Find("Pad/A/Hint/Key"));
 
+    // B is out of sight, and the finger finds it all the same.
     Input::Send(PointerEvent{DOWN, {300, 300}, 1});
     Input::Send(PointerEvent{MOVE, {300, 400}, 1});
     Input::Send(PointerEvent{DOWN, User::PointAt("Pad/B"), 2});
     EXPECT_TRUE(SamePosition(Heading(), {0, 0, 1}));
     EXPECT_FALSE(human.IsGrounded());
     EXPECT_FALSE(User::Find("Pad/A/Hint/Key"));
+    EXPECT_TRUE(ButtonsShown());
 }
 
 TEST_F(Pad, APopupStopsTheHumanAndDeadensTheButtons) {
