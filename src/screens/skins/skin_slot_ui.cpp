@@ -15,7 +15,8 @@
 namespace brimbo {
 
 void SkinSlotUI::Describe(Schema& schema) {
-    schema.Field("name", &SkinSlotUI::_name)
+    schema.Field("swap", &SkinSlotUI::_swap)
+        .Field("name", &SkinSlotUI::_name)
         .Field("lv", &SkinSlotUI::_lv)
         .Field("skill", &SkinSlotUI::_skill)
         .Field("command", &SkinSlotUI::_command)
@@ -57,6 +58,11 @@ void SkinSlotUI::Mount() {
     _parent->SetInfo(benched);
     Initialize(_user, _parent);
     _changed = true;
+    _parent->Swapped(*selected);
+}
+
+void SkinSlotUI::OfferSwap(bool offered) {
+    _swap->SetActive(offered);
 }
 
 }  // namespace brimbo

@@ -19,6 +19,8 @@ public:
     void Initialize(bool user, SkinUI* parent);
     /// Puts the window's selected skin here, and selects the one that makes way.
     void Mount();
+    /// Whether its button asks to put the selected skin here.
+    void OfferSwap(bool offered);
 
     /// A skin was mounted since the last save.
     static inline bool _changed = false;
@@ -26,6 +28,7 @@ public:
 private:
     void OnUpdate() override;
 
+    Ref<SceneObject> _swap;
     Ref<Label> _name;
     Ref<Label> _lv;
     Ref<Label> _skill;

@@ -2,9 +2,11 @@
 
 #include "engine/scene/schema.h"
 #include "engine/ui/controls/scroll_list.h"
+#include "engine/ui/graphics/label.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_info_ui.h"
@@ -29,6 +31,7 @@ void SkinUI::Describe(Schema& schema) {
     PopupCommonUI::Describe(schema);
     schema.Field("listUI", &SkinUI::_listUI)
         .Field("slotUI", &SkinUI::_slotUI)
+        .Field("question", &SkinUI::_question)
         .Field("info", &SkinUI::_info)
         .Field("slotUser", &SkinUI::_slotUser)
         .Field("slotAI", &SkinUI::_slotAI)
@@ -91,6 +94,19 @@ void SkinUI::SetInfo(const Skin_Data* data) {
 void SkinUI::ShowSlot() {
     ShowMounting(true);
     ResetSlots();
+    _question->Key("skin_slot_question");
+    OfferSwaps(true);
+}
+
+// The selection has moved to the skin that came off, which the question would now be about.
+void SkinUI::Swapped(const Skin_Data& joined) {
+    _question->Text(StringManager::GetString("skin_slot_done", StringManager::GetString(joined._id)));
+    OfferSwaps(false);
+}
+
+void SkinUI::OfferSwaps(bool offered) {
+    _slotUser->OfferSwap(offered);
+    _slotAI->OfferSwap(offered);
 }
 
 void SkinUI::CloseSlot() {

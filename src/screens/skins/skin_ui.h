@@ -6,6 +6,7 @@
 
 namespace brimbo {
 
+class Label;
 class ScrollList;
 class SkinCell;
 class SkinInfoUI;
@@ -30,7 +31,10 @@ public:
     /// Null changes nothing.
     void SetInfo(const Skin_Data* data);
     const Skin_Data* GetSelected() const { return _selectedData; }
+    /// The two slots, asking which of them makes way for the selected skin.
     void ShowSlot();
+    /// Says that `joined` came on, and asks nothing until a skin is put in the team again.
+    void Swapped(const Skin_Data& joined);
     void CloseSlot();
 
     void Back() override;
@@ -46,11 +50,13 @@ private:
     void ResetList();
     void ShowMounting(bool mounting);
     void ResetSlots();
+    void OfferSwaps(bool offered);
 
     static inline std::vector<Ref<SkinCell>> _cellList;
 
     Ref<ScrollList> _listUI;
     Ref<SceneObject> _slotUI;
+    Ref<Label> _question;
     Ref<SkinInfoUI> _info;
     Ref<SkinSlotUI> _slotUser;
     Ref<SkinSlotUI> _slotAI;

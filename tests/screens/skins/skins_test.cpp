@@ -77,9 +77,17 @@ TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
     Press("HUD/Skins");
     Press("SkinCell#2");
     Press("MountButton");
+    EXPECT_EQ(User::Read("Slots/Question"), StringManager::GetString("skin_slot_question"));
     Press("PartnerSlot/Swap");
     EXPECT_EQ(User::Read("PartnerSlot/Level"), "LV 3");
     EXPECT_EQ(User::Read("Stand/Name"), StringManager::GetString("brownie"));
+    // The question is answered, and asked again only for the skin that came off.
+    EXPECT_EQ(User::Read("Slots/Question"),
+              StringManager::GetString("skin_slot_done", StringManager::GetString("maid")));
+    EXPECT_FALSE(User::CanClick("UserSlot/Swap"));
+    Press("MountButton");
+    EXPECT_EQ(User::Read("Slots/Question"), StringManager::GetString("skin_slot_question"));
+    EXPECT_TRUE(User::CanClick("UserSlot/Swap"));
     User::PressBack();
     EXPECT_TRUE(User::Find("SkinCell#2/Partner"));
 

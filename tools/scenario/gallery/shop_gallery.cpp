@@ -32,6 +32,11 @@ void TakeSkinsWindow(const Gallery& gallery) {
     Press("Sheet/Help");
     gallery.Shoot("skin_stats");
     User::PressBack();
+    Press("UserSlot/Swap");
+    gallery.Shoot("skin_swapped");
+    // The one who came off goes back on, so that the rest of the pictures keep their team.
+    Press("MountButton");
+    Press("UserSlot/Swap");
     Press("TopBar/Home");
 }
 
