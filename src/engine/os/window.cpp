@@ -15,6 +15,9 @@
 namespace brimbo {
 namespace {
 
+/// About a second, in which a desktop frames a new window.
+constexpr int SETTLE_FRAMES = 60;
+
 [[noreturn]] void Fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
 }
@@ -34,13 +37,17 @@ SDL_Window* Open(const WindowOptions& options) {
     return window;
 }
 
+WindowBorders FrameOf(SDL_Window* window) {
+    WindowBorders frame;
+    // Until the desktop has framed the window this fails and leaves it at 0.
+    SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right);
+    return frame;
+}
+
 /// Sizes the window to the largest 16:9 that its display has room for, frame and all.
-void FitToDisplay(SDL_Window* window) {
+void FitToDisplay(SDL_Window* window, WindowBorders frame) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &usable) != 0) return;
-    WindowBorders frame;
-    // Until the window is on the desktop its frame may not be known, and then this fails and leaves it at 0.
-    SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right);
     const DesktopRect place = PlaceWindow({usable.x, usable.y, usable.w, usable.h}, frame);
     SDL_SetWindowSize(window, place.width, place.height);
     SDL_SetWindowPosition(window, place.x, place.y);
@@ -87,9 +94,9 @@ Window::Window(const WindowOptions& options)
     if (!_context) Fail("this machine has no OpenGL ES 3");
     if (!options.offscreen) {
         SDL_SetWindowMinimumSize(_window.get(), MIN_WINDOW_WIDTH, MIN_WINDOW_HEIGHT);
-        FitToDisplay(_window.get());
+        FitToDisplay(_window.get(), _frame);
         SDL_ShowWindow(_window.get());
-        FitToDisplay(_window.get());
+        _framesToSettle = SETTLE_FRAMES;
         SDL_GL_SetSwapInterval(1);
         float dpi = 0;
         SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window.get()), nullptr, &dpi, nullptr);
@@ -109,6 +116,7 @@ Window::~Window() {
 void Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     if (_input) _input->Update();
+    if (_framesToSettle > 0) Settle();
     Screen::KeepAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
     MeasurePicture();
 }
@@ -122,6 +130,15 @@ void Window::Handle(const SDL_Event& event) {
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::Paused().Raise(false);
     }
     if (_input) _input->Handle(event);
+}
+
+// The desktop frames a window some time after it is shown, and only then is it known whether the frame fits.
+void Window::Settle() {
+    --_framesToSettle;
+    const WindowBorders frame = FrameOf(_window.get());
+    if (frame == _frame || (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN)) return;
+    _frame = frame;
+    FitToDisplay(_window.get(), frame);
 }
 
 void Window::ToggleFullScreen() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/signal.h"
+#include "engine/os/window_placement.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -40,6 +41,7 @@ private:
     };
 
     void Handle(const SDL_Event& event);
+    void Settle();
     void ToggleFullScreen();
     void MeasurePicture();
 
@@ -48,6 +50,9 @@ private:
     std::unique_ptr<void, void (*)(void*)> _context;
     std::unique_ptr<DesktopInput> _input;
     Subscription _urls;
+    /// The frame that the window was last fitted with, and how long to watch for a new one.
+    WindowBorders _frame;
+    int _framesToSettle = 0;
 };
 
 }  // namespace brimbo

@@ -15,6 +15,8 @@ struct DesktopRect {
 /// How much the desktop's frame adds round a window's picture.
 struct WindowBorders {
     int top = 0, left = 0, bottom = 0, right = 0;
+
+    bool operator==(const WindowBorders&) const = default;
 };
 
 /// The picture of a new window: the largest 16:9 that fits the display's usable area with its frame, centred there.
