@@ -16,14 +16,15 @@
 #include "protocol/rooms/room_messages.h"
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
+#include "scenario/online/hand_made_peer.h"
 #include "scenario/server_process.h"
 
 namespace brimbo {
 namespace {
 
-constexpr size_t CHANNELS = 2;
-constexpr int COOKIE_TRIES = 3;
-constexpr double COOKIE_WAIT_SECONDS = 0.1;
+using HandMade::CHANNELS;
+using HandMade::Loopback;
+
 constexpr double SEAT_SECONDS = 10;
 constexpr double HOARD_SECONDS = 30;
 constexpr size_t HOARDERS_PER_ADDRESS = 4;
@@ -33,11 +34,6 @@ constexpr size_t FLOOD_SOCKETS = 200;
 constexpr double CROWD_SECONDS = 3;
 
 using Host = Owned<ENetHost, enet_host_destroy>;
-
-/// Loopback has all of 127.0.0.0/8, so each attacker can have addresses of its own: 127.0.block.index.
-enet_uint32 Loopback(int block, size_t index) {
-    return htonl((127U << 24) | (static_cast<uint32_t>(block) << 16) | static_cast<uint32_t>(index + 1));
-}
 
 double ProcessMegabytes(pid_t process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -49,30 +45,6 @@ double ProcessMegabytes(pid_t process, std::string_view field) {
 
 ENetAddress RoomsOf(const ServerAccess& access) {
     return {Loopback(0, 0), static_cast<enet_uint16>(std::stoi(access.rooms.substr(access.rooms.rfind(':') + 1)))};
-}
-
-/// Asks for a cookie from each socket as a game does, and answers zero for those that get none.
-std::vector<uint32_t> Cookies(const std::vector<ENetSocket>& sockets, const ENetAddress& server) {
-    std::vector<std::optional<uint32_t>> cookies(sockets.size());
-    Packet request = ConnectCookie::Request();
-    for (int attempt = 0; attempt < COOKIE_TRIES; ++attempt) {
-        for (size_t i = 0; i < sockets.size(); ++i) {
-            const ENetBuffer buffer{request.data(), request.size()};
-            if (!cookies[i]) enet_socket_send(sockets[i], &server, &buffer, 1);
-        }
-        for (const Stopwatch waiting; waiting.Seconds() < COOKIE_WAIT_SECONDS;) {
-            for (size_t i = 0; i < sockets.size(); ++i) {
-                std::array<uint8_t, ConnectCookie::REQUEST_BYTES> answer{};
-                ENetBuffer buffer{answer.data(), answer.size()};
-                ENetAddress from{};
-                const int got = enet_socket_receive(sockets[i], &from, &buffer, 1);
-                if (got > 0) cookies[i] = ConnectCookie::ReadAnswer({answer.data(), static_cast<size_t>(got)});
-            }
-        }
-    }
-    std::vector<uint32_t> values;
-    for (const auto& cookie : cookies) values.push_back(cookie.value_or(0));
-    return values;
 }
 
 /// What a player sends next, on its way into a room of its own.
@@ -108,8 +80,8 @@ public:
 
     /// Dropped, or with all of its hoard delivered.
     bool Done() const {
-        return dropped || (seated && enet_list_empty(&_peer->outgoingCommands) &&
-                           enet_list_empty(&_peer->sentReliableCommands));
+        return dropped ||
+               (seated && enet_list_empty(&_peer->outgoingCommands) && enet_list_empty(&_peer->sentReliableCommands));
     }
 
     bool seated = false;
@@ -123,22 +95,14 @@ private:
             const Owned<ENetPacket, enet_packet_destroy> packet(event.packet);
             const bool wasSeated = seated;
             if (const auto reply = Answer({packet->data, packet->dataLength}, _name, seated)) SendReliable(*reply);
-            if (seated && !wasSeated) Hoard();
+            if (seated && !wasSeated) HandMade::Hoard(*_peer, _packets);
         } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
             dropped = true;
         }
     }
 
-    void Hoard() {
-        const Packet byte(1);
-        for (enet_uint8 channel = 0; channel < CHANNELS; ++channel) {
-            ++_peer->channels[channel].outgoingReliableSequenceNumber;
-            for (int i = 0; i < _packets; ++i) SendReliable(byte, channel);
-        }
-    }
-
-    void SendReliable(const Packet& packet, enet_uint8 channel = 0) {
-        enet_peer_send(_peer, channel, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+    void SendReliable(const Packet& packet) {
+        enet_peer_send(_peer, 0, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
     }
 
     Host _host;
@@ -214,18 +178,23 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
     std::deque<Hoarder> hoarders;
     std::vector<ENetSocket> sockets;
     for (size_t i = 0; i < peers; ++i) {
-        sockets.push_back(hoarders.emplace_back(Loopback(1, i / HOARDERS_PER_ADDRESS), fmt::format("hoard-{}", i), packets).Socket());
+        sockets.push_back(
+            hoarders.emplace_back(Loopback(1, i / HOARDERS_PER_ADDRESS), fmt::format("hoard-{}", i), packets).Socket());
     }
-    const std::vector<uint32_t> cookies = Cookies(sockets, rooms);
+    const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
     for (size_t i = 0; i < peers; ++i) hoarders[i].Dial(rooms, cookies[i]);
     HonestSignIn signIn(server.Access());
     double peak = 0;
-    for (const Stopwatch clock; clock.Seconds() < HOARD_SECONDS && !std::ranges::all_of(hoarders, &Hoarder::Done);) {
+    for (const Stopwatch clock;
+         clock.Seconds() < HOARD_SECONDS && !(honest.seated && std::ranges::all_of(hoarders, &Hoarder::Done));) {
         for (Hoarder& hoarder : hoarders) hoarder.Step();
         honest.Step();
         peak = std::max(peak, ProcessMegabytes(process, "VmRSS:"));
     }
-    const auto seated = HonestSeat(rooms, [&] { for (Hoarder& hoarder : hoarders) hoarder.Step(); });
+    const auto seated = HonestSeat(rooms, [&] {
+        for (Hoarder& hoarder : hoarders) hoarder.Step();
+        honest.Step();
+    });
     const auto dropped = std::ranges::count_if(hoarders, [](const Hoarder& each) { return each.dropped; });
     const auto wereSeated = std::ranges::count_if(hoarders, [](const Hoarder& each) { return each.seated; });
     fmt::print(R"({{"attack": "hoarding peers", "peers": {}, "packets_per_channel": {}, "seated": {}, "dropped": {}, )"
@@ -240,13 +209,8 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
 class Flood {
 public:
     explicit Flood(const ENetAddress& server) : _server(server) {
-        for (size_t i = 0; i < FLOOD_SOCKETS; ++i) {
-            const ENetAddress bind{Loopback(2, i), 0};
-            _sockets.push_back(enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM));
-            enet_socket_set_option(_sockets.back(), ENET_SOCKOPT_NONBLOCK, 1);
-            if (enet_socket_bind(_sockets.back(), &bind) != 0) throw std::runtime_error("cannot bind");
-        }
-        _cookies = Cookies({_sockets.begin() + FLOOD_SOCKETS / 2, _sockets.end()}, server);
+        for (size_t i = 0; i < FLOOD_SOCKETS; ++i) _sockets.push_back(HandMade::OpenSocket(Loopback(2, i)));
+        _cookies = HandMade::Cookies({_sockets.begin() + FLOOD_SOCKETS / 2, _sockets.end()}, server);
         _cookies.insert(_cookies.begin(), FLOOD_SOCKETS / 2, 0);
     }
     ~Flood() {
@@ -254,34 +218,18 @@ public:
     }
 
     void Send(size_t connects) {
-        for (size_t i = 0; i < connects; ++i) SendConnect(i % FLOOD_SOCKETS);
+        for (size_t i = 0; i < connects; ++i) {
+            const size_t socket = i % FLOOD_SOCKETS;
+            const auto guess = static_cast<uint32_t>(_random());
+            HandMade::SendConnect(_sockets[socket], _server, _cookies[socket] != 0 ? _cookies[socket] : guess,
+                                  static_cast<uint32_t>(_random()));
+        }
         sent += connects;
     }
 
     size_t sent = 0;
 
 private:
-    void SendConnect(size_t socket) {
-        struct ENET_PACKED {
-            ENetProtocolHeader header;
-            ENetProtocolConnect connect;
-        } datagram{};
-        datagram.header.peerID = htons(static_cast<enet_uint16>(ENET_PROTOCOL_MAXIMUM_PEER_ID) | ENET_PROTOCOL_HEADER_FLAG_SENT_TIME);
-        ENetProtocolConnect& connect = datagram.connect;
-        connect.header = {static_cast<enet_uint8>(ENET_PROTOCOL_COMMAND_CONNECT) | ENET_PROTOCOL_COMMAND_FLAG_ACKNOWLEDGE, 0xFF, htons(1)};
-        connect.outgoingPeerID = htons(static_cast<enet_uint16>(_random() % ENET_PROTOCOL_MAXIMUM_PEER_ID));
-        connect.incomingSessionID = connect.outgoingSessionID = 0xFF;
-        connect.mtu = htonl(ENET_HOST_DEFAULT_MTU);
-        connect.windowSize = htonl(ENET_PROTOCOL_MAXIMUM_WINDOW_SIZE);
-        connect.channelCount = htonl(CHANNELS);
-        connect.packetThrottleInterval = htonl(ENET_PEER_PACKET_THROTTLE_INTERVAL);
-        connect.packetThrottleAcceleration = connect.packetThrottleDeceleration = htonl(2);
-        connect.connectID = static_cast<enet_uint32>(_random());
-        connect.data = _cookies[socket] != 0 ? _cookies[socket] : static_cast<enet_uint32>(_random());
-        const ENetBuffer buffer{&datagram, sizeof datagram};
-        enet_socket_send(_sockets[socket], &_server, &buffer, 1);
-    }
-
     ENetAddress _server;
     std::vector<ENetSocket> _sockets;
     std::vector<uint32_t> _cookies;
@@ -301,7 +249,8 @@ void FloodConnects(ServerProcess& server, size_t connects) {
         sinceBurst = {};
     });
     std::vector<std::optional<double>> later;
-    for (const Stopwatch clock; clock.Seconds() < FLOOD_SECONDS; std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
+    for (const Stopwatch clock; clock.Seconds() < FLOOD_SECONDS;
+         std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
         flood.Send(connects);
         later.push_back(HonestSeat(rooms, [] {}));
     }
@@ -319,7 +268,7 @@ void Crowd(ServerProcess& server, size_t peers) {
     const ENetAddress bind{Loopback(3, 0), 0};
     const Host host(enet_host_create(&bind, peers, CHANNELS, 0, 0));
     enet_socket_set_option(host->socket, ENET_SOCKOPT_NONBLOCK, 1);
-    const uint32_t cookie = Cookies({host->socket}, rooms)[0];
+    const uint32_t cookie = HandMade::Cookies({host->socket}, rooms)[0];
     for (size_t i = 0; i < peers; ++i) enet_host_connect(host.get(), &rooms, CHANNELS, cookie);
     size_t connected = 0;
     ENetEvent event;

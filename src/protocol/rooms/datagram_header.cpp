@@ -20,7 +20,8 @@ std::optional<uint16_t> PeerField(PacketView datagram) {
 std::optional<uint16_t> DatagramHeader::AddressedPeer(PacketView datagram) {
     const auto field = PeerField(datagram);
     if (!field) return std::nullopt;
-    const auto peer = static_cast<uint16_t>(*field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+    const auto peer =
+        static_cast<uint16_t>(*field & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
     if (peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) return std::nullopt;
     return peer;
 }
@@ -30,7 +31,7 @@ std::optional<uint32_t> DatagramHeader::ConnectData(PacketView datagram) {
     const auto field = PeerField(datagram);
     if (!field || (*field & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0) return std::nullopt;
     const size_t header = (*field & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader)
-                                                                             : offsetof(ENetProtocolHeader, sentTime);
+                                                                              : offsetof(ENetProtocolHeader, sentTime);
     ENetProtocolConnect connect;
     if (datagram.size() < header + sizeof connect) return std::nullopt;
     std::memcpy(&connect, datagram.data() + header, sizeof connect);

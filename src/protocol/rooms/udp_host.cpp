@@ -43,9 +43,9 @@ void StartLibrary() {
 }
 
 uint64_t Milliseconds() {
-    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now().time_since_epoch())
-                                     .count());
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
 }
 
 // Left alone, ENet answers jitter by discarding lossy packets. Ours are few, small and all wanted.
