@@ -80,4 +80,14 @@ row "An online match: a player's traffic either way, B/s" "$busiest" '<=' 4000
 measure brimbo-match-benchmark --poor
 row "... at 150 ms with jitter and 5% loss, B/s" "$busiest" '<=' 4000
 
+# A hostile neighbour: the link
+attack() { echo "map(select(.attack == \"$1\"))[0].$2 // 1e9"; }
+measure brimbo-hostile-link
+row "A hostile neighbour: 100 peers hoarding behind a gap, server memory, MB" "$(attack "hoarding peers" server_mb)" \
+    '<=' 100
+row "... an honest player connected, greeted and in a room beside them, ms" "$(attack "hoarding peers" honest_seated_ms)"
+row "... the same during 4,000 connects a second, ms" "$(attack "connect flood" honest_seated_ms)" '<=' 3000
+row "... honest tries refused during the flood" "$(attack "connect flood" honest_refused)" '<=' 0
+row "... peers that one address holds, of 64 tried" "$(attack "peers from one address" connected)" '<=' 8
+
 exit $missed

@@ -63,7 +63,8 @@ public:
 
 private:
     [[noreturn]] static void Serve(int report, int lifeline) {
-        const server::RoomServer server({.host = "127.0.0.1"});
+        // Every player comes from the one address.
+        const server::RoomServer server({.host = "127.0.0.1", .clientsPerAddress = UdpHost::MAX_PEERS});
         uint16_t port = server.Port();
         _exit(write(report, &port, sizeof port) > 0 && read(lifeline, &port, 1) == 0 ? 0 : 1);
     }

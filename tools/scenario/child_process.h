@@ -23,6 +23,7 @@ public:
     void Kill();
     /// Sends SIGTERM or the like, and does not wait.
     void Signal(int number);
+    pid_t Id() const { return _id; }
 
 private:
     void Reap(int flags);

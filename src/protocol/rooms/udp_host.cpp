@@ -3,9 +3,14 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
+#include <vector>
 
 #include "base/owned.h"
+#include "protocol/rooms/connect_cookie.h"
+#include "protocol/rooms/datagram_header.h"
+#include "protocol/rooms/peer_holdings.h"
 
 namespace brimbo {
 namespace {
@@ -20,8 +25,15 @@ constexpr enet_uint32 MAX_SILENCE_MILLISECONDS = 10'000;
 // Until it has measured a round trip ENet would wait half a second, and three lost packets would fail a connection.
 constexpr enet_uint32 FIRST_RESEND_MILLISECONDS = 200;
 
-// Bounds what one peer can make us hold while an earlier packet of theirs is missing.
+// A dial, cookie and connect together, gives up after this long.
+constexpr uint64_t DIAL_MILLISECONDS = MIN_SILENCE_MILLISECONDS;
+
+// ENet's own bound, on payload alone, comes first; UdpGuard's counts what holding it costs.
 constexpr size_t MAX_WAITING_BYTES = 256 * 1024;
+// A peer that sends many datagrams between two services is weighed after this many of them as well.
+constexpr unsigned WEIGH_EVERY_DATAGRAMS = 16;
+// Half-open connects are looked for no more often than this.
+constexpr uint64_t SWEEP_MILLISECONDS = 100;
 // A busy server must ride out a few milliseconds away from its socket.
 constexpr int LISTEN_BUFFER_BYTES = 4 * 1024 * 1024;
 
@@ -30,18 +42,167 @@ void StartLibrary() {
     if (!started) throw std::runtime_error("cannot start networking");
 }
 
+uint64_t Milliseconds() {
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count());
+}
+
 // Left alone, ENet answers jitter by discarding lossy packets. Ours are few, small and all wanted.
 void NeverThrottle(ENetPeer& peer) {
     peer.packetThrottleDeceleration = 0;
 }
 
+// Whether the listener has been told of the connection, and so must be told of its end.
+bool Announced(const ENetPeer& peer) {
+    return peer.state >= ENET_PEER_STATE_CONNECTED && peer.state != ENET_PEER_STATE_ZOMBIE;
+}
+
+bool HalfOpen(const ENetPeer& peer) {
+    return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT || peer.state == ENET_PEER_STATE_CONNECTION_PENDING;
+}
+
+// A dial's connect waits, unsent, until its cookie is here: ENet sends nothing for a peer in this state.
+void Park(ENetPeer& peer) {
+    peer.state = ENET_PEER_STATE_ZOMBIE;
+}
+
+void Release(ENetPeer& peer, uint32_t cookie) {
+    if (enet_list_empty(&peer.outgoingCommands)) return;
+    auto& connect = reinterpret_cast<ENetOutgoingCommand*>(enet_list_front(&peer.outgoingCommands))->command;
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT) {
+        connect.connect.data = ENET_HOST_TO_NET_32(cookie);
+    }
+    peer.state = ENET_PEER_STATE_CONNECTING;
+}
+
 }  // namespace
 
 struct UdpHost::Socket {
+    struct Dial {
+        Peer peer;
+        uint64_t nextAsk;
+        uint64_t deadline;
+    };
+
+    struct HalfOpenSince {
+        enet_uint32 connectId = 0;
+        uint64_t since = 0;
+    };
+
     ENetPeer* Slot(Peer peer) const { return &host->peers[peer]; }
 
+    // ENet's screening callback takes no context, and a host is serviced by one thread at a time.
+    static thread_local Socket* screening;
+    static int ENET_CALLBACK Intercept(ENetHost*, ENetEvent*) { return screening->Screen() ? 1 : 0; }
+
+    // Called by ENet for each datagram before it reads it: true when it is dealt with here and ENet must drop it.
+    bool Screen() {
+        const PacketView datagram{host->receivedData, host->receivedDataLength};
+        const UdpAddress from{host->receivedAddress.host, host->receivedAddress.port};
+        if (ConnectCookie::IsRequest(datagram)) return AnswerCookie(from);
+        if (const auto cookie = ConnectCookie::ReadAnswer(datagram)) return TakeCookie(from, *cookie);
+        if (const auto peer = DatagramHeader::AddressedPeer(datagram)) return Heard(*peer);
+        const auto cookie = DatagramHeader::ConnectData(datagram);
+        return !cookie || !jar.Verifies(from, *cookie, Milliseconds());
+    }
+
+    bool AnswerCookie(UdpAddress to) {
+        const Packet answer = jar.Answer(to, Milliseconds());
+        SendRaw(to, answer);
+        return true;
+    }
+
+    void SendRaw(UdpAddress to, const Packet& datagram) const {
+        const ENetAddress address{to.ip, to.port};
+        const ENetBuffer buffer{const_cast<uint8_t*>(datagram.data()), datagram.size()};
+        enet_socket_send(host->socket, &address, &buffer, 1);
+    }
+
+    bool TakeCookie(UdpAddress from, uint32_t cookie) {
+        for (const Dial& dial : dials) {
+            ENetPeer& peer = *Slot(dial.peer);
+            const bool waiting = peer.state == ENET_PEER_STATE_ZOMBIE;
+            if (waiting && peer.address.host == from.ip && peer.address.port == from.port) Release(peer, cookie);
+        }
+        return true;
+    }
+
+    // Counts the peer's datagrams until the next service weighs what it holds, and weighs it in between if it sends
+    // many. True when it holds too much, so that ENet drops the rest of what it sends.
+    bool Heard(uint16_t peer) {
+        if (peer >= host->peerCount) return false;
+        if (heard[peer]++ == 0) noted.push_back(peer);
+        if (heard[peer] % WEIGH_EVERY_DATAGRAMS == 0) Weigh(peer);
+        return hoarding[peer];
+    }
+
+    void Weigh(Peer peer) {
+        hoarding[peer] = hoarding[peer] || HeldBytes(*Slot(peer), guard.heldBytesPerPeer) > guard.heldBytesPerPeer;
+    }
+
+    void DropHoarders(Listener& listener) {
+        for (const Peer peer : std::exchange(noted, {})) {
+            Weigh(peer);
+            heard[peer] = 0;
+            if (!hoarding[peer]) continue;
+            hoarding[peer] = false;
+            const bool announced = Announced(*Slot(peer));
+            enet_peer_disconnect_now(Slot(peer), 0);
+            if (announced) listener.OnDisconnected(peer);
+        }
+    }
+
+    void ForgetHalfOpen(uint64_t now) {
+        if (now < nextSweep) return;
+        nextSweep = now + SWEEP_MILLISECONDS;
+        for (Peer peer = 0; peer < host->peerCount; ++peer) {
+            ENetPeer& slot = *Slot(peer);
+            HalfOpenSince& open = halfOpen[peer];
+            if (!HalfOpen(slot)) {
+                open = {};
+            } else if (open.connectId != slot.connectID || open.since == 0) {
+                open = {slot.connectID, now};
+            } else if (now - open.since > static_cast<uint64_t>(guard.handshakeMilliseconds)) {
+                enet_peer_reset(&slot);
+                open = {};
+            }
+        }
+    }
+
+    // Asks again for the cookies that have not come, and gives up on dials that have taken too long.
+    void Redial(uint64_t now, Listener& listener) {
+        std::erase_if(dials, [&](Dial& dial) {
+            ENetPeer& peer = *Slot(dial.peer);
+            if (peer.state == ENET_PEER_STATE_DISCONNECTED || Announced(peer)) return true;
+            if (now >= dial.deadline) {
+                enet_peer_reset(&peer);
+                listener.OnDisconnected(dial.peer);
+                return true;
+            }
+            if (peer.state == ENET_PEER_STATE_ZOMBIE && now >= dial.nextAsk) Ask(dial, now);
+            return false;
+        });
+    }
+
+    void Ask(Dial& dial, uint64_t now) {
+        const ENetPeer& peer = *Slot(dial.peer);
+        SendRaw({peer.address.host, peer.address.port}, ConnectCookie::Request());
+        dial.nextAsk = now + FIRST_RESEND_MILLISECONDS;
+    }
+
     Owned<ENetHost, enet_host_destroy> host;
+    UdpGuard guard;
+    CookieJar jar;
+    std::vector<Dial> dials;
+    std::vector<unsigned> heard;
+    std::vector<Peer> noted;
+    std::vector<bool> hoarding;
+    std::vector<HalfOpenSince> halfOpen;
+    uint64_t nextSweep = 0;
 };
+
+thread_local UdpHost::Socket* UdpHost::Socket::screening = nullptr;
 
 std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, uint16_t port) {
     StartLibrary();
@@ -50,15 +211,22 @@ std::optional<UdpAddress> UdpAddress::Resolve(const std::string& host, uint16_t 
     return UdpAddress{address.host, port};
 }
 
-UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes)
+UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes, const UdpGuard& guard)
     : _socket(std::make_unique<Socket>()) {
     StartLibrary();
     const ENetAddress address = listenOn ? ENetAddress{listenOn->ip, listenOn->port} : ENetAddress{};
     _socket->host.reset(enet_host_create(listenOn ? &address : nullptr, std::min(maxPeers, MAX_PEERS), CHANNELS, 0, 0));
     if (!_socket->host) throw std::runtime_error("cannot open UDP port " + std::to_string(address.port));
-    _socket->host->maximumPacketSize = maxPacketBytes;
-    _socket->host->maximumWaitingData = MAX_WAITING_BYTES;
-    if (listenOn) enet_socket_set_option(_socket->host->socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
+    ENetHost& host = *_socket->host;
+    host.maximumPacketSize = maxPacketBytes;
+    host.maximumWaitingData = MAX_WAITING_BYTES;
+    host.duplicatePeers = guard.peersPerAddress;
+    host.intercept = Socket::Intercept;
+    if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
+    _socket->guard = guard;
+    _socket->heard.resize(host.peerCount);
+    _socket->hoarding.resize(host.peerCount);
+    _socket->halfOpen.resize(host.peerCount);
 }
 
 UdpHost::~UdpHost() {
@@ -70,13 +238,22 @@ UdpHost::Peer UdpHost::Connect(UdpAddress address) {
     ENetPeer* peer = enet_host_connect(_socket->host.get(), &target, CHANNELS, 0);
     if (!peer) throw std::runtime_error("no free connection");
     peer->roundTripTime = FIRST_RESEND_MILLISECONDS;
+    Park(*peer);
+    const uint64_t now = Milliseconds();
+    std::erase_if(_socket->dials, [&](const Socket::Dial& dial) { return dial.peer == peer->incomingPeerID; });
+    _socket->dials.push_back({peer->incomingPeerID, now, now + DIAL_MILLISECONDS});
+    _socket->Ask(_socket->dials.back(), now);
     return peer->incomingPeerID;
 }
 
 // Every call to enet_host_service walks all the peers, so the events after the first are fetched without it.
 void UdpHost::Service(int waitMilliseconds, Listener& listener) {
+    const uint64_t now = Milliseconds();
+    _socket->Redial(now, listener);
+    _socket->ForgetHalfOpen(now);
     // After every arrival or departure ENet would send each peer its share of a bandwidth that we do not limit.
     _socket->host->recalculateBandwidthLimits = 0;
+    Socket::screening = _socket.get();
     ENetEvent event;
     for (int got = enet_host_service(_socket->host.get(), &event, static_cast<enet_uint32>(waitMilliseconds)); got > 0;
          got = enet_host_check_events(_socket->host.get(), &event)) {
@@ -92,6 +269,7 @@ void UdpHost::Service(int waitMilliseconds, Listener& listener) {
             listener.OnDisconnected(peer);
         }
     }
+    _socket->DropHoarders(listener);
 }
 
 void UdpHost::Send(Peer peer, PacketView packet, Delivery delivery) {

@@ -15,6 +15,13 @@ struct UdpAddress {
     static std::optional<UdpAddress> Resolve(const std::string& host, uint16_t port);
 };
 
+/// What a host puts up with from strangers. The defaults suit a server on the internet.
+struct UdpGuard {
+    size_t peersPerAddress = 8;            // a household behind one router still fits
+    size_t heldBytesPerPeer = 256 * 1024;  // what one peer can make us keep, all costs counted; past it, it is dropped
+    int handshakeMilliseconds = 2'000;     // a connect that has not been completed by then is forgotten
+};
+
 /// One UDP socket and its connections, for the server and the client alike. Use it from one thread at a time.
 class UdpHost {
 public:
@@ -32,12 +39,14 @@ public:
 
     static constexpr size_t MAX_PEERS = 4000;
 
-    /// Takes connections if it has an address to listen on. Throws std::runtime_error if it gets no socket.
-    UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes);
+    /// Takes connections if it has an address to listen on, but only from those who have asked it for a cookie first.
+    /// Throws std::runtime_error if it gets no socket.
+    UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t maxPacketBytes, const UdpGuard& guard = {});
     ~UdpHost();  // tells the peers that are still connected
     UdpHost(const UdpHost&) = delete;
     UdpHost& operator=(const UdpHost&) = delete;
 
+    /// Asks for a cookie and then connects with it. OnConnected follows, or OnDisconnected within five seconds.
     Peer Connect(UdpAddress address);
     /// Sends what is queued, waits up to `waitMilliseconds` for news and reports all of it.
     void Service(int waitMilliseconds, Listener& listener);

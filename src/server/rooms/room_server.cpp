@@ -21,7 +21,8 @@ UdpAddress ListenAddress(const RoomServer::Settings& settings) {
 class RoomServer::Relay final : RoomOutbox, UdpHost::Listener {
 public:
     explicit Relay(const Settings& settings)
-        : _host(ListenAddress(settings), settings.maxClients, RoomLimits::CLIENT_MESSAGE_BYTES) {}
+        : _host(ListenAddress(settings), settings.maxClients, RoomLimits::CLIENT_MESSAGE_BYTES,
+                {.peersPerAddress = settings.clientsPerAddress}) {}
 
     uint16_t Port() const { return _host.Port(); }
 

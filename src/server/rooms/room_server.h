@@ -5,6 +5,8 @@
 #include <string>
 #include <thread>
 
+#include "protocol/rooms/udp_host.h"
+
 namespace brimbo::server {
 
 /// The room service on a UDP port, run by a thread of its own for as long as this object lives.
@@ -14,6 +16,7 @@ public:
         std::string host = {};  // the interface to listen on; empty for all of them
         uint16_t port = 0;      // 0 picks a free one
         size_t maxClients = 4000;
+        size_t clientsPerAddress = UdpGuard{}.peersPerAddress;
     };
 
     /// Throws std::runtime_error if it cannot listen there.

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "protocol/rooms/udp_host.h"
+
+namespace brimbo {
+
+/// Before a stranger gets a slot, they prove that they hear at the address they send from: they ask for a cookie with
+/// one datagram and put the answer into their connect. The server keeps nothing in between, so a flood from forged
+/// addresses costs it a hash a datagram and no more.
+namespace ConnectCookie {
+
+/// Padded, so that an answer is never larger than what asked for it.
+inline constexpr size_t REQUEST_BYTES = 48;
+
+Packet Request();
+bool IsRequest(PacketView datagram);
+std::optional<uint32_t> ReadAnswer(PacketView datagram);
+
+}  // namespace ConnectCookie
+
+/// The server's side: a key of its own for each start, and cookies that last a few seconds.
+class CookieJar {
+public:
+    CookieJar();
+
+    Packet Answer(UdpAddress to, uint64_t nowMilliseconds) const;
+    bool Verifies(UdpAddress from, uint32_t cookie, uint64_t nowMilliseconds) const;
+
+private:
+    uint32_t Cookie(UdpAddress address, uint64_t window) const;
+
+    std::string _key;
+};
+
+}  // namespace brimbo

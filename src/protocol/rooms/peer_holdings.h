@@ -1,0 +1,13 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <cstddef>
+
+namespace brimbo {
+
+/// What a peer makes this host keep while a gap in its sequence holds back what came after it: each waiting command
+/// with its packet and their allocations, not only the payload. Stops counting once past `limit`.
+size_t HeldBytes(const ENetPeer& peer, size_t limit);
+
+}  // namespace brimbo

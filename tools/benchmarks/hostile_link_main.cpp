@@ -1,0 +1,311 @@
+// A hostile neighbour on the room link: attacks the real brimbo-server from loopback while an honest player plays and
+// signs in, and prints a line of JSON for each attack. The attackers speak the room protocol's transport by hand.
+#include <enet/enet.h>
+
+#include <CLI/CLI.hpp>
+#include <deque>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "base/file.h"
+#include "base/owned.h"
+#include "base/program.h"
+#include "protocol/cipher/secrets.h"
+#include "protocol/rooms/connect_cookie.h"
+#include "protocol/rooms/room_messages.h"
+#include "scenario/backend_caller.h"
+#include "scenario/measuring.h"
+#include "scenario/online/hand_made_peer.h"
+#include "scenario/server_process.h"
+
+namespace brimbo {
+namespace {
+
+using HandMade::CHANNELS;
+using HandMade::Loopback;
+
+constexpr double SEAT_SECONDS = 10;
+constexpr double HOARD_SECONDS = 30;
+constexpr size_t HOARDERS_PER_ADDRESS = 4;
+constexpr double FLOOD_SECONDS = 8;
+constexpr double FLOOD_REPEAT_SECONDS = 1;
+constexpr size_t FLOOD_SOCKETS = 200;
+constexpr double CROWD_SECONDS = 3;
+
+using Host = Owned<ENetHost, enet_host_destroy>;
+
+double ProcessMegabytes(pid_t process, std::string_view field) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+    }
+    return 0;
+}
+
+ENetAddress RoomsOf(const ServerAccess& access) {
+    return {Loopback(0, 0), static_cast<enet_uint16>(std::stoi(access.rooms.substr(access.rooms.rfind(':') + 1)))};
+}
+
+/// What a player sends next, on its way into a room of its own.
+std::optional<Packet> Answer(PacketView arrived, const std::string& name, bool& seated) {
+    const msg::FromServer message = msg::DecodeFromServer(arrived);
+    if (std::holds_alternative<msg::Welcome>(message.body)) {
+        return msg::Encode(msg::CreateRoom{.nickname = name, .name = name});
+    }
+    seated = seated || std::holds_alternative<msg::Joined>(message.body);
+    return std::nullopt;
+}
+
+/// Takes a room as a game does and then, once in, leaves a gap in each channel's reliable sequence and sends what the
+/// server has to hold until the gap is filled. By hand, to misbehave.
+class Hoarder {
+public:
+    Hoarder(enet_uint32 source, std::string name, int packets) : _name(std::move(name)), _packets(packets) {
+        const ENetAddress bind{source, 0};
+        _host.reset(enet_host_create(&bind, 1, CHANNELS, 0, 0));
+        if (!_host) throw std::runtime_error("cannot open a socket");
+        enet_socket_set_option(_host->socket, ENET_SOCKOPT_NONBLOCK, 1);
+    }
+
+    ENetSocket Socket() const { return _host->socket; }
+    void Dial(const ENetAddress& server, uint32_t cookie) {
+        _peer = enet_host_connect(_host.get(), &server, CHANNELS, cookie);
+    }
+
+    void Step() {
+        ENetEvent event;
+        while (enet_host_service(_host.get(), &event, 0) > 0) On(event);
+    }
+
+    /// Dropped, or with all of its hoard delivered.
+    bool Done() const {
+        return dropped ||
+               (seated && enet_list_empty(&_peer->outgoingCommands) && enet_list_empty(&_peer->sentReliableCommands));
+    }
+
+    bool seated = false;
+    bool dropped = false;
+
+private:
+    void On(const ENetEvent& event) {
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            SendReliable(msg::Encode(msg::Hello{.gameVersion = "hostile"}));
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const Owned<ENetPacket, enet_packet_destroy> packet(event.packet);
+            const bool wasSeated = seated;
+            if (const auto reply = Answer({packet->data, packet->dataLength}, _name, seated)) SendReliable(*reply);
+            if (seated && !wasSeated) HandMade::Hoard(*_peer, _packets);
+        } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+            dropped = true;
+        }
+    }
+
+    void SendReliable(const Packet& packet) {
+        enet_peer_send(_peer, 0, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+    }
+
+    Host _host;
+    ENetPeer* _peer = nullptr;
+    std::string _name;
+    int _packets;
+};
+
+/// An honest player on the game's own link, from 127.0.0.1.
+class Honest final : UdpHost::Listener {
+public:
+    explicit Honest(const ENetAddress& server) : _name("honest-" + SecureRandomHex(8)) {
+        _host.Connect({server.host, server.port});
+    }
+
+    void Step() { _host.Service(0, *this); }
+
+    bool seated = false;
+    bool dropped = false;
+
+private:
+    void OnConnected(UdpHost::Peer) override { Send(msg::Encode(msg::Hello{.gameVersion = "hostile"})); }
+    void OnPacket(UdpHost::Peer, PacketView packet) override {
+        if (const auto reply = Answer(packet, _name, seated)) Send(*reply);
+    }
+    void OnDisconnected(UdpHost::Peer) override { dropped = true; }
+    void Send(const Packet& packet) { _host.Send(0, packet, Delivery::RELIABLE); }
+
+    std::string _name;
+    UdpHost _host{std::nullopt, 1, RoomLimits::SERVER_MESSAGE_BYTES};
+};
+
+/// How long an honest player takes from dialling to sitting in a room, while the attack goes on.
+std::optional<double> HonestSeat(const ENetAddress& server, const std::function<void()>& meanwhile) {
+    Honest player(server);
+    const Stopwatch clock;
+    while (!player.seated && !player.dropped && clock.Seconds() < SEAT_SECONDS) {
+        meanwhile();
+        player.Step();
+    }
+    return player.seated ? std::optional(clock.Milliseconds()) : std::nullopt;
+}
+
+/// Signs in once on another thread, and tells how long it took.
+class HonestSignIn {
+public:
+    explicit HonestSignIn(const ServerAccess& access)
+        : _thread([this, access] {
+              const Stopwatch clock;
+              BackendCaller(access).Join("honest-" + SecureRandomHex(8));
+              milliseconds = clock.Milliseconds();
+          }) {}
+
+    double Milliseconds() {
+        _thread.join();
+        return milliseconds;
+    }
+
+private:
+    double milliseconds = 0;
+    std::thread _thread;
+};
+
+std::string Json(std::optional<double> value) {
+    return value ? fmt::format("{:.1f}", *value) : "null";
+}
+
+void Hoard(ServerProcess& server, size_t peers, int packets) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    const pid_t process = server.Process().Id();
+    const double before = ProcessMegabytes(process, "VmRSS:");
+    Honest honest(rooms);
+    std::deque<Hoarder> hoarders;
+    std::vector<ENetSocket> sockets;
+    for (size_t i = 0; i < peers; ++i) {
+        sockets.push_back(
+            hoarders.emplace_back(Loopback(1, i / HOARDERS_PER_ADDRESS), fmt::format("hoard-{}", i), packets).Socket());
+    }
+    const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
+    for (size_t i = 0; i < peers; ++i) hoarders[i].Dial(rooms, cookies[i]);
+    HonestSignIn signIn(server.Access());
+    double peak = 0;
+    for (const Stopwatch clock;
+         clock.Seconds() < HOARD_SECONDS && !(honest.seated && std::ranges::all_of(hoarders, &Hoarder::Done));) {
+        for (Hoarder& hoarder : hoarders) hoarder.Step();
+        honest.Step();
+        peak = std::max(peak, ProcessMegabytes(process, "VmRSS:"));
+    }
+    const auto seated = HonestSeat(rooms, [&] {
+        for (Hoarder& hoarder : hoarders) hoarder.Step();
+        honest.Step();
+    });
+    const auto dropped = std::ranges::count_if(hoarders, [](const Hoarder& each) { return each.dropped; });
+    const auto wereSeated = std::ranges::count_if(hoarders, [](const Hoarder& each) { return each.seated; });
+    fmt::print(R"({{"attack": "hoarding peers", "peers": {}, "packets_per_channel": {}, "seated": {}, "dropped": {}, )"
+               R"("server_mb_before": {:.1f}, "server_mb": {:.1f}, "honest_kept": {}, "honest_seated_ms": {}, )"
+               R"("honest_signin_ms": {:.1f}}})"
+               "\n",
+               peers, packets, wereSeated, dropped, before, peak, honest.seated && !honest.dropped, Json(seated),
+               signIn.Milliseconds());
+}
+
+/// Connects that never finish: half claim addresses that never hear back, half take a cookie and then fall silent.
+class Flood {
+public:
+    explicit Flood(const ENetAddress& server) : _server(server) {
+        for (size_t i = 0; i < FLOOD_SOCKETS; ++i) _sockets.push_back(HandMade::OpenSocket(Loopback(2, i)));
+        _cookies = HandMade::Cookies({_sockets.begin() + FLOOD_SOCKETS / 2, _sockets.end()}, server);
+        _cookies.insert(_cookies.begin(), FLOOD_SOCKETS / 2, 0);
+    }
+    ~Flood() {
+        for (ENetSocket socket : _sockets) enet_socket_destroy(socket);
+    }
+
+    void Send(size_t connects) {
+        for (size_t i = 0; i < connects; ++i) {
+            const size_t socket = i % FLOOD_SOCKETS;
+            const auto guess = static_cast<uint32_t>(_random());
+            HandMade::SendConnect(_sockets[socket], _server, _cookies[socket] != 0 ? _cookies[socket] : guess,
+                                  static_cast<uint32_t>(_random()));
+        }
+        sent += connects;
+    }
+
+    size_t sent = 0;
+
+private:
+    ENetAddress _server;
+    std::vector<ENetSocket> _sockets;
+    std::vector<uint32_t> _cookies;
+    std::mt19937 _random{std::random_device{}()};
+};
+
+void FloodConnects(ServerProcess& server, size_t connects) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    Flood flood(rooms);
+    flood.Send(connects);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    HonestSignIn signIn(server.Access());
+    Stopwatch sinceBurst;
+    const auto seated = HonestSeat(rooms, [&] {
+        if (sinceBurst.Seconds() < FLOOD_REPEAT_SECONDS) return;
+        flood.Send(connects);
+        sinceBurst = {};
+    });
+    std::vector<std::optional<double>> later;
+    for (const Stopwatch clock; clock.Seconds() < FLOOD_SECONDS;
+         std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
+        flood.Send(connects);
+        later.push_back(HonestSeat(rooms, [] {}));
+    }
+    const auto refused = std::ranges::count_if(later, [](const auto& each) { return !each; });
+    fmt::print(R"({{"attack": "connect flood", "connects_a_second": {}, "connects": {}, "honest_seated_ms": {}, )"
+               R"("honest_refused": {}, "honest_tries": {}, "honest_signin_ms": {:.1f}, "server_mb": {:.1f}}})"
+               "\n",
+               connects, flood.sent, Json(seated), refused, later.size(), signIn.Milliseconds(),
+               ProcessMegabytes(server.Process().Id(), "VmRSS:"));
+}
+
+/// Many players from one address, each doing everything right.
+void Crowd(ServerProcess& server, size_t peers) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    const ENetAddress bind{Loopback(3, 0), 0};
+    const Host host(enet_host_create(&bind, peers, CHANNELS, 0, 0));
+    enet_socket_set_option(host->socket, ENET_SOCKOPT_NONBLOCK, 1);
+    const uint32_t cookie = HandMade::Cookies({host->socket}, rooms)[0];
+    for (size_t i = 0; i < peers; ++i) enet_host_connect(host.get(), &rooms, CHANNELS, cookie);
+    size_t connected = 0;
+    ENetEvent event;
+    for (const Stopwatch clock; clock.Seconds() < CROWD_SECONDS;) {
+        while (enet_host_service(host.get(), &event, 1) > 0) connected += event.type == ENET_EVENT_TYPE_CONNECT;
+    }
+    fmt::print(R"({{"attack": "peers from one address", "tried": {}, "connected": {}}})"
+               "\n",
+               peers, connected);
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app("Attacks the room link of a real server while an honest player plays, and prints JSON lines.");
+    size_t hoarders = 100;
+    int packets = 20'000;
+    size_t connects = 4'000;
+    app.add_option("--hoarders", hoarders, "Peers that hoard")->check(CLI::Range(1, 400))->capture_default_str();
+    app.add_option("--packets", packets, "What each sends on each channel behind its gap")
+        ->check(CLI::Range(1, 30'000))
+        ->capture_default_str();
+    app.add_option("--connects", connects, "Connects in each burst of the flood")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    if (enet_initialize() != 0) throw std::runtime_error("cannot start networking");
+    for (const auto& attack : std::vector<std::function<void(ServerProcess&)>>{
+             [&](ServerProcess& server) { Hoard(server, hoarders, packets); },
+             [&](ServerProcess& server) { FloodConnects(server, connects); },
+             [&](ServerProcess& server) { Crowd(server, 64); }}) {
+        const TemporaryFolder home;
+        ServerProcess server(home.Path());
+        attack(server);
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace brimbo
+
+int main(int argc, char** argv) {
+    return brimbo::RunProgram("brimbo-hostile-link", [=] { return brimbo::Run(argc, argv); });
+}
