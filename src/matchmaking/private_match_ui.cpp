@@ -76,8 +76,9 @@ void PrivateMatchUI::Connect() {
 
 void PrivateMatchUI::OnConnected(bool success) {
     if (success) return AskForRoom();
-    // A host who was waiting for the friend makes the room again, in OnUpdate.
-    if (_making && !PopupManager::IsLoading()) return;
+    // Nobody was waiting for an answer. A host who was waiting for the friend makes the room again, in OnUpdate; a
+    // guest whom the room service let go after a wrong code connects again with the next one.
+    if (!PopupManager::IsLoading()) return;
     PopupManager::DisableLoadingUI();
     PopupManager::OkPopUp("connected_failed");
     if (_making) Close();

@@ -102,7 +102,9 @@ void StartLoadingUI::OnJoined(bool success) {
     _loop = StartTask(MatchingLoop());
 }
 
+// Nothing more happens until Cancel, so the room service need not hold a place for us.
 void StartLoadingUI::GiveUp() {
+    RoomClient::Disconnect();
     PopupManager::DisableLoadingUI();
     _status->Key("wait_offline");
 }

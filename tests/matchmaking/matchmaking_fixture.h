@@ -29,6 +29,11 @@ protected:
         RoomClient::Nickname("");
         RoomClient::Connector([this] { return ++attempts, rooms ? rooms->Connect() : Unanswered(); });
         server.Wallet(me, {.coins = START_COINS});
+        ConnectOther();
+    }
+
+    /// Afresh, as the room service drops a client that waits long before it asks for a room.
+    void ConnectOther() {
         other.Connect(rooms->Connect(), NetworkManager::VERSION);
         RunFrames(5);
     }

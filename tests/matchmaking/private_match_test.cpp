@@ -64,6 +64,20 @@ TEST_F(PrivateMatch, AGuestIsToldWhatIsWrongWithACodeAndMayTryAnother) {
     EXPECT_EQ(attempts, 1);
 }
 
+TEST_F(PrivateMatch, AGuestMayTakeTheirTimeAndNeedNotMindTheCase) {
+    other.CreateRoom("Keeper", {.maxPlayers = 2, .properties = {{"ht", 1}}});
+    User::Click("JoinRoom/Button");
+    Enter("Wrong");
+    RunSeconds(0.5f);
+    User::Click("OkUI/Ok");
+    RunSeconds(RoomLimits::SEATING_SECONDS + 1);
+    EXPECT_EQ(PopupManager::GetCount(), 1);
+
+    Enter("keeper");
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_EQ(ObjectManager::LocalTeam(), TEAM_TYPE::AWAY);
+}
+
 TEST_F(PrivateMatch, ADroppedHostMakesTheRoomAgainAndClosingTheWindowEndsIt) {
     Host();
     RestartRooms();

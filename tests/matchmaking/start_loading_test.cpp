@@ -63,6 +63,7 @@ TEST_F(StartLoading, AHumanWhoJoinsJustAsTheWaitRunsOutGetsAMatchOfTwo) {
     // Held back, the news of the join is still on its way when the wait gives up.
     RunSeconds(14);
     RoomClient::Paused(true);
+    ConnectOther();
     other.JoinRandomRoom({});
     ASSERT_TRUE(RunUntil([&] { return other.InRoom(); }, 1));
     const ObjectId theirHuman = other.CurrentRoom().LocalId() * OBJECT_IDS_PER_PLAYER + 1;
@@ -100,7 +101,7 @@ TEST_F(StartLoading, AVideoPaysForTheFirstLeagueOnly) {
     UserManager::_matchAds = true;
     Search(HIGH);
     WaitInOwnRoom();
-    RunFrames(5);
+    ConnectOther();
     other.JoinRandomRoom({});
     ASSERT_TRUE(ReachesTheMatch());
     EXPECT_EQ(Spent(), HIGH_FEE);

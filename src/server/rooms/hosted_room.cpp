@@ -26,12 +26,13 @@ std::optional<RoomFailure> HostedRoom::WhyNotJoinable() const {
     return std::nullopt;
 }
 
-bool HostedRoom::Matches(const PropertyTable& filter) const {
-    const auto listedAs = [this](const PropertyTable::Entry& wanted) {
-        const RoomValue* value = _options.properties.Find(wanted.first);
-        return value && *value == wanted.second && std::ranges::count(_options.lobbyKeys, wanted.first) > 0;
-    };
-    return _options.visible && !WhyNotJoinable() && std::ranges::all_of(filter.entries, listedAs);
+std::optional<PropertyTable> HostedRoom::Listing() const {
+    if (!_options.visible || Empty() || WhyNotJoinable()) return std::nullopt;
+    PropertyTable listed;
+    for (const std::string& key : _options.lobbyKeys) {
+        if (const RoomValue* value = _options.properties.Find(key)) listed.Set(key, *value);
+    }
+    return listed;
 }
 
 PlayerId HostedRoom::Join(ClientId client, std::string nickname) {

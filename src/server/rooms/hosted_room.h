@@ -13,7 +13,8 @@ public:
     HostedRoom(RoomOutbox& outbox, std::string name, RoomOptions options);
 
     std::optional<RoomFailure> WhyNotJoinable() const;
-    bool Matches(const PropertyTable& filter) const;  // for a random join
+    /// The lobby properties by which a random join finds it, or nothing while it takes no random joiners.
+    std::optional<PropertyTable> Listing() const;
     bool Empty() const { return _members.empty(); }
     const RoomOptions& Options() const { return _options; }
 

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
+#include "protocol/cipher/secrets.h"
 
 namespace brimbo::server {
 namespace {
 
 // More than there can be clients, so only a pile of abandoned rooms reaches it.
 constexpr size_t MAX_ROOMS = 8000;
+// Sixty-four bits, so that nobody finds a room whose name they were not given.
+constexpr size_t MADE_NAME_DIGITS = 16;
 
 const std::string& VersionOfSeeker(const auto& client) {
     if (!client.gameVersion || client.room) throw BadMessage("asked for a room before the greeting or from inside one");
@@ -17,25 +21,48 @@ const std::string& VersionOfSeeker(const auto& client) {
 
 bool WithinLimits(const RoomOptions& options) {
     return options.maxPlayers >= 1 && options.maxPlayers <= RoomLimits::PLAYERS && options.emptyRoomMilliseconds >= 0 &&
-           options.emptyRoomMilliseconds <= RoomLimits::EMPTY_ROOM_MILLISECONDS;
+           options.emptyRoomMilliseconds <= RoomLimits::EMPTY_ROOM_MILLISECONDS &&
+           options.lobbyKeys.size() <= RoomLimits::LOBBY_KEYS;
+}
+
+// Finding or making a room costs the server far more than passing a message on.
+double CostOf(const msg::FromClient& message) {
+    const bool asksForRoom = std::holds_alternative<msg::CreateRoom>(message) ||
+                             std::holds_alternative<msg::JoinRoom>(message) ||
+                             std::holds_alternative<msg::JoinRandomRoom>(message);
+    return asksForRoom ? RoomLimits::ROOM_REQUEST_MESSAGES : 1;
+}
+
+// Nicknames are told apart ignoring case, and a friend's room is named after one.
+std::string Folded(const std::string& name) {
+    return Text::ToLower(name);
 }
 
 }  // namespace
 
 void RoomService::Advance(double now) {
     _now = now;
-    std::erase_if(_emptyUntil,
-                  [this](const auto& entry) { return entry.second <= _now && _rooms.erase(entry.first) > 0; });
+    for (const RoomKey& key : _emptyUntil.TakeDue(_now)) {
+        const auto room = _rooms.find(key);
+        _index.Unlist(room->second.serial);
+        _rooms.erase(room);
+    }
+    for (const ClientId id : _outsideUntil.TakeDue(_now)) {
+        Log::Debug("Rooms: dropping client {}, who stood outside a room for too long", id);
+        Drop(id);
+    }
 }
 
 void RoomService::OnConnected(ClientId client) {
     _clients[client].id = client;
+    _outsideUntil.Set(client, _now + RoomLimits::GREETING_SECONDS);
 }
 
 template <class InRoomMessage>
 void RoomService::Handle(Client& client, InRoomMessage message) {
     if (!client.room) throw BadMessage("not in a room");
     (*client.room)->second.room.Handle(client.player, std::move(message));
+    if constexpr (std::is_same_v<InRoomMessage, msg::UpdateRoom>) Relist(*client.room);
 }
 
 void RoomService::OnPacket(ClientId id, PacketView packet) {
@@ -43,25 +70,33 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
     if (entry == _clients.end()) return;
     Client& client = entry->second;
     try {
-        ChargeMessage(client);
-        std::visit([&](auto message) { Handle(client, std::move(message)); }, msg::DecodeFromClient(packet));
+        msg::FromClient message = msg::DecodeFromClient(packet);
+        ChargeMessage(client, CostOf(message));
+        std::visit([&](auto each) { Handle(client, std::move(each)); }, std::move(message));
     } catch (const BadMessage& breach) {
         Log::Warning("Rooms: dropping client {}: {}", id, breach.what());
-        OnDisconnected(id);
-        _outbox.Drop(id);
+        Drop(id);
     }
 }
 
 void RoomService::OnDisconnected(ClientId id) {
+    _outsideUntil.Clear(id);
     const auto entry = _clients.extract(id);
     if (entry.empty() || !entry.mapped().room) return;
-    auto& [key, listing] = **entry.mapped().room;
+    const auto room = *entry.mapped().room;
+    auto& [key, listing] = *room;
     listing.room.Leave(entry.mapped().player);
-    if (listing.room.Empty()) _emptyUntil[key] = _now + listing.room.Options().emptyRoomMilliseconds / 1000.0;
+    Relist(room);
+    if (listing.room.Empty()) _emptyUntil.Set(key, _now + listing.room.Options().emptyRoomMilliseconds / 1000.0);
 }
 
-void RoomService::ChargeMessage(Client& client) const {
-    client.creditUsedUntil = std::max(client.creditUsedUntil, _now) + 1 / RoomLimits::MESSAGES_PER_SECOND;
+void RoomService::Drop(ClientId id) {
+    OnDisconnected(id);
+    _outbox.Drop(id);
+}
+
+void RoomService::ChargeMessage(Client& client, double messages) const {
+    client.creditUsedUntil = std::max(client.creditUsedUntil, _now) + messages / RoomLimits::MESSAGES_PER_SECOND;
     if (client.creditUsedUntil - _now > RoomLimits::MESSAGE_BURST / RoomLimits::MESSAGES_PER_SECOND) {
         throw BadMessage("too many messages");
     }
@@ -73,6 +108,7 @@ void RoomService::Handle(Client& client, msg::Hello message) {
         throw BadMessage("speaks protocol " + std::to_string(message.protocolVersion));
     }
     client.gameVersion = std::move(message.gameVersion);
+    _outsideUntil.Set(client.id, _now + RoomLimits::SEATING_SECONDS);
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::Welcome{}}), Delivery::RELIABLE);
 }
 
@@ -87,7 +123,7 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
 
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
     const auto [room, isNew] =
-        _rooms.try_emplace({version, name}, Listing{{_outbox, name, std::move(message.options)}, ++_serial});
+        _rooms.try_emplace({version, Folded(name)}, Listing{{_outbox, name, std::move(message.options)}, ++_serial});
     if (!isNew) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::NAME_TAKEN, "A game of that name already exists"});
     }
@@ -95,7 +131,7 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
 }
 
 void RoomService::Handle(Client& client, msg::JoinRoom message) {
-    const auto room = _rooms.find({VersionOfSeeker(client), message.name});
+    const auto room = _rooms.find({VersionOfSeeker(client), Folded(message.name)});
     if (room == _rooms.end()) {
         return Refuse(client, msg::Attempt::JOIN, {RoomError::GAME_DOES_NOT_EXIST, "Game does not exist"});
     }
@@ -106,31 +142,29 @@ void RoomService::Handle(Client& client, msg::JoinRoom message) {
 // Whoever has waited longest gets the next opponent.
 void RoomService::Handle(Client& client, msg::JoinRandomRoom message) {
     const std::string& version = VersionOfSeeker(client);
-    auto oldest = _rooms.end();
-    for (auto each = _rooms.lower_bound({version, ""}); each != _rooms.end() && each->first.first == version; ++each) {
-        const auto& [room, serial] = each->second;
-        if (!room.Empty() && room.Matches(message.filter) &&
-            (oldest == _rooms.end() || serial < oldest->second.serial)) {
-            oldest = each;
-        }
-    }
-    if (oldest == _rooms.end()) {
-        return Refuse(client, msg::Attempt::JOIN_RANDOM, {RoomError::NO_MATCH, "No match found"});
-    }
-    Enter(client, oldest, std::move(message.nickname));
+    const auto name = _index.Oldest(version, message.filter);
+    if (!name) return Refuse(client, msg::Attempt::JOIN_RANDOM, {RoomError::NO_MATCH, "No match found"});
+    Enter(client, _rooms.find({version, *name}), std::move(message.nickname));
 }
 
-std::string RoomService::UnusedName(const std::string& gameVersion) {
+std::string RoomService::UnusedName(const std::string& gameVersion) const {
     std::string name;
-    do name = "#" + std::to_string(++_serial);
-    while (_rooms.contains({gameVersion, name}));
+    do name = "#" + SecureRandomHex(MADE_NAME_DIGITS);
+    while (_rooms.contains({gameVersion, Folded(name)}));
     return name;
 }
 
 void RoomService::Enter(Client& client, Rooms::iterator room, std::string nickname) {
-    _emptyUntil.erase(room->first);
+    _emptyUntil.Clear(room->first);
+    _outsideUntil.Clear(client.id);
     client.room = room;
     client.player = room->second.room.Join(client.id, std::move(nickname));
+    Relist(room);
+}
+
+void RoomService::Relist(Rooms::iterator room) {
+    const auto& [key, listing] = *room;
+    _index.List(listing.serial, key.first, key.second, listing.room.Listing());
 }
 
 void RoomService::Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure) {

@@ -2,17 +2,21 @@
 
 #include <unordered_map>
 
+#include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
+#include "server/rooms/room_index.h"
 
 namespace brimbo::server {
 
 /// The whole room server except its socket and its clock: it greets clients, finds or makes their rooms and hands
-/// their messages on. The same packets at the same times always give the same answers.
+/// their messages on. The same packets at the same times always give the same answers, but for the names that it
+/// makes up for rooms.
 class RoomService {
 public:
     explicit RoomService(RoomOutbox& outbox) : _outbox(outbox) {}
 
-    /// Sets the time, in seconds, and removes the rooms that have stood empty for long enough.
+    /// Sets the time, in seconds, and removes the rooms that have stood empty for long enough and the clients that
+    /// have stood outside a room for too long.
     void Advance(double now);
 
     void OnConnected(ClientId client);
@@ -23,11 +27,11 @@ public:
     size_t RoomCount() const { return _rooms.size(); }
 
 private:
-    using RoomKey = std::pair<std::string, std::string>;  // game version, name
+    using RoomKey = std::pair<std::string, std::string>;  // game version, name in lower case
 
     struct Listing {
         HostedRoom room;
-        uint64_t serial;  // in the order of creation
+        RoomIndex::Serial serial;
     };
     using Rooms = std::map<RoomKey, Listing>;
 
@@ -46,16 +50,20 @@ private:
     template <class InRoomMessage>
     void Handle(Client& client, InRoomMessage message);
 
-    void ChargeMessage(Client& client) const;
-    std::string UnusedName(const std::string& gameVersion);
+    void ChargeMessage(Client& client, double messages) const;
+    std::string UnusedName(const std::string& gameVersion) const;
     void Enter(Client& client, Rooms::iterator room, std::string nickname);
     void Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure);
+    void Relist(Rooms::iterator room);
+    void Drop(ClientId id);
 
     RoomOutbox& _outbox;
     std::unordered_map<ClientId, Client> _clients;
+    Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room
     Rooms _rooms;
-    std::map<RoomKey, double> _emptyUntil;
-    uint64_t _serial = 0;
+    RoomIndex _index;
+    Deadlines<RoomKey> _emptyUntil;
+    RoomIndex::Serial _serial = 0;
     double _now = 0;
 };
 

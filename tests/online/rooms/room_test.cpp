@@ -18,7 +18,6 @@ TEST_F(RoomTest, EachWayToFailAJoinHasItsCode) {
     RunFrames(1);
     EXPECT_THAT(third.Heard(), ElementsAre("join failed 1"));
 
-    Connect(third);
     RoomSession& seeker = third.session;
     const std::pair<std::function<void()>, const char*> attempts[] = {
         {[&] { seeker.JoinRoom("nowhere"); }, "join failed 32758"},
@@ -31,6 +30,7 @@ TEST_F(RoomTest, EachWayToFailAJoinHasItsCode) {
         {[&] { seeker.CreateRoom("mine", {}); }, "joined mine"},
     };
     for (const auto& [attempt, outcome] : attempts) {
+        Connect(third);
         attempt();
         Settle();
         EXPECT_THAT(third.Heard(), ElementsAre(outcome));

@@ -1,6 +1,9 @@
 // The server as a client that ignores the rules sees it. What honest clients see is tested with the client.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
+
 #include "protocol/rooms/room_messages.h"
 #include "server/rooms/local_room_server.h"
 
@@ -127,6 +130,120 @@ TEST(RoomService, PassesOnStateFromTheOwnerOnly) {
         ASSERT_EQ(states[0].second.objects.size(), 1u);
         EXPECT_EQ(states[0].second.objects[0].object, object);
     }
+}
+
+TEST(RoomService, LetsAClientStandOutsideARoomForAFewSecondsOnly) {
+    LocalRoomServer server;
+    Pair seated(server, "room");
+    const auto silent = server.Connect();
+    const auto slow = server.Connect();
+    RawClient refused(server);
+    refused.Send(msg::JoinRoom{"seeker", "nowhere"});
+    const auto passes = [&](float seconds) { seated.host.Take<msg::Call>(seconds); };
+    const auto open = [](const RoomLink& link) { return link.Status() == LinkStatus::OPEN; };
+
+    passes(3);
+    slow->Send(msg::Encode(msg::Hello{.gameVersion = "1"}), Delivery::RELIABLE);
+    passes(RoomLimits::GREETING_SECONDS - 3.1f);
+    EXPECT_TRUE(open(*silent) && open(*slow) && !refused.IsDropped());
+    passes(0.2f);
+    EXPECT_FALSE(open(*silent));
+    EXPECT_TRUE(refused.IsDropped());
+    passes(3 + RoomLimits::SEATING_SECONDS - RoomLimits::GREETING_SECONDS - 0.2f);
+    EXPECT_TRUE(open(*slow));
+    passes(0.2f);
+    EXPECT_FALSE(open(*slow));
+    EXPECT_FALSE(seated.host.IsDropped() || seated.guest.IsDropped());
+}
+
+TEST(RoomService, ChargesAskingForARoomFarMoreThanAMessage) {
+    LocalRoomServer server;
+    const auto asksAtOnce = [&](int count) {
+        RawClient seeker(server);
+        for (int i = 0; i < count; ++i) seeker.Send(msg::JoinRandomRoom{"seeker", {}});
+        return seeker.IsDropped();
+    };
+    const auto allowed = static_cast<int>(RoomLimits::MESSAGE_BURST / RoomLimits::ROOM_REQUEST_MESSAGES) - 1;
+    EXPECT_FALSE(asksAtOnce(allowed));
+    EXPECT_TRUE(asksAtOnce(allowed + 1));
+}
+
+// Which room each filter finds, among rooms that differ in one thing each.
+TEST(RoomService, ARandomJoinTakesTheOldestRoomThatItsFilterFinds) {
+    const auto options = [](RoomOptions options) {
+        options.maxPlayers = options.maxPlayers == 1 ? 1 : RoomLimits::PLAYERS;
+        if (options.properties.Empty()) options.properties = {{"gt", 0}, {"ml", 1}};
+        if (options.lobbyKeys.empty()) options.lobbyKeys = {"gt", "ml", "gt"};
+        return options;
+    };
+    const std::pair<const char*, RoomOptions> made[] = {
+        {"hidden", options({.visible = false})},
+        {"closed", options({.open = false})},
+        {"full", options({.maxPlayers = 1})},
+        {"gt only", options({.lobbyKeys = {"gt"}})},
+        {"short gt", options({.properties = {{"gt", int16_t{0}}, {"ml", 1}}})},
+        {"level two", options({.properties = {{"gt", 0}, {"ml", 2}}})},
+        {"level one", options({})},
+        {"level one too", options({})},
+        {"not a number", options({.properties = {{"gt", 0}, {"ml", std::nanf("")}}})},
+    };
+    LocalRoomServer server;
+    std::deque<RawClient> hosts;
+    for (const auto& [name, each] : made) hosts.emplace_back(server).Send(msg::CreateRoom{"host", name, each});
+
+    const auto finds = [&](PropertyTable filter) {
+        RawClient seeker(server);
+        seeker.Send(msg::JoinRandomRoom{"seeker", std::move(filter)});
+        const auto joined = seeker.Take<msg::Joined>();
+        return joined.empty() ? std::string("nothing") : joined[0].second.name;
+    };
+    EXPECT_EQ(finds({}), "gt only");
+    EXPECT_EQ(finds({{"gt", 0}}), "gt only");
+    EXPECT_EQ(finds({{"ml", 1}, {"gt", 0}}), "level one");
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 1}, {"gt", 0}}), "level one");
+    EXPECT_EQ(finds({{"ml", 1}}), "short gt");
+    EXPECT_EQ(finds({{"gt", int16_t{0}}}), "short gt");
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 2}}), "level two");
+    EXPECT_EQ(finds({{"ml", 1.0f}}), "nothing");
+    EXPECT_EQ(finds({{"ml", std::nanf("")}}), "nothing");
+    EXPECT_EQ(finds({{"gt", 0}, {"gt", 1}}), "nothing");
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 1}, {"x", 0}}), "nothing");
+
+    RawClient& levelTwo = hosts[5];
+    levelTwo.Send(msg::UpdateRoom{.properties = {{"ml", 1}}});
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 2}}), "nothing");
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 1}}), "level two");
+    levelTwo.Send(msg::UpdateRoom{.open = false});
+    EXPECT_EQ(finds({{"gt", 0}, {"ml", 1}}), "level one");
+}
+
+TEST(RoomService, RefusesMoreLobbyKeysThanItCanList) {
+    LocalRoomServer server;
+    RawClient host(server);
+    host.Send(msg::CreateRoom{"host", "room", {.lobbyKeys = {"a", "b", "c", "d", "e"}}});
+    const auto refused = host.Take<msg::JoinFailed>();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].second.failure.code, RoomError::BAD_REQUEST);
+}
+
+TEST(RoomService, NamesThatItMakesCannotBeGuessedAndAFriendsRoomIsFoundIgnoringCase) {
+    LocalRoomServer server;
+    const auto answer = [&](const msg::FromClient& request) {
+        RawClient client(server);
+        client.Send(request);
+        const auto joined = client.Take<msg::Joined>();
+        return joined.empty() ? std::string("refused") : joined[0].second.name;
+    };
+    const std::string made = answer(msg::CreateRoom{"host", "", {}});
+    EXPECT_EQ(made.size(), 17u);
+    EXPECT_TRUE(made.starts_with('#') && made.find_first_not_of("0123456789abcdef", 1) == std::string::npos);
+    EXPECT_NE(answer(msg::CreateRoom{"host", "", {}}), made);
+    EXPECT_EQ(answer(msg::JoinRoom{"stranger", "#1"}), "refused");
+
+    RawClient host(server);
+    host.Send(msg::CreateRoom{"HostHannah", "HostHannah", {}});
+    EXPECT_EQ(answer(msg::CreateRoom{"copycat", "HOSTHANNAH", {}}), "refused");
+    EXPECT_EQ(answer(msg::JoinRoom{"friend", "hosthannah"}), "HostHannah");
 }
 
 TEST(RoomService, RemovesARoomOnceItHasStoodEmptyForItsTime) {

@@ -1,0 +1,408 @@
+// A hostile neighbour against the rooms of the real brimbo-server, over loopback, while an honest player asks for
+// rooms and calls the backends. The attacker's peers come from many loopback addresses, each a socket of its own, and
+// whoever the server drops dials again at once. Prints a line of JSON for each attack.
+#include <arpa/inet.h>
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <deque>
+#include <map>
+#include <thread>
+
+#include "base/file.h"
+#include "base/program.h"
+#include "protocol/backend/economy_calls.h"
+#include "protocol/rooms/room_messages.h"
+#include "protocol/rooms/udp_host.h"
+#include "scenario/backend_caller.h"
+#include "scenario/measuring.h"
+#include "scenario/server_process.h"
+
+namespace brimbo {
+namespace {
+
+constexpr const char* GAME_VERSION = "1.3.2";
+constexpr double DIALS_PER_SECOND = 2000;
+constexpr double CONNECT_SECONDS = 4;  // as long as the game waits for a welcome
+constexpr int CONNECT_ATTEMPTS = 4;    // and as often as it tries
+constexpr double SETTLE_SECONDS = 30;  // at most, for the attacker to take what it can
+constexpr int HONEST_LEVEL = 1;
+constexpr int STRANGERS_LEVEL = 2;  // of the attacker's rooms
+constexpr int NOBODYS_LEVEL = 7;    // what the scanners ask for, so that every search finds nothing
+constexpr double BACKEND_CALL_SECONDS = 0.02;
+constexpr double JOIN_SPACING_SECONDS = 0.05;
+
+double Now() {
+    static const Stopwatch run;
+    return run.Seconds();
+}
+
+UdpAddress Loopback(uint32_t host) {
+    return {htonl(0x7F000000 + host), 0};
+}
+
+UdpAddress RoomsOf(const ServerAccess& access) {
+    const size_t colon = access.rooms.rfind(':');
+    const auto port = static_cast<uint16_t>(std::stoi(access.rooms.substr(colon + 1)));
+    return *UdpAddress::Resolve(access.rooms.substr(0, colon), port);
+}
+
+PropertyTable Lobby(int level) {
+    return {{"gt", 0}, {"ml", level}};
+}
+
+RoomOptions OpenRoom(int level) {
+    return {.maxPlayers = 2, .properties = Lobby(level), .lobbyKeys = {"gt", "ml"}};
+}
+
+void Send(UdpHost& host, UdpHost::Peer peer, const msg::FromClient& message) {
+    host.Send(peer, msg::Encode(message), Delivery::RELIABLE);
+}
+
+enum class Role { SILENT, GREETER, HOLDER, SCANNER };
+
+/// The attacker. Silent peers never greet, greeters never ask for a room, holders sit in rooms of their own and
+/// scanners keep asking for a random room that nobody has. Runs on a thread of its own.
+class Swarm {
+public:
+    Swarm(UdpAddress server, size_t perAddress, double asksPerSecond)  // by each scanner
+        : _server(server), _perAddress(perAddress), _asksPerSecond(asksPerSecond) {}
+
+    void Add(Role role, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (_peers.size() % _perAddress == 0) _sockets.push_back(std::make_unique<Socket>(*this, _sockets.size()));
+            _peers.push_back({role, _sockets.size() - 1});
+            _toDial.push_back(_peers.size() - 1);
+            if (role == Role::SCANNER) _scanners.push_back(_peers.size() - 1);
+        }
+        _askingSince = Now();
+    }
+
+    void Run(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            Dial();
+            Ask();
+            for (auto& socket : _sockets) socket->host.Service(0, *socket);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    }
+
+    size_t Addresses() const { return _sockets.size(); }
+
+    std::atomic<size_t> connected = 0;
+    std::atomic<size_t> inRooms = 0;
+    std::atomic<size_t> dropped = 0;
+    std::atomic<size_t> answers = 0;
+
+private:
+    struct Peer {
+        Role role;
+        size_t socket;
+        UdpHost::Peer slot = 0;
+        bool connected = false;
+        bool welcomed = false;
+        bool inRoom = false;
+    };
+
+    struct Socket final : UdpHost::Listener {
+        Socket(Swarm& swarm, size_t index)
+            : swarm(swarm),
+              host(Loopback(0x010000 + index + 1), 2 * swarm._perAddress, RoomLimits::SERVER_MESSAGE_BYTES) {}
+
+        void OnConnected(UdpHost::Peer peer) override { swarm.OnConnected(*this, bySlot.at(peer)); }
+        void OnPacket(UdpHost::Peer peer, PacketView packet) override {
+            swarm.OnPacket(*this, bySlot.at(peer), packet);
+        }
+        void OnDisconnected(UdpHost::Peer peer) override { swarm.OnDisconnected(bySlot.extract(peer).mapped()); }
+
+        Swarm& swarm;
+        UdpHost host;
+        std::map<UdpHost::Peer, size_t> bySlot;
+    };
+
+    void Dial() {
+        const auto due = static_cast<size_t>(std::max(0.0, (Now() - _dialledAt) * DIALS_PER_SECOND)) + 1;
+        for (size_t i = 0; i < due && !_toDial.empty(); ++i) {
+            Peer& peer = _peers[_toDial.front()];
+            Socket& socket = *_sockets[peer.socket];
+            peer.slot = socket.host.Connect(_server);
+            socket.bySlot[peer.slot] = _toDial.front();
+            _toDial.pop_front();
+        }
+        _dialledAt = Now();
+    }
+
+    // In turn, and without waiting for the answers.
+    void Ask() {
+        const auto due = static_cast<size_t>((Now() - _askingSince) * _asksPerSecond * _scanners.size());
+        for (size_t tried = 0; _asked < due && tried < _scanners.size(); ++tried) {
+            Peer& peer = _peers[_scanners[_nextScanner++ % _scanners.size()]];
+            if (!peer.welcomed) continue;
+            ++_asked;
+            Send(_sockets[peer.socket]->host, peer.slot, msg::JoinRandomRoom{"scanner", Lobby(NOBODYS_LEVEL)});
+        }
+        _asked = std::max(_asked, due - std::min(due, _scanners.size()));  // no more than a round behind
+    }
+
+    void OnConnected(Socket& socket, size_t index) {
+        Peer& peer = _peers[index];
+        peer.connected = true;
+        ++connected;
+        if (peer.role != Role::SILENT) Send(socket.host, peer.slot, msg::Hello{.gameVersion = GAME_VERSION});
+    }
+
+    void OnPacket(Socket& socket, size_t index, PacketView packet) {
+        Peer& peer = _peers[index];
+        const auto body = msg::DecodeFromServer(packet).body;
+        if (std::holds_alternative<msg::Welcome>(body)) {
+            peer.welcomed = true;
+            if (peer.role == Role::HOLDER) {
+                Send(socket.host, peer.slot, msg::CreateRoom{"holder", "", OpenRoom(STRANGERS_LEVEL)});
+            }
+        } else if (std::holds_alternative<msg::Joined>(body)) {
+            peer.inRoom = true;
+            ++inRooms;
+        } else if (std::holds_alternative<msg::JoinFailed>(body) && peer.role == Role::SCANNER) {
+            ++answers;
+        }
+    }
+
+    void OnDisconnected(size_t index) {
+        Peer& peer = _peers[index];
+        connected -= peer.connected ? 1 : 0;
+        inRooms -= peer.inRoom ? 1 : 0;
+        dropped += peer.connected ? 1 : 0;
+        peer = {peer.role, peer.socket};
+        _toDial.push_back(index);
+    }
+
+    UdpAddress _server;
+    size_t _perAddress;
+    double _asksPerSecond;
+    std::vector<std::unique_ptr<Socket>> _sockets;
+    std::vector<Peer> _peers;
+    std::deque<size_t> _toDial;
+    double _dialledAt = Now();
+    std::vector<size_t> _scanners;
+    size_t _nextScanner = 0;
+    double _askingSince = Now();
+    size_t _asked = 0;
+};
+
+/// An honest player, on 127.0.0.1 from the main thread, who goes the game's way into a room: a random join first,
+/// and a room of its own when that finds nothing.
+class Honest final : UdpHost::Listener {
+public:
+    explicit Honest(UdpAddress server) : _server(server), _host(Loopback(1), 8, RoomLimits::SERVER_MESSAGE_BYTES) {}
+
+    /// Connected, greeted and in a room, trying as often as the game does: the seconds that took, or nothing.
+    std::optional<double> ReachRoom() {
+        const double start = Now();
+        for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
+            const Visit& visit = Go(true, CONNECT_SECONDS);
+            if (visit.step == Step::IN_ROOM) return Leave(visit), Now() - start;
+            Leave(visit);
+        }
+        return std::nullopt;
+    }
+
+    /// A room that random joins find, for as long as this lives.
+    void Host() {
+        if (Go(false, CONNECT_SECONDS).step != Step::IN_ROOM) throw std::runtime_error("the honest host got no room");
+    }
+
+    /// From asking for a random room to the server's answer.
+    std::optional<double> JoinRandom() {
+        const Visit& visit = Go(true, CONNECT_SECONDS);
+        const std::optional<double> wait =
+            visit.answeredAt ? std::optional(*visit.answeredAt - visit.askedAt) : std::nullopt;
+        Leave(visit);
+        return wait;
+    }
+
+private:
+    enum class Step { CONNECTING, GREETING, ASKING, IN_ROOM, GONE };
+
+    struct Visit {
+        bool random;
+        Step step = Step::CONNECTING;
+        double askedAt = 0;
+        std::optional<double> answeredAt;
+    };
+
+    const Visit& Go(bool random, double patience) {
+        const UdpHost::Peer peer = _host.Connect(_server);
+        Visit& visit = _visits[peer] = {random};
+        const double start = Now();
+        while (visit.step != Step::IN_ROOM && visit.step != Step::GONE && Now() < start + patience) {
+            _host.Service(1, *this);
+        }
+        return visit;
+    }
+
+    void Leave(const Visit& visit) {
+        const auto entry = std::ranges::find_if(_visits, [&](const auto& each) { return &each.second == &visit; });
+        if (entry->second.step != Step::GONE) _host.Drop(entry->first);
+        _visits.erase(entry);
+        _host.Flush();
+    }
+
+    void OnConnected(UdpHost::Peer peer) override {
+        if (!_visits.contains(peer)) return;
+        _visits[peer].step = Step::GREETING;
+        Send(_host, peer, msg::Hello{.gameVersion = GAME_VERSION});
+    }
+
+    void OnPacket(UdpHost::Peer peer, PacketView packet) override {
+        if (!_visits.contains(peer)) return;
+        Visit& visit = _visits[peer];
+        const auto body = msg::DecodeFromServer(packet).body;
+        if (std::holds_alternative<msg::Welcome>(body)) {
+            visit.step = Step::ASKING;
+            visit.askedAt = Now();
+            if (visit.random) return Send(_host, peer, msg::JoinRandomRoom{"honest", Lobby(HONEST_LEVEL)});
+            Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
+        } else if (const auto* failed = std::get_if<msg::JoinFailed>(&body)) {
+            if (!visit.answeredAt) visit.answeredAt = Now();
+            if (failed->attempt == msg::Attempt::JOIN_RANDOM) {
+                Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
+            }
+        } else if (std::holds_alternative<msg::Joined>(body)) {
+            if (!visit.answeredAt) visit.answeredAt = Now();
+            visit.step = Step::IN_ROOM;
+        }
+    }
+
+    void OnDisconnected(UdpHost::Peer peer) override {
+        if (const auto visit = _visits.find(peer); visit != _visits.end()) visit->second.step = Step::GONE;
+    }
+
+    UdpAddress _server;
+    UdpHost _host;
+    std::map<UdpHost::Peer, Visit> _visits;
+};
+
+/// An honest player who calls the game backend all along, on a thread of its own.
+class BackendUser {
+public:
+    explicit BackendUser(const ServerAccess& access) : _caller(access) {
+        _caller.Join("HONEST-NEIGHBOUR");
+        _thread = std::jthread([this](const std::stop_token& stop) { Call(stop); });
+    }
+
+    /// Stops it, and returns the 99th percentile of its calls in milliseconds.
+    double P99() {
+        _thread.request_stop();
+        _thread.join();
+        return Percentile(_latenciesMs, 99);
+    }
+
+private:
+    void Call(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const Stopwatch call;
+            _caller.Try(backend::AddCurrency{{backend::COIN_CURRENCY, 1}});
+            _latenciesMs.push_back(call.Milliseconds());
+            std::this_thread::sleep_for(std::chrono::duration<double>(BACKEND_CALL_SECONDS));
+        }
+    }
+
+    BackendCaller _caller;
+    std::vector<double> _latenciesMs;
+    std::jthread _thread;
+};
+
+void AwaitSwarm(const std::function<bool()>& settled, double seconds) {
+    const double start = Now();
+    while (!settled() && Now() < start + seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+// 4,000 completed connections, half of which never greet and half never ask for a room.
+bool IdleConnections(size_t peers, size_t perAddress) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
+    swarm.Add(Role::SILENT, peers / 2);
+    swarm.Add(Role::GREETER, peers - peers / 2);
+    BackendUser backend(server.Access());
+    std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
+    AwaitSwarm([&] { return swarm.connected >= peers; }, static_cast<double>(peers) / DIALS_PER_SECOND + 2);
+    const size_t held = swarm.connected;
+
+    Honest honest(RoomsOf(server.Access()));
+    const std::optional<double> reached = honest.ReachRoom();
+    fmt::print(R"({{"attack":"idle connections","peers":{},"addresses":{},"held":{},"dropped_by_server":{},)"
+               R"("honest_in_room":{},"honest_room_s":{:.2f},"backend_ms_p99":{:.2f}}})"
+               "\n",
+               peers, swarm.Addresses(), held, swarm.dropped.load(), reached.has_value(),
+               reached.value_or(CONNECT_ATTEMPTS * CONNECT_SECONDS), backend.P99());
+    return reached.has_value();
+}
+
+// Rooms by the thousand, and clients that ask for a random room that none of them matches.
+bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAddress, double seconds) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    Swarm swarm(RoomsOf(server.Access()), perAddress, asksPerSecond);
+    swarm.Add(Role::HOLDER, rooms);
+    std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
+    AwaitSwarm([&] { return swarm.inRooms >= rooms; }, SETTLE_SECONDS);
+    const size_t held = swarm.inRooms;
+    attack = {};
+    swarm.Add(Role::SCANNER, scanners);
+    BackendUser backend(server.Access());
+    attack = std::jthread([&](const std::stop_token& stop) { swarm.Run(stop); });
+
+    Honest host(RoomsOf(server.Access()));
+    host.Host();
+    Honest guest(RoomsOf(server.Access()));
+    std::vector<double> waits;
+    const double start = Now();
+    size_t unanswered = 0;
+    for (; Now() < start + seconds; std::this_thread::sleep_for(std::chrono::duration<double>(JOIN_SPACING_SECONDS))) {
+        const auto wait = guest.JoinRandom();
+        wait ? waits.push_back(*wait * 1000) : void(++unanswered);
+    }
+    const double answersPerSecond = static_cast<double>(swarm.answers) / (Now() - start);
+    const double p99 = Percentile(waits, 99);
+    fmt::print(R"({{"attack":"scanners","rooms":{},"scanners":{},"addresses":{},"scans_answered_per_second":{:.0f},)"
+               R"("dropped_by_server":{},"joins":{},"unanswered":{},"join_ms_p50":{:.2f},"join_ms_p99":{:.2f},)"
+               R"("join_ms_max":{:.2f},"backend_ms_p99":{:.2f}}})"
+               "\n",
+               held, scanners, swarm.Addresses(), answersPerSecond, swarm.dropped.load(), waits.size(), unanswered,
+               Percentile(waits, 50), p99, Percentile(waits, 100), backend.P99());
+    return unanswered == 0 && p99 < 50;
+}
+
+int Run(int argc, char** argv) {
+    CLI::App app("Attacks the real server's rooms while an honest player plays, and prints a line of JSON for each.");
+    size_t idlers = 4000;
+    size_t rooms = 3500;
+    size_t scanners = 100;
+    double asks = 150;
+    size_t idlePerAddress = 4000;
+    size_t perAddress = 8;
+    double seconds = 10;
+    app.add_option("--idlers", idlers, "Connections that never greet or never ask")->capture_default_str();
+    app.add_option("--rooms", rooms, "The attacker's rooms")->capture_default_str();
+    app.add_option("--scanners", scanners, "Clients asking for random rooms")->capture_default_str();
+    app.add_option("--asks", asks, "Random joins a second by each of them")->capture_default_str();
+    app.add_option("--idlers-per-address", idlePerAddress, "The idle connections on each loopback address")
+        ->check(CLI::Range(1, 4000))
+        ->capture_default_str();
+    app.add_option("--per-address", perAddress, "The scanners and their rooms on each loopback address")
+        ->check(CLI::Range(1, 4000))
+        ->capture_default_str();
+    app.add_option("--seconds", seconds, "How long the honest player joins")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+    const bool idle = IdleConnections(idlers, idlePerAddress);
+    const bool scans = Scanners(rooms, scanners, asks, perAddress, seconds);
+    return idle && scans ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace brimbo
+
+int main(int argc, char** argv) {
+    return brimbo::RunProgram("brimbo-hostile-rooms", [=] { return brimbo::Run(argc, argv); });
+}
