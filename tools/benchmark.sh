@@ -90,4 +90,15 @@ row "... the same during 4,000 connects a second, ms" "$(attack "connect flood" 
 row "... honest tries refused during the flood" "$(attack "connect flood" honest_refused)" '<=' 0
 row "... peers that one address holds, of 64 tried" "$(attack "peers from one address" connected)" '<=' 8
 
+# A hostile neighbour: rooms
+idle='map(select(.attack == "idle connections"))[0]'
+scans='map(select(.attack == "scanners"))[0]'
+measure brimbo-hostile-rooms
+row "4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
+    "$idle.honest_room_s // 1e9" '<=' 3
+row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
+row "3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
+    "$scans.join_ms_p99 // 1e9" '<' 50
+row "... the honest player's backend calls p99, ms" "$scans.backend_ms_p99"
+
 exit $missed

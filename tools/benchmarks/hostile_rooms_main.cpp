@@ -380,7 +380,7 @@ int Run(int argc, char** argv) {
     size_t rooms = 3500;
     size_t scanners = 100;
     double asks = 150;
-    size_t idlePerAddress = 4000;
+    size_t idlePerAddress = 8;
     size_t perAddress = 8;
     double seconds = 10;
     app.add_option("--idlers", idlers, "Connections that never greet or never ask")->capture_default_str();

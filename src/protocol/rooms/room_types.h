@@ -36,7 +36,7 @@ struct RoomLimits {
     static constexpr double MESSAGE_BURST = 1000;         // what piles up behind a stalled connection
     static constexpr double ROOM_REQUEST_MESSAGES = 200;  // what asking for a room costs; the game asks twice at most
     static constexpr size_t LOBBY_KEYS = 4;
-    static constexpr double GREETING_SECONDS = 5;  // from connecting; the game gives up on a welcome after 4
+    static constexpr double GREETING_SECONDS = 4;  // from connecting; the game gives up on a welcome after 4 too
     static constexpr double SEATING_SECONDS = 5;   // from the greeting to being in a room; the game asks at once
 };
 
