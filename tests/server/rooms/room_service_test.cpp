@@ -148,8 +148,11 @@ TEST(RoomService, LetsAClientStandOutsideARoomForAFewSecondsOnly) {
     EXPECT_TRUE(open(*silent) && open(*slow) && !refused.IsDropped());
     passes(0.2f);
     EXPECT_FALSE(open(*silent));
+    passes(RoomLimits::SEATING_SECONDS - RoomLimits::GREETING_SECONDS - 0.2f);
+    EXPECT_FALSE(refused.IsDropped());
+    passes(0.2f);
     EXPECT_TRUE(refused.IsDropped());
-    passes(3 + RoomLimits::SEATING_SECONDS - RoomLimits::GREETING_SECONDS - 0.2f);
+    passes(2.8f);
     EXPECT_TRUE(open(*slow));
     passes(0.2f);
     EXPECT_FALSE(open(*slow));
