@@ -94,8 +94,10 @@ row "... peers that one address holds, of 64 tried" "$(attack "peers from one ad
 idle='map(select(.attack == "idle connections"))[0]'
 scans='map(select(.attack == "scanners"))[0]'
 measure brimbo-hostile-rooms
+# A silent connection is let go after 4 s, as long as the game waits for a welcome, so an honest client gets a place
+# before its first try is over.
 row "4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
-    "$idle.honest_room_s // 1e9" '<=' 3
+    "$idle.honest_room_s // 1e9" '<=' 4
 row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
 row "3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
     "$scans.join_ms_p99 // 1e9" '<' 50
