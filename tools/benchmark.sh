@@ -80,4 +80,14 @@ row "An online match: a player's traffic either way, B/s" "$busiest" '<=' 4000
 measure brimbo-match-benchmark --poor
 row "... at 150 ms with jitter and 5% loss, B/s" "$busiest" '<=' 4000
 
+# A hostile neighbour: accounts
+measure brimbo-hostile-accounts
+row "One address making accounts and filling them for 15 s: database growth, MB" last.db_growth_mb '<' 20
+row "... accounts it made" last.accounts
+row "... honest calls that failed meanwhile" last.honest_errors '==' 0
+row "Five wrong passwords from one address, then the owner's right one from another: signed in (1 is yes)" \
+    'if last.owner_after_stranger == "signed in" then 1 else 0 end' '==' 1
+row "An unknown login, median, ms" last.unknown_login_ms
+row "... a wrong password, median, ms" last.wrong_password_ms
+
 exit $missed

@@ -122,8 +122,10 @@ struct Timing {
 
 // A few tries on each of several accounts, so that no limit answers in place of the password check.
 Timing UnknownAgainstWrong(const ServerAccess& server) {
-    BackendCaller setUp(server, Address(22));
-    for (int account = 0; account < TIMED_ACCOUNTS; ++account) GivePassword(setUp, fmt::format("timed{}", account));
+    for (int account = 0; account < TIMED_ACCOUNTS; ++account) {
+        BackendCaller owner(server, Address(30 + account));
+        GivePassword(owner, fmt::format("timed{}", account));
+    }
     BackendCaller prober(server, Address(4));
     std::vector<double> unknown;
     std::vector<double> wrong;
