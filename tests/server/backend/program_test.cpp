@@ -10,6 +10,7 @@
 #include "scenario/test_server.h"
 #include "server/server_home.h"
 #include "server/store/gifts.h"
+#include "server/store/players.h"
 
 namespace brimbo::backend {
 namespace {
@@ -98,6 +99,19 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
     File::Write(damaged.Path() / "identity.pem", "rubbish");
     EXPECT_THROW(server::GameServer({.home = damaged.Path()}), std::runtime_error);
     EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
+}
+
+TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
+    const TemporaryFolder home;
+    const std::filesystem::path file = server::ServerHome(home.Path()).Database();
+    server::Store(file).Transact([](server::Transaction& db) {
+        db.Run("DROP TABLE totals");
+        db.Run("PRAGMA user_version = 1");
+        const std::string player = server::CreatePlayer(db);
+        db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
+    });
+    server::Store(file).Transact(
+        [](server::Transaction& db) { EXPECT_EQ(server::StoredUserDataBytes(db), 6 + 3 + 4 + 6); });
 }
 
 TEST(ServerTrust, AClientTalksOnlyToTheCertificateAndHostOfItsSettings) {
