@@ -11,17 +11,19 @@ int64_t TokenBuckets::Level(const Bucket& bucket, int64_t now) const {
     return std::min(Capacity(), bucket.tokens + std::max<int64_t>(now - bucket.at, 0));
 }
 
-bool TokenBuckets::MakeRoom(int64_t now) {
-    if (_buckets.size() < _maxKeys) return true;
+// Full buckets go first. Should that not be enough, a quarter of the others are forgotten at random: that can only let
+// their keys through sooner, where refusing new keys would let a flood of them lock everyone else out.
+void TokenBuckets::MakeRoom(int64_t now) {
+    if (_buckets.size() < _maxKeys) return;
     std::erase_if(_buckets, [&](const auto& entry) { return Level(entry.second, now) == Capacity(); });
-    return _buckets.size() < _maxKeys;
+    while (_buckets.size() > _maxKeys - _maxKeys / 4 - 1) _buckets.erase(_buckets.begin());
 }
 
 bool TokenBuckets::Take(const std::string& key, int64_t now) {
     const std::scoped_lock lock(_lock);
     auto found = _buckets.find(key);
     if (found == _buckets.end()) {
-        if (!MakeRoom(now)) return false;
+        MakeRoom(now);
         found = _buckets.emplace(key, Bucket{Capacity(), now}).first;
     }
     Bucket& bucket = found->second;

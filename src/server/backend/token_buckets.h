@@ -16,8 +16,7 @@ struct Rate {
 };
 
 /// A token bucket for each key, the usual form of a rate limit. A bucket that has filled up again is as good as none,
-/// so those are forgotten when the keys reach their bound; a new key beyond it is refused. Times are ticks, and
-/// everything is safe on any thread.
+/// so those are forgotten when the keys reach their bound. Times are ticks, and everything is safe on any thread.
 class TokenBuckets {
 public:
     explicit TokenBuckets(Rate rate, size_t maxKeys = DEFAULT_MAX_KEYS);
@@ -39,7 +38,7 @@ private:
 
     int64_t Capacity() const { return _rate.burst * _rate.every; }
     int64_t Level(const Bucket& bucket, int64_t now) const;
-    bool MakeRoom(int64_t now);
+    void MakeRoom(int64_t now);
 
     Rate _rate;
     size_t _maxKeys;

@@ -16,10 +16,11 @@ TEST(TokenBuckets, RefillAtTheirRateAndHoldABoundedNumberOfKeys) {
     EXPECT_FALSE(buckets.Take("a", 5));  // a clock that steps back gives nothing
 
     EXPECT_TRUE(buckets.Take("b", 10));
-    EXPECT_FALSE(buckets.Take("c", 10));  // every key is in use
-    EXPECT_TRUE(buckets.Take("c", 30));   // "a" and "b" have filled up again, and are forgotten
+    EXPECT_TRUE(buckets.Take("c", 10));  // beyond the bound others are forgotten, rather than new keys refused
+    EXPECT_TRUE(buckets.Take("c", 10));
+    EXPECT_FALSE(buckets.Take("c", 10));
     buckets.Reset("c");
-    EXPECT_TRUE(buckets.Take("c", 30) && buckets.Take("c", 30));
+    EXPECT_TRUE(buckets.Take("c", 10) && buckets.Take("c", 10));
 }
 
 }  // namespace
