@@ -102,5 +102,14 @@ row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
 row "3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
     "$scans.join_ms_p99 // 1e9" '<' 50
 row "... the honest player's backend calls p99, ms" "$scans.backend_ms_p99"
+# A hostile neighbour: accounts
+measure brimbo-hostile-accounts
+row "One address making accounts and filling them for 15 s: database growth, MB" last.db_growth_mb '<' 20
+row "... accounts it made" last.accounts
+row "... honest calls that failed meanwhile" last.honest_errors '==' 0
+row "Five wrong passwords from one address, then the owner's right one from another: signed in (1 is yes)" \
+    'if last.owner_after_stranger == "signed in" then 1 else 0 end' '==' 1
+row "An unknown login, median, ms" last.unknown_login_ms
+row "... a wrong password, median, ms" last.wrong_password_ms
 
 exit $missed

@@ -15,10 +15,12 @@ namespace {
 
 constexpr int DEFAULT_PORT = 7447;
 constexpr int MAX_PORT = 65535;
+constexpr int64_t BYTES_PER_MB = 1'000'000;
 
 struct Arguments {
     ServerOptions server{.port = DEFAULT_PORT, .connections = 128, .roomClients = 4000};
-    std::string player;
+    std::optional<std::string> code;
+    std::string name;
     bool everyone = false;
     std::string message;
     Gift gift;
@@ -65,6 +67,33 @@ void AddGiftOptions(CLI::App& command, Gift& gift) {
         ->type_name("SKIN:COUNT");
 }
 
+// Exactly one of --code and --name, and --all where it is given.
+void AddRecipient(CLI::App& command, Arguments& args, bool everyone) {
+    CLI::App& recipient = *command.add_option_group("player")->require_option(1);
+    recipient.add_option("--code", args.code, "The player code in their options window");
+    recipient.add_option("--name", args.name, "Their display name, in any letter case");
+    if (everyone) recipient.add_flag("--all", args.everyone, "Every player who has an account now");
+}
+
+WhichPlayer RecipientOf(const Arguments& args) {
+    if (args.code) return PlayerCode{*args.code};
+    return PlayerName{args.name};
+}
+
+void AddLimits(CLI::App& command, BackendLimits& limits) {
+    command
+        .add_option("--new-accounts", limits.newAccounts.burst,
+                    "Accounts that one address can make at once; it gets one more every 10 minutes")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    command
+        .add_option_function<int64_t>(
+            "--user-data-mb", [&limits](int64_t megabytes) { limits.userDataBytes = megabytes * BYTES_PER_MB; },
+            "What all players' saved data may take together")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(limits.userDataBytes / BYTES_PER_MB));
+}
+
 void AddServe(CLI::App& app, Arguments& args) {
     CLI::App& command = AddCommand(app, args, "serve", "Run the rooms and both backends until SIGINT or SIGTERM");
     command.add_option("--host", args.server.host, "The name or IPv4 address that players connect to")
@@ -72,14 +101,13 @@ void AddServe(CLI::App& app, Arguments& args) {
     command.add_option("--port", args.server.port, "TCP for the backends and UDP for the rooms; 0 takes free ones")
         ->check(CLI::Range(0, MAX_PORT))
         ->capture_default_str();
+    AddLimits(command, args.server.limits);
     command.callback([&args] { Serve(args.server); });
 }
 
 void AddMail(CLI::App& app, Arguments& args) {
     CLI::App& command = AddCommand(app, args, "mail", "Send a mail with coins, gems, a box or one skin's cards");
-    CLI::App& recipient = *command.add_option_group("recipient")->require_option(1);
-    recipient.add_option("--player", args.player, "A player's id or display name");
-    recipient.add_flag("--all", args.everyone, "Every player who has an account now");
+    AddRecipient(command, args, true);
     command.add_option("--message", args.message, "The mail's title");
     AddGiftOptions(command, args.gift);
     command.add_option("--box", args.gift.box, "A box to give, like world_box");
@@ -88,7 +116,7 @@ void AddMail(CLI::App& app, Arguments& args) {
         if (args.everyone) {
             fmt::print("sent to {} players\n", desk.SendMailToAll(args.gift, args.message));
         } else {
-            fmt::print("{}\n", desk.SendMail(args.player, args.gift, args.message));
+            fmt::print("{}\n", desk.SendMail(RecipientOf(args), args.gift, args.message));
         }
     });
 }
@@ -104,9 +132,9 @@ void AddCoupon(CLI::App& app, Arguments& args) {
 
 void AddBan(CLI::App& app, Arguments& args) {
     CLI::App& command = AddCommand(app, args, "ban", "Ban a player, or lift a ban");
-    command.add_option("--player", args.player, "A player's id or display name")->required();
+    AddRecipient(command, args, false);
     command.add_flag("--lift", args.lift, "Let the player back in");
-    command.callback([&args] { OperatorDesk(args.server.home).Ban(args.player, !args.lift); });
+    command.callback([&args] { OperatorDesk(args.server.home).Ban(RecipientOf(args), !args.lift); });
 }
 
 void AddMinVersion(CLI::App& app, Arguments& args) {

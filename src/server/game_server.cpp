@@ -26,7 +26,7 @@ struct GameServer::Services {
         : admit(options.admit),
           home(options.home),
           store(home.Database()),
-          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock),
+          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits),
           maker(store, home.PassPhrase()),
           https({InterfaceFor(options.host), options.port, options.connections,
                  IssueHostCertificate(home.Identity(), options.host)},

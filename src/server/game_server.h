@@ -7,6 +7,7 @@
 
 #include "base/date_time.h"
 #include "protocol/backend/server_access.h"
+#include "server/backend/backend_limits.h"
 
 namespace brimbo::server {
 
@@ -19,6 +20,7 @@ struct ServerOptions {
     /// The defaults suit one player, in the game's own process.
     int connections = 4;
     int roomClients = 16;
+    BackendLimits limits;
 
     // Both are called on the server's threads.
     std::function<DateTime()> clock = DateTime::UtcNow;

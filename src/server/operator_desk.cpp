@@ -27,11 +27,20 @@ std::filesystem::path ExistingDatabase(const std::filesystem::path& home) {
     return ServerHome::DatabaseIn(home);
 }
 
-std::string FindPlayer(Transaction& db, const std::string& idOrName) {
-    if (PlayerExists(db, idOrName)) return idOrName;
-    const std::optional<std::string> named = PlayerNamed(db, idOrName);
-    Insist(named.has_value(), "no player has the id or name \"" + idOrName + "\"");
+std::string FindPlayer(Transaction& db, const PlayerCode& player) {
+    const std::string code = Text::ToUpper(player.code);
+    Insist(PlayerExists(db, code), "no player has the code \"" + player.code + "\"");
+    return code;
+}
+
+std::string FindPlayer(Transaction& db, const PlayerName& player) {
+    const std::optional<std::string> named = PlayerNamed(db, player.name);
+    Insist(named.has_value(), "no player has the name \"" + player.name + "\"");
     return *named;
+}
+
+std::string FindPlayer(Transaction& db, const WhichPlayer& player) {
+    return std::visit([&](const auto& which) { return FindPlayer(db, which); }, player);
 }
 
 size_t CountKinds(const Gift& gift) {
@@ -48,7 +57,7 @@ void CheckMessage(const std::string& message) {
 OperatorDesk::OperatorDesk(const std::filesystem::path& home)
     : _catalog(Catalog::Shipped()), _store(ExistingDatabase(home)) {}
 
-std::string OperatorDesk::SendMail(const std::string& player, const Gift& gift, const std::string& message) {
+std::string OperatorDesk::SendMail(const WhichPlayer& player, const Gift& gift, const std::string& message) {
     CheckMessage(message);
     const std::string item = MailItem(gift);
     return _store.Transact([&](Transaction& db) { return AddMail(db, FindPlayer(db, player), message, item); });
@@ -76,7 +85,7 @@ std::string OperatorDesk::AddCoupon(CouponTerms terms, const Gift& gift) {
     return terms.code;
 }
 
-void OperatorDesk::Ban(const std::string& player, bool banned) {
+void OperatorDesk::Ban(const WhichPlayer& player, bool banned) {
     _store.Transact([&](Transaction& db) { WriteBanned(db, FindPlayer(db, player), banned); });
 }
 

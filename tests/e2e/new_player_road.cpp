@@ -133,7 +133,7 @@ void CollectLobbyRewards() {
 
 void CollectMail(server::OperatorDesk& desk) {
     const server::Gift gifts[] = {{.gems = 300}, {.cards = {{"shootdoll", 2}}}, {.box = "world_box"}};
-    for (const server::Gift& gift : gifts) desk.SendMail(ServerManager::UserID(), gift);
+    for (const server::Gift& gift : gifts) desk.SendMail(server::PlayerCode{ServerManager::UserID()}, gift);
     Click({"HUD/Mail", "Receive", "Receive", "Receive"});
     GoBack();
 }

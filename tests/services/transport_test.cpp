@@ -130,7 +130,7 @@ struct Nuvel : testing::Test {
 };
 
 TEST_F(Nuvel, ReachesAllFiveFunctions) {
-    const std::string mail = online.server.Desk().SendMail(me, {.box = "super_box"});
+    const std::string mail = online.server.Desk().SendMail(server::PlayerCode{me}, {.box = "super_box"});
     online.server.Desk().AddCoupon({.code = "GO"}, {.gems = 5});
     const auto expect = [&](const char* text) {
         EXPECT_THAT(answers.Await(), ElementsAre(Pair(true, HasSubstr(text))));

@@ -46,7 +46,11 @@ void Play(BackendCaller& caller, Player& player, double seconds) {
 std::vector<Player> Load(const ServerAccess& server, int clients, double seconds) {
     std::vector<Player> players(clients);
     std::deque<BackendCaller> callers;
-    for (int i = 0; i < clients; ++i) players[i].id = callers.emplace_back(server).Join(fmt::format("ZOT-{}", i));
+    // Each from an address of its own, as players are.
+    for (int i = 0; i < clients; ++i) {
+        players[i].id = callers.emplace_back(server, fmt::format("127.0.{}.{}", 1 + i / 250, 1 + i % 250))
+                            .Join(fmt::format("ZOT-{}", i));
+    }
 
     std::vector<std::jthread> threads(clients);
     for (int i = 0; i < clients; ++i)

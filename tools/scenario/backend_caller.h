@@ -6,9 +6,11 @@
 namespace brimbo {
 
 /// A player without a game: one connection to the game backend, whose calls block. Any number can run on threads.
+/// On loopback each may come from an address of its own, such as 127.0.0.2.
 class BackendCaller {
 public:
-    explicit BackendCaller(ServerAccess server) : _server(std::move(server)) {}
+    explicit BackendCaller(ServerAccess server, std::string sourceAddress = "")
+        : _server(std::move(server)), _sourceAddress(std::move(sourceAddress)) {}
 
     /// A sign-in's ticket is kept for the calls after it.
     template <class Call>
@@ -42,13 +44,16 @@ public:
     }
 
     HttpResponse Post(std::string_view name, std::string body) {
-        return _client.Send(BackendRequest(_server, ticket, name, std::move(body)));
+        HttpRequest request = BackendRequest(_server, ticket, name, std::move(body));
+        request.sourceAddress = _sourceAddress;
+        return _client.Send(request);
     }
 
     std::string ticket;
 
 private:
     ServerAccess _server;
+    std::string _sourceAddress;
     HttpClient _client;
 };
 

@@ -4,9 +4,10 @@ namespace brimbo {
 
 using server::Transaction;
 
-TestServer::TestServer()
+TestServer::TestServer(const server::BackendLimits& limits)
     : _server({.home = _home.Path(),
                .connections = 16,
+               .limits = limits,
                .clock = [this] { return DateTime(DateTime::UtcNow().Ticks() + _clockOffset); },
                .admit = [this](std::string_view call) { return Admit(call); }}),
       _desk(_home.Path()) {}

@@ -14,12 +14,15 @@ namespace brimbo {
 /// It runs threads, so make any ChildProcess before it, or use a ServerProcess. A `player` is a player id.
 class TestServer {
 public:
-    TestServer();
+    /// A test makes more accounts from loopback than any one address should.
+    static constexpr server::BackendLimits LIMITS{.newAccounts = {.burst = 1000}};
+
+    explicit TestServer(const server::BackendLimits& limits = LIMITS);
 
     const ServerAccess& Access() const { return _server.Access(); }
     const std::filesystem::path& Home() const { return _home.Path(); }
 
-    /// Mail, coupons, bans and the minimum version: `Desk().SendMail(player, {.coins = 500}, "Hello")`.
+    /// Mail, coupons, bans and the minimum version: `Desk().SendMail(server::PlayerCode{player}, {.coins = 500})`.
     server::OperatorDesk& Desk() { return _desk; }
 
     // Straight to and from the database. The game sees a change when it next reads the inventory or signs in.

@@ -62,6 +62,8 @@ void SetTarget(CURL* easy, const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // Matches need a direct route to the server anyway, and a proxy could not reach the one inside the game.
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    const std::string source = "host!" + request.sourceAddress;
+    curl_easy_setopt(easy, CURLOPT_INTERFACE, request.sourceAddress.empty() ? nullptr : source.c_str());
     if (request.body) {
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body->data());
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));

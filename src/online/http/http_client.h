@@ -43,6 +43,9 @@ struct HttpRequest {
 
     /// A public page may be plain HTTP and may redirect. Anything else is HTTPS to exactly this address.
     bool publicPage = false;
+
+    /// The IPv4 address to send from, one of this machine's; empty lets the system choose.
+    std::string sourceAddress{};
 };
 
 struct HttpResponse {

@@ -26,6 +26,7 @@ std::string_view ErrorName(BACKEND_ERROR code) {
         case INSUFFICIENT_FUNDS: return "InsufficientFunds";
         case TOO_MANY_ATTEMPTS: return "TooManyAttempts";
         case SERVER_FAILURE: return "ServerFailure";
+        case STORAGE_FULL: return "StorageFull";
     }
     return "Unknown";
 }

@@ -30,6 +30,7 @@ enum class BACKEND_ERROR {
     INSUFFICIENT_FUNDS = 2002,
     TOO_MANY_ATTEMPTS = 2003,
     SERVER_FAILURE = 2004,
+    STORAGE_FULL = 2005,  // the server holds all the player data that it may
 };
 
 std::string_view ErrorName(BACKEND_ERROR code);

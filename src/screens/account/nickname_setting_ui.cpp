@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
+#include "protocol/backend/display_name.h"
 #include "screens/lobby/info_ui.h"
 #include "screens/till.h"
 #include "services/requests.h"
@@ -42,7 +43,9 @@ void NicknameSettingUI::Send() {
     const size_t length = Text::Length(name);
     if (length < SHORTEST_NICKNAME || length > LONGEST_NICKNAME) return PopupManager::OkPopUp("nickname_length");
     if (name == UserManager::GetNickName()) return PopupManager::OkPopUp("nickname_not_changed");
-    if (DataManager::CheckBadWords(name)) return PopupManager::OkPopUp("nickname_invalid");
+    if (DataManager::CheckBadWords(name) || !backend::IsClearDisplayName(name)) {
+        return PopupManager::OkPopUp("nickname_invalid");
+    }
     if (_useCost && !Till::CanPay({COIN_TYPE::DEFAULT, _changeCost})) return;
 
     BackendStep::RunOnce([&](auto answer) { ServerManager::UpdateDisplayName(name, answer); },

@@ -2,8 +2,8 @@
 
 #include <re2/re2.h>
 
-#include <algorithm>
-
+#include "base/text.h"
+#include "protocol/cipher/secrets.h"
 #include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
@@ -18,14 +18,12 @@ constexpr size_t MAX_SECRET_BYTES = 512;
 constexpr size_t MAX_EMAIL_BYTES = 254;
 constexpr LengthRange USER_NAME_LENGTH{3, 20};
 constexpr LengthRange PASSWORD_LENGTH{6, 100};
+constexpr size_t DUMMY_PASSWORD_DIGITS = 32;
 
-// After the free tries each wrong password doubles the wait, from 2 seconds to about 17 minutes.
-constexpr int FREE_ATTEMPTS = 4;
-constexpr int MAX_DOUBLINGS = 10;
-
-int64_t WaitAfter(int attempts) {
-    return attempts <= FREE_ATTEMPTS ? 0 : TICKS_PER_SECOND << std::min(attempts - FREE_ATTEMPTS, MAX_DOUBLINGS);
-}
+// Wrong passwords for one account. A stranger's tries from one address do not touch the owner's elsewhere, and tries
+// spread over many addresses still come slowly. A right password resets its address and costs the account nothing.
+constexpr Rate GUESSES_FROM_ONE_ADDRESS{.burst = 5, .every = 15 * TICKS_PER_MINUTE};
+constexpr Rate GUESSES_FROM_ANYWHERE{.burst = 50, .every = TICKS_PER_MINUTE};
 
 bool IsCustomId(CREDENTIAL kind) {
     return kind == CREDENTIAL::GUEST || kind == CREDENTIAL::PLATFORM;
@@ -59,15 +57,23 @@ CREDENTIAL KindOfCustomId(std::string_view id) {
     return id.starts_with(backend::GUEST_ID_PREFIX) ? CREDENTIAL::GUEST : CREDENTIAL::PLATFORM;
 }
 
-Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock)
-    : _store(store), _vault(vaultKey), _clock(std::move(clock)) {}
+Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock, const BackendLimits& limits)
+    : _store(store),
+      _vault(vaultKey),
+      _clock(std::move(clock)),
+      _newAccounts(limits.newAccounts),
+      _guessesFromHere(GUESSES_FROM_ONE_ADDRESS),
+      _guesses(GUESSES_FROM_ANYWHERE),
+      _dummyHash(_vault.HashPassword(SecureRandomHex(DUMMY_PASSWORD_DIGITS))) {}
 
-backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call) {
+backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address) {
     CheckSecret(kind, call.id);
     return _store.Transact([&](Transaction& db) {
         std::optional<std::string> player = CredentialOwner(db, kind, call.id);
         if (!player) {
             Require(call.createAccount, ACCOUNT_NOT_FOUND, "no account has that id");
+            Require(_newAccounts.Take(std::to_string(address), _clock().Ticks()), TOO_MANY_ATTEMPTS,
+                    "too many new accounts from this address; try again later");
             player = CreatePlayer(db);
             Keep(db, *player, kind, call.id);
         }
@@ -75,34 +81,39 @@ backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn&
     });
 }
 
-backend::SignedIn Accounts::SignIn(const backend::SignInWithUserName& call) {
-    return SignIn(call, PasswordByUserName, INVALID_USER_NAME_OR_PASSWORD);
+backend::SignedIn Accounts::SignIn(const backend::SignInWithUserName& call, uint32_t address) {
+    return SignIn(call, address, PasswordByUserName, INVALID_USER_NAME_OR_PASSWORD);
 }
 
-backend::SignedIn Accounts::SignIn(const backend::SignInWithEmail& call) {
-    return SignIn(call, PasswordByEmail, INVALID_EMAIL_OR_PASSWORD);
+backend::SignedIn Accounts::SignIn(const backend::SignInWithEmail& call, uint32_t address) {
+    return SignIn(call, address, PasswordByEmail, INVALID_EMAIL_OR_PASSWORD);
 }
 
-backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, PasswordLookup lookup,
+// A login that no account has is counted and checked like a wrong password, so that neither the limits nor the time
+// of the answer tell a stranger which logins exist.
+backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, uint32_t address, PasswordLookup lookup,
                                    BACKEND_ERROR whenWrong) {
-    const PasswordRecord record = _store.Transact([&](Transaction& db) {
-        const std::optional<PasswordRecord> found = lookup(db, call.login);
-        Require(found.has_value(), ACCOUNT_NOT_FOUND, "no account has that name");
-        CountAttempt(db, *found);
-        return *found;
-    });
-    Require(_vault.PasswordMatches(call.password, record.hash), whenWrong, "the password is wrong");
-    return _store.Transact([&](Transaction& db) {
-        WritePasswordAttempts(db, record.player, 0, 0);
-        return Admit(db, record.player);
-    });
+    const std::optional<PasswordRecord> record =
+        _store.Transact([&](Transaction& db) { return lookup(db, call.login); });
+    const std::string account = record ? record->player : "?" + Text::ToLower(call.login);
+    const std::string fromHere = account + "@" + std::to_string(address);
+    CountAttempt(account, fromHere);
+    const bool matches = _vault.PasswordMatches(call.password, record ? record->hash : _dummyHash);
+    Require(record.has_value(), ACCOUNT_NOT_FOUND, "no account has that name");
+    Require(matches, whenWrong, "the password is wrong");
+    _guessesFromHere.Reset(fromHere);
+    _guesses.GiveBack(account);
+    return _store.Transact([&](Transaction& db) { return Admit(db, record->player); });
 }
 
 // An attempt counts before its password is looked at, so that guessing in parallel gains nothing.
-void Accounts::CountAttempt(Transaction& db, const PasswordRecord& record) const {
+void Accounts::CountAttempt(const std::string& account, const std::string& fromHere) {
     const int64_t now = _clock().Ticks();
-    Require(now >= record.retryAt, TOO_MANY_ATTEMPTS, "too many wrong passwords; try again later");
-    WritePasswordAttempts(db, record.player, record.attempts + 1, now + WaitAfter(record.attempts + 1));
+    Require(_guessesFromHere.Take(fromHere, now), TOO_MANY_ATTEMPTS,
+            "too many wrong passwords from this address; try again later");
+    if (_guesses.Take(account, now)) return;
+    _guessesFromHere.GiveBack(fromHere);
+    throw Refusal(TOO_MANY_ATTEMPTS, "too many wrong passwords for this account; try again later");
 }
 
 backend::SignedIn Accounts::Admit(Transaction& db, const std::string& player) const {

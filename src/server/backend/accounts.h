@@ -3,6 +3,7 @@
 #include "base/date_time.h"
 #include "protocol/backend/account_calls.h"
 #include "protocol/backend/backend_error.h"
+#include "server/backend/backend_limits.h"
 #include "server/backend/vault.h"
 #include "server/store/credentials.h"
 #include "server/store/store.h"
@@ -15,15 +16,16 @@ using ServerClock = std::function<DateTime()>;
 /// A custom id is a guest's or a platform's, and an account can hold one of each.
 CREDENTIAL KindOfCustomId(std::string_view id);
 
-/// Signing in, and adding ways to sign in. Everything here throws Refusal, and is safe on any thread.
+/// Signing in, and adding ways to sign in. Everything here throws Refusal, and is safe on any thread. An `address`
+/// is the caller's IPv4 address.
 class Accounts {
 public:
-    Accounts(Store& store, const std::string& vaultKey, ServerClock clock);
+    Accounts(Store& store, const std::string& vaultKey, ServerClock clock, const BackendLimits& limits);
 
     /// A banned player can still sign in: the game has to get that far to tell them.
-    backend::SignedIn SignIn(CREDENTIAL kind, const backend::SecretSignIn& call);
-    backend::SignedIn SignIn(const backend::SignInWithUserName& call);
-    backend::SignedIn SignIn(const backend::SignInWithEmail& call);
+    backend::SignedIn SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address);
+    backend::SignedIn SignIn(const backend::SignInWithUserName& call, uint32_t address);
+    backend::SignedIn SignIn(const backend::SignInWithEmail& call, uint32_t address);
 
     /// The player whose ticket this is. ActivePlayer also refuses one who is banned.
     std::string Player(Transaction& db, std::string_view ticket) const;
@@ -35,8 +37,9 @@ public:
 private:
     using PasswordLookup = std::optional<PasswordRecord> (*)(Transaction&, const std::string&);
 
-    backend::SignedIn SignIn(const backend::PasswordSignIn& call, PasswordLookup lookup, BACKEND_ERROR whenWrong);
-    void CountAttempt(Transaction& db, const PasswordRecord& record) const;
+    backend::SignedIn SignIn(const backend::PasswordSignIn& call, uint32_t address, PasswordLookup lookup,
+                             BACKEND_ERROR whenWrong);
+    void CountAttempt(const std::string& account, const std::string& fromHere);
     backend::SignedIn Admit(Transaction& db, const std::string& player) const;
     backend::AccountInfo DeviceIds(Transaction& db, const std::string& player) const;
     void Keep(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
@@ -44,6 +47,12 @@ private:
     Store& _store;
     Vault _vault;
     ServerClock _clock;
+    TokenBuckets _newAccounts;
+    /// Wrong passwords: for an account from one address, and for an account from anywhere.
+    TokenBuckets _guessesFromHere;
+    TokenBuckets _guesses;
+    /// Checked when there is no account, so that a wrong login takes as long as a wrong password.
+    std::string _dummyHash;
 };
 
 }  // namespace brimbo::server

@@ -18,6 +18,7 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
         case NOT_SIGNED_IN: return HTTP_STATUS::UNAUTHORIZED;
         case ACCOUNT_BANNED: return HTTP_STATUS::FORBIDDEN;
         case TOO_MANY_ATTEMPTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
+        case STORAGE_FULL: return HTTP_STATUS::SERVICE_UNAVAILABLE;
         case SERVER_FAILURE: return HTTP_STATUS::INTERNAL_SERVER_ERROR;
         default: return HTTP_STATUS::BAD_REQUEST;
     }
@@ -33,8 +34,13 @@ std::string_view TicketOf(std::string_view authorization) {
 
 }  // namespace
 
-GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock)
-    : _store(store), _catalog(std::move(catalog)), _clock(clock), _accounts(store, vaultKey, clock) {
+GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
+                         const BackendLimits& limits)
+    : _store(store),
+      _catalog(std::move(catalog)),
+      _clock(clock),
+      _limits(limits),
+      _accounts(store, vaultKey, clock, limits) {
     ServeSignIns();
     ServeLinks();
     ServeData();
@@ -45,7 +51,8 @@ Reply GameBackend::Answer(const PostRequest& request) const {
     try {
         const auto handler = _handlers.find(request.path);
         Require(handler != _handlers.end(), INVALID_REQUEST, "there is no such call");
-        return {HTTP_STATUS::OK, handler->second(TicketOf(request.authorization), request.body), JSON_TYPE};
+        return {HTTP_STATUS::OK, handler->second({TicketOf(request.authorization), request.peer}, request.body),
+                JSON_TYPE};
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.code, refusal.what());
     } catch (const WireError& error) {
@@ -56,19 +63,20 @@ Reply GameBackend::Answer(const PostRequest& request) const {
     }
 }
 
-// rule(ticket, call) gives the result.
+// rule(caller, call) gives the result.
 template <class Call, class Rule>
 void GameBackend::Serve(Rule rule) {
-    _handlers.emplace(Call::NAME, [rule](std::string_view ticket, std::string_view body) {
-        return EncodeMessage<typename Call::Result>(rule(ticket, DecodeMessage<Call>(body)));
+    _handlers.emplace(Call::NAME, [rule](const Caller& caller, std::string_view body) {
+        return EncodeMessage<typename Call::Result>(rule(caller, DecodeMessage<Call>(body)));
     });
 }
 
 // rule(db, player, call) runs as one transaction. No call names a player: it is always the ticket's holder.
 template <class Call, class Rule>
 void GameBackend::ServePlayer(Rule rule) {
-    Serve<Call>([this, rule](std::string_view ticket, const Call& call) {
-        return _store.Transact([&](Transaction& db) { return rule(db, _accounts.ActivePlayer(db, ticket), call); });
+    Serve<Call>([this, rule](const Caller& caller, const Call& call) {
+        return _store.Transact(
+            [&](Transaction& db) { return rule(db, _accounts.ActivePlayer(db, caller.ticket), call); });
     });
 }
 
@@ -76,13 +84,13 @@ void GameBackend::ServePlayer(Rule rule) {
 template <class Function, class Rule>
 void GameBackend::ServeFunction(Rule rule) {
     using Call = backend::RunFunction<Function>;
-    Serve<Call>([this, rule](std::string_view ticket, const Call& call) {
+    Serve<Call>([this, rule](const Caller& caller, const Call& call) {
         typename Call::Result outcome;
         std::optional<std::string> player;
         try {
             outcome.result = _store.Transact([&](Transaction& db) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
-                player = _accounts.ActivePlayer(db, ticket);
+                player = _accounts.ActivePlayer(db, caller.ticket);
                 return rule(db, *player, call.parameters);
             });
         } catch (const Refusal& refusal) {
@@ -94,18 +102,24 @@ void GameBackend::ServeFunction(Rule rule) {
 }
 
 void GameBackend::ServeSignIns() {
-    Serve<backend::SignInWithCustomId>(
-        [this](auto, const auto& call) { return _accounts.SignIn(KindOfCustomId(call.id), call); });
-    Serve<backend::SignInWithGameCenter>(
-        [this](auto, const auto& call) { return _accounts.SignIn(CREDENTIAL::GAME_CENTER, call); });
-    Serve<backend::SignInWithSocialToken>(
-        [this](auto, const auto& call) { return _accounts.SignIn(CREDENTIAL::SOCIAL, call); });
-    Serve<backend::SignInWithUserName>([this](auto, const auto& call) { return _accounts.SignIn(call); });
-    Serve<backend::SignInWithEmail>([this](auto, const auto& call) { return _accounts.SignIn(call); });
+    Serve<backend::SignInWithCustomId>([this](const Caller& caller, const auto& call) {
+        return _accounts.SignIn(KindOfCustomId(call.id), call, caller.address);
+    });
+    Serve<backend::SignInWithGameCenter>([this](const Caller& caller, const auto& call) {
+        return _accounts.SignIn(CREDENTIAL::GAME_CENTER, call, caller.address);
+    });
+    Serve<backend::SignInWithSocialToken>([this](const Caller& caller, const auto& call) {
+        return _accounts.SignIn(CREDENTIAL::SOCIAL, call, caller.address);
+    });
+    Serve<backend::SignInWithUserName>(
+        [this](const Caller& caller, const auto& call) { return _accounts.SignIn(call, caller.address); });
+    Serve<backend::SignInWithEmail>(
+        [this](const Caller& caller, const auto& call) { return _accounts.SignIn(call, caller.address); });
 }
 
 void GameBackend::ServeLinks() {
-    Serve<backend::AddPassword>([this](auto ticket, const auto& call) { return _accounts.AddPassword(ticket, call); });
+    Serve<backend::AddPassword>(
+        [this](const Caller& caller, const auto& call) { return _accounts.AddPassword(caller.ticket, call); });
     ServePlayer<backend::LinkCustomId>([this](auto& db, const auto& player, const auto& call) {
         return _accounts.Link(db, player, KindOfCustomId(call.id), call.id);
     });
@@ -119,14 +133,16 @@ void GameBackend::ServeLinks() {
 
 void GameBackend::ServeData() {
     ServePlayer<backend::SetDisplayName>(SetDisplayName);
-    ServePlayer<backend::UpdateUserData>(UpdateUserData);
+    ServePlayer<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
+        return UpdateUserData(db, player, call, _limits.userDataBytes);
+    });
     ServePlayer<backend::GetUserData>(
         [](auto& db, const auto& player, auto) { return backend::KeyValues{ReadUserData(db, player)}; });
     ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });
     // Open to banned players too: the game checks its version before it asks about a ban.
-    Serve<backend::GetTitleData>([this](auto ticket, const auto& call) {
+    Serve<backend::GetTitleData>([this](const Caller& caller, const auto& call) {
         return _store.Transact([&](Transaction& db) {
-            _accounts.Player(db, ticket);
+            _accounts.Player(db, caller.ticket);
             return GetTitleData(db, call);
         });
     });

@@ -11,13 +11,18 @@ namespace brimbo::server {
 /// Answers the calls of protocol/backend/*_calls.h. Safe on any thread.
 class GameBackend {
 public:
-    GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock);
+    GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
+                const BackendLimits& limits);
 
     /// The request's path is the call's name.
     Reply Answer(const PostRequest& request) const;
 
 private:
-    using Handler = std::function<std::string(std::string_view ticket, std::string_view body)>;
+    struct Caller {
+        std::string_view ticket;
+        uint32_t address = 0;  // IPv4
+    };
+    using Handler = std::function<std::string(const Caller& caller, std::string_view body)>;
 
     void ServeSignIns();
     void ServeLinks();
@@ -34,6 +39,7 @@ private:
     Store& _store;
     Catalog _catalog;
     ServerClock _clock;
+    BackendLimits _limits;
     Accounts _accounts;
     std::map<std::string, Handler, std::less<>> _handlers;
 };

@@ -1,7 +1,6 @@
 #include "server/backend/player_data.h"
 
-#include <re2/re2.h>
-
+#include "protocol/backend/display_name.h"
 #include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
@@ -19,29 +18,30 @@ constexpr int MAX_KEYS = 64;
 constexpr size_t MAX_KEY_BYTES = 64;
 constexpr size_t MAX_VALUE_BYTES = 8192;
 
-// A name is shown to other players and typed by the operator, so it has no control characters and no line breaks.
-bool IsDisplayName(const std::string& name) {
-    static const RE2 PRINTABLE(R"([^\p{Cc}\p{Zl}\p{Zp}]+)");
-    return NAME_LENGTH.Admits(name) && RE2::FullMatch(name, PRINTABLE);
-}
-
 }  // namespace
 
+// A name is shown to other players and typed by the operator, so no two may look alike.
 backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call) {
-    Require(IsDisplayName(call.displayName), INVALID_REQUEST, "a name has 3 to 25 printable characters");
+    Require(NAME_LENGTH.Admits(call.displayName) && backend::IsClearDisplayName(call.displayName), INVALID_REQUEST,
+            "a name has 3 to 25 visible characters, is not shaped like a player code, and has no blank at either end");
     Require(PlayerNamed(db, call.displayName).value_or(player) == player, NAME_NOT_AVAILABLE, "the name is taken");
     WriteDisplayName(db, player, call.displayName);
     return {call.displayName};
 }
 
-backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call) {
+// A write that makes nothing larger passes even when the server is full.
+backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
+                             int64_t ceiling) {
     Require(call.data.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    int64_t growth = 0;
     for (const auto& [key, value] : call.data) {
         Require(!key.empty() && key.size() <= MAX_KEY_BYTES, INVALID_REQUEST, "a key is empty or too long");
         Require(value.size() <= MAX_VALUE_BYTES, INVALID_REQUEST, "a value is too long");
-        WriteUserData(db, player, key, value);
+        growth += WriteUserData(db, player, key, value);
     }
     Require(CountUserData(db, player) <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    Require(growth <= 0 || StoredUserDataBytes(db) <= ceiling, STORAGE_FULL,
+            "the server has no room for more player data");
     return {};
 }
 

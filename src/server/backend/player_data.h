@@ -7,7 +7,9 @@
 namespace brimbo::server {
 
 backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call);
-backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call);
+/// `ceiling` is what all players' user data may take together.
+backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
+                             int64_t ceiling);
 backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call);
 
 }  // namespace brimbo::server

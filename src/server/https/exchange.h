@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ struct PostRequest {
     std::string_view path;
     std::string_view authorization;
     std::string_view body;  // as it was sent, never parsed as a form
+    uint32_t peer = 0;      // the client's IPv4 address as its connection was accepted, 127.0.0.1 being 0x7F000001
 };
 
 struct Reply {

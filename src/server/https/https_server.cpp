@@ -1,5 +1,6 @@
 #include "server/https/https_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
 
 #include "base/log.h"
@@ -41,6 +42,12 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
         return httplib::Server::HandlerResponse::Unhandled;
     }
     return httplib::Server::HandlerResponse::Handled;
+}
+
+uint32_t PeerOf(const httplib::Request& request) {
+    in_addr address{};
+    inet_pton(AF_INET, request.remote_addr.c_str(), &address);
+    return ntohl(address.s_addr);
 }
 
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
@@ -96,7 +103,7 @@ private:
             return;
         }
         try {
-            Send(response, _handler({request.path, request.get_header_value("Authorization"), body}));
+            Send(response, _handler({request.path, request.get_header_value("Authorization"), body, PeerOf(request)}));
         } catch (const std::exception& error) {
             Log::Error("a request failed: {}", error.what());
             Send(response, {HTTP_STATUS::INTERNAL_SERVER_ERROR, "the server could not carry out the request"});

@@ -14,7 +14,7 @@ std::string Hashed(std::string_view secret) {
 
 std::optional<PasswordRecord> FirstPassword(const std::vector<Row>& rows) {
     if (rows.empty()) return std::nullopt;
-    return PasswordRecord{rows[0].Text(0), rows[0].Text(1), rows[0].Int(2), rows[0].Long(3)};
+    return PasswordRecord{rows[0].Text(0), rows[0].Text(1)};
 }
 
 }  // namespace
@@ -36,12 +36,11 @@ std::optional<std::string> SealedCredential(Transaction& db, const std::string& 
 }
 
 std::optional<PasswordRecord> PasswordByUserName(Transaction& db, const std::string& userName) {
-    return FirstPassword(
-        db.Query("SELECT player_id, hash, attempts, retry_at FROM passwords WHERE user_name = ?", userName));
+    return FirstPassword(db.Query("SELECT player_id, hash FROM passwords WHERE user_name = ?", userName));
 }
 
 std::optional<PasswordRecord> PasswordByEmail(Transaction& db, const std::string& email) {
-    return FirstPassword(db.Query("SELECT player_id, hash, attempts, retry_at FROM passwords WHERE email = ?", email));
+    return FirstPassword(db.Query("SELECT player_id, hash FROM passwords WHERE email = ?", email));
 }
 
 bool HasPassword(Transaction& db, const std::string& player) {
@@ -52,10 +51,6 @@ void WritePassword(Transaction& db, const std::string& player, const std::string
                    const std::string& hash) {
     db.Run("INSERT INTO passwords (player_id, user_name, email, hash) VALUES (?, ?, ?, ?)", player, userName, email,
            hash);
-}
-
-void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, int64_t retryAt) {
-    db.Run("UPDATE passwords SET attempts = ?, retry_at = ? WHERE player_id = ?", attempts, retryAt, player);
 }
 
 std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt) {

@@ -23,8 +23,6 @@ std::optional<std::string> SealedCredential(Transaction& db, const std::string& 
 struct PasswordRecord {
     std::string player;
     std::string hash;
-    int attempts = 0;  // since the last right password
-    int64_t retryAt = 0;
 };
 
 /// Both ignore letter case.
@@ -34,7 +32,6 @@ std::optional<PasswordRecord> PasswordByEmail(Transaction& db, const std::string
 bool HasPassword(Transaction& db, const std::string& player);
 void WritePassword(Transaction& db, const std::string& player, const std::string& userName, const std::string& email,
                    const std::string& hash);
-void WritePasswordAttempts(Transaction& db, const std::string& player, int attempts, int64_t retryAt);
 
 /// Returns a new ticket, and forgets all but the player's latest few.
 std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt);

@@ -1,13 +1,11 @@
 #include "server/store/players.h"
 
 #include "base/text.h"
+#include "protocol/backend/display_name.h"
 #include "protocol/cipher/secrets.h"
 
 namespace brimbo::server {
 namespace {
-
-// 80 bits, yet short enough to read out from the options window.
-constexpr size_t PLAYER_ID_DIGITS = 20;
 
 OwnedSkin SkinOf(const Row& row) {
     return {row.Text(0), row.Int(1), row.Int(2)};
@@ -16,7 +14,7 @@ OwnedSkin SkinOf(const Row& row) {
 }  // namespace
 
 std::string CreatePlayer(Transaction& db) {
-    std::string id = Text::ToUpper(SecureRandomHex(PLAYER_ID_DIGITS));
+    std::string id = Text::ToUpper(SecureRandomHex(backend::PLAYER_CODE_DIGITS));
     db.Run("INSERT INTO players (id) VALUES (?)", id);
     return id;
 }
@@ -90,8 +88,18 @@ TextMap ReadUserData(Transaction& db, const std::string& player) {
     return data;
 }
 
-void WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value) {
+int64_t WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value) {
+    const auto old =
+        db.Query("SELECT length(CAST(value AS BLOB)) FROM user_data WHERE player_id = ? AND key = ?", player, key);
+    const auto size = static_cast<int64_t>(value.size());
+    const int64_t growth = old.empty() ? static_cast<int64_t>(key.size()) + size : size - old[0].Long(0);
     db.Run("INSERT OR REPLACE INTO user_data (player_id, key, value) VALUES (?, ?, ?)", player, key, value);
+    db.Run("UPDATE totals SET value = value + ? WHERE name = 'user_data_bytes'", growth);
+    return growth;
+}
+
+int64_t StoredUserDataBytes(Transaction& db) {
+    return db.Query("SELECT value FROM totals WHERE name = 'user_data_bytes'").at(0).Long(0);
 }
 
 int CountUserData(Transaction& db, const std::string& player) {

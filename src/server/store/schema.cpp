@@ -12,7 +12,8 @@ namespace {
 
 // Step N takes the schema from version N to N + 1. Add new steps at the end; never edit one that has shipped.
 // Times are ticks of 100 ns since the year 1, in UTC.
-constexpr std::array STEPS{R"sql(
+constexpr std::array STEPS{
+    R"sql(
     CREATE TABLE players (
         id           TEXT PRIMARY KEY,
         display_name TEXT COLLATE NOCASE UNIQUE,
@@ -87,6 +88,16 @@ constexpr std::array STEPS{R"sql(
         code      TEXT NOT NULL COLLATE NOCASE REFERENCES coupons,
         PRIMARY KEY (player_id, promotion)
     ) STRICT;
+)sql",
+    // Wrong passwords are counted in memory since, and passwords.attempts and retry_at are unused.
+    R"sql(
+    CREATE TABLE totals (
+        name  TEXT PRIMARY KEY,
+        value INTEGER NOT NULL
+    ) STRICT;
+    INSERT INTO totals
+        SELECT 'user_data_bytes', coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0)
+        FROM user_data;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

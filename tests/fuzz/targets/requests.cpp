@@ -60,7 +60,9 @@ private:
     TemporaryFolder _folder;
     ServerHome _home{_folder.Path()};
     Store _store{_home.Database()};
-    GameBackend _game{_store, Catalog::Shipped(), _home.VaultKey(), DateTime::UtcNow};
+    // Each input makes an account, all from no address.
+    GameBackend _game{
+        _store, Catalog::Shipped(), _home.VaultKey(), DateTime::UtcNow, {.newAccounts = {.burst = 1 << 20}}};
     MakerBackend _maker{_store, _home.PassPhrase()};
     int _players = 0;
     backend::SignedIn _player;

@@ -181,10 +181,10 @@ TEST(Nickname, TheFirstIsFreeAndCannotBeSkipped) {
     EXPECT_NE(User::Read("Name/Input"), "");
     User::PressBack();
 
-    const std::pair<std::string, const char*> refusals[] = {{"네글자다", "nickname_length"},
-                                                            {std::string(18, 'x'), "nickname_length"},
-                                                            {"bastard fan", "nickname_invalid"},
-                                                            {"Taken", "name_alreay_used"}};
+    const std::pair<std::string, const char*> refusals[] = {
+        {"네글자다", "nickname_length"},     {std::string(18, 'x'), "nickname_length"},
+        {"bastard fan", "nickname_invalid"}, {"Zero\u200Bwidth", "nickname_invalid"},
+        {" Leading", "nickname_invalid"},    {"Taken", "name_alreay_used"}};
     for (const auto& [name, popup] : refusals) {
         Rename(name);
         Acknowledge(popup);

@@ -51,7 +51,7 @@ TEST_F(LobbyHud, EveryButtonOpensItsWindowAndBackLeadsToThePractice) {
 TEST_F(LobbyHud, TheBadgesFollowTheMailAndTheFreeGems) {
     Enter();
     EXPECT_FALSE(User::Find("HUD/Mail/Badge"));
-    game.server.Desk().SendMail(me, {.coins = 5}, "Hello");
+    game.server.Desk().SendMail(server::PlayerCode{me}, {.coins = 5}, "Hello");
     ComeBack();
     EXPECT_TRUE(User::Find("HUD/Mail/Badge"));
 

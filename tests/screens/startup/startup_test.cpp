@@ -128,7 +128,7 @@ TEST(Startup, AnOldVersionIsSentToTheStore) {
 
 TEST(Startup, ABanEndsTheGameEvenByTheBackKey) {
     FrontEnd game;
-    game.server.Desk().Ban(game.Create({}));
+    game.server.Desk().Ban(server::PlayerCode{game.Create({})});
     LaunchToFirstQuestion();
     ASSERT_TRUE(Says("ban_user"));
     User::PressBack();

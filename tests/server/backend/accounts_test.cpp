@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "protocol/backend/data_calls.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
@@ -68,19 +69,54 @@ TEST_F(Accounts, APasswordIsAddedOnceAndOnlyWhenItsFormIsSound) {
     EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"' OR 1=1 --", "secret1"}}), ACCOUNT_NOT_FOUND);
 }
 
-TEST_F(Accounts, WrongPasswordsMakeEvenTheRightOneWait) {
-    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
-    const DateTime start = DateTime::UtcNow();
-    for (int guess = 0; guess < 12; ++guess) {
-        server.Clock(start.AddHours(guess));
-        EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "a guess"}}), INVALID_USER_NAME_OR_PASSWORD);
-    }
-    EXPECT_EQ(stranger.ErrorOf(SignInWithEmail{{"ann@example.com", "secret1"}}), TOO_MANY_ATTEMPTS);
+using Outcomes = std::vector<std::optional<BACKEND_ERROR>>;
+constexpr std::optional<BACKEND_ERROR> IN, WRONG = INVALID_USER_NAME_OR_PASSWORD, WAIT = TOO_MANY_ATTEMPTS;
 
-    server.Clock(start.AddDays(1));
-    stranger.Must(SignInWithUserName{{"ann", "secret1"}});
-    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "a slip"}}), INVALID_USER_NAME_OR_PASSWORD);
-    stranger.Must(SignInWithUserName{{"ann", "secret1"}});
+// Each caller on loopback sends from an address of its own.
+Outcomes Tries(const TestServer& server, const std::string& address, const std::string& login,
+               const std::vector<std::string>& passwords) {
+    BackendCaller caller(server.Access(), address);
+    Outcomes outcomes;
+    for (const std::string& password : passwords)
+        outcomes.push_back(caller.ErrorOf(SignInWithUserName{{login, password}}));
+    return outcomes;
+}
+
+std::vector<std::string> Guesses(int count) {
+    return std::vector<std::string>(count, "a guess");
+}
+
+DateTime MinutesOn(int minutes) {
+    return DateTime(DateTime::UtcNow().Ticks() + minutes * TICKS_PER_MINUTE);
+}
+
+TEST_F(Accounts, AStrangersWrongPasswordsLeaveTheOwnerInFromElsewhere) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    EXPECT_EQ(Tries(server, "127.0.0.2", "ann", Guesses(6)), (Outcomes{WRONG, WRONG, WRONG, WRONG, WRONG, WAIT}));
+    EXPECT_EQ(Tries(server, "127.0.0.2", "ann", {"secret1"}), Outcomes{WAIT});
+    EXPECT_EQ(Tries(server, "127.0.0.3", "ann", {"secret1", "a slip", "secret1"}), (Outcomes{IN, WRONG, IN}));
+
+    // An unknown login is counted alike, so that the limit does not tell which logins exist.
+    Outcomes unknown(5, ACCOUNT_NOT_FOUND);
+    unknown.push_back(WAIT);
+    EXPECT_EQ(Tries(server, "127.0.0.4", "nobody", Guesses(6)), unknown);
+
+    server.Clock(MinutesOn(15));
+    EXPECT_EQ(Tries(server, "127.0.0.2", "ann", Guesses(2)), (Outcomes{WRONG, WAIT}));
+}
+
+TEST_F(Accounts, GuessingOneAccountFromManyAddressesStaysSlow) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    for (int address = 0; address < 10; ++address) {
+        EXPECT_EQ(Tries(server, fmt::format("127.0.1.{}", address), "ann", Guesses(5)), Outcomes(5, WRONG));
+    }
+    EXPECT_EQ(Tries(server, "127.0.2.1", "ann", {"secret1"}), Outcomes{WAIT});
+    bob.Must(AddPassword{"bob", "bob@example.com", "secret2"});
+    EXPECT_EQ(Tries(server, "127.0.2.1", "bob", {"a guess", "secret2"}), (Outcomes{WRONG, IN}));
+
+    // A right password costs the account nothing.
+    server.Clock(MinutesOn(1));
+    EXPECT_EQ(Tries(server, "127.0.2.1", "ann", {"secret1", "a guess", "a guess"}), (Outcomes{IN, WRONG, WAIT}));
 }
 
 TEST_F(Accounts, APlatformIdIsLinkedBesideTheGuestIdAndNeverTakenFromAnother) {
@@ -117,9 +153,13 @@ TEST_F(Accounts, NamesAreUniqueAndUserDataMergesWithinItsLimits) {
     ann.Must(SetDisplayName{"Annie"});
     ann.Must(SetDisplayName{"ANNIE"});
     EXPECT_EQ(bob.ErrorOf(SetDisplayName{"annie"}), NAME_NOT_AVAILABLE);
-    for (const char* name : {"two\nlines", "two\u2028lines", "escape\u009B2J", "Bo"}) {
+    // None can pass for another name, or for a player code.
+    for (const std::string& name : std::vector<std::string>{
+             "two\nlines", "two\u2028lines", "escape\u009B2J", "Bo", "\u202Eeinna", "An\u200Bnie", "\uFEFFAnnie", "   ",
+             " Bobby", "Bobby ", "Bob\u00A0by", "\u3164\u3164\u3164", annId, Text::ToLower(bobId)}) {
         EXPECT_EQ(bob.ErrorOf(SetDisplayName{name}), INVALID_REQUEST) << name;
     }
+    for (const char* name : {"Bob by", "환영 선수", "CAFEBABE", "bob.\u00E9"}) bob.Must(SetDisplayName{name});
 
     ann.Must(UpdateUserData{{{{"league", "100"}, {"skin1", "maid"}}}});
     ann.Must(UpdateUserData{{{{"league", "200"}}}});
@@ -128,15 +168,55 @@ TEST_F(Accounts, NamesAreUniqueAndUserDataMergesWithinItsLimits) {
     EXPECT_TRUE(bob.Must(GetUserData{}).data.empty());
 }
 
+TEST(AccountLimits, OneAddressMakesAFewAccountsAndThenOneEveryTenMinutes) {
+    TestServer server(server::BackendLimits{});
+    BackendCaller neighbour(server.Access(), "127.0.0.2");
+    const auto make = [&](int account) {
+        return neighbour.ErrorOf(SignInWithCustomId{{fmt::format("ZOT-{}", account), true}});
+    };
+    for (int account = 0; account < 5; ++account) EXPECT_EQ(make(account), std::nullopt);
+    EXPECT_EQ(make(5), TOO_MANY_ATTEMPTS);
+    EXPECT_EQ(neighbour.ErrorOf(SignInWithCustomId{{"ZOT-0"}}), std::nullopt);
+    BackendCaller(server.Access(), "127.0.0.3").Join("ZOT-elsewhere");
+
+    server.Clock(MinutesOn(10));
+    EXPECT_EQ(make(5), std::nullopt);
+    EXPECT_EQ(make(6), TOO_MANY_ATTEMPTS);
+}
+
+TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeiling) {
+    TestServer server({.userDataBytes = 20'000});
+    BackendCaller ann(server.Access());
+    BackendCaller bob(server.Access());
+    ann.Join("ZOT-ann");
+    bob.Join("ZOT-bob");
+    const std::string block(8000, 'x');
+    ann.Must(UpdateUserData{{{{"a", block}, {"b", block}}}});
+    EXPECT_EQ(bob.ErrorOf(UpdateUserData{{{{"league", "1"}, {"c", block}}}}), STORAGE_FULL);
+    EXPECT_TRUE(bob.Must(GetUserData{}).data.empty());
+
+    ann.Must(UpdateUserData{{{{"a", std::string(8000, 'y')}}}});  // no larger, so it passes when full
+    ann.Must(UpdateUserData{{{{"a", "y"}}}});
+    bob.Must(UpdateUserData{{{{"league", "1"}, {"c", block}}}});
+    server.Desk().Database().Transact([](server::Transaction& db) {
+        const int64_t counted =
+            db.Query("SELECT sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))) FROM user_data")
+                .at(0)
+                .Long(0);
+        EXPECT_EQ(server::StoredUserDataBytes(db), counted);
+        EXPECT_EQ(counted, 2 + 8001 + 7 + 8001);
+    });
+}
+
 TEST_F(Accounts, ABannedPlayerGetsAsFarAsBeingToldAndNoFurther) {
-    server.Desk().Ban(annId);
+    server.Desk().Ban(server::PlayerCode{annId});
     ann.Join("ZOT-ann's-secret");
     ann.Must(GetTitleData{{MIN_VERSION_KEY}});
     EXPECT_EQ(ann.ErrorOf(AddCurrency{{"CO", 1}}), ACCOUNT_BANNED);
     EXPECT_EQ(ann.ErrorOf(RunFunction<AddSkin>{}), ACCOUNT_BANNED);
     bob.Must(GetInventory{});
 
-    server.Desk().Ban(annId, false);
+    server.Desk().Ban(server::PlayerCode{annId}, false);
     ann.Must(GetInventory{});
 }
 

@@ -30,14 +30,14 @@ struct Maker : testing::Test {
 };
 
 TEST_F(Maker, OnlyABannedPlayerIsASuccess) {
-    server.Desk().Ban(ann);
+    server.Desk().Ban(server::PlayerCode{ann});
     EXPECT_EQ(Call("getBannedUser", About(ann)), R"({"success":true})");
     EXPECT_EQ(Call("getBannedUser", About(bob)), R"({"success":false})");
 }
 
 TEST_F(Maker, MailIsListedForItsOwnerAndDeletedOnce) {
-    const std::string first = server.Desk().SendMail(ann, {.coins = 500}, "환영 \"hi\"");
-    const std::string second = server.Desk().SendMail(ann, {.cards = {{"maid", 3}}});
+    const std::string first = server.Desk().SendMail(server::PlayerCode{ann}, {.coins = 500}, "환영 \"hi\"");
+    const std::string second = server.Desk().SendMail(server::PlayerCode{ann}, {.cards = {{"maid", 3}}});
     EXPECT_EQ(
         Call("getMailList", About(ann)),
         fmt::format(R"({{"success":true,"result":[{{"mailId":"{}","message":"환영 \"hi\"","item":{{"coin":500}}}},)"
@@ -102,9 +102,9 @@ TEST_F(Maker, ReadsTheRawBodyAndTurnsAwayWhatIsWrong) {
 TEST_F(Maker, TheOperatorCannotSendWhatTheGameWouldLose) {
     for (const server::Gift& gift : std::vector<server::Gift>{
              {}, {.coins = -1}, {.coins = 1, .gems = 1}, {.cards = {{"zebra", 1}}}, {.box = "toy_box"}}) {
-        EXPECT_THROW(server.Desk().SendMail(ann, gift), std::runtime_error);
+        EXPECT_THROW(server.Desk().SendMail(server::PlayerCode{ann}, gift), std::runtime_error);
     }
-    EXPECT_THROW(server.Desk().SendMail("nobody", {.coins = 1}), std::runtime_error);
+    EXPECT_THROW(server.Desk().SendMail(server::PlayerName{"nobody"}, {.coins = 1}), std::runtime_error);
     EXPECT_THROW(server.Desk().AddCoupon({}, {.box = "world_box"}), std::runtime_error);
     EXPECT_THROW(server.Desk().MinVersion("1.4"), std::runtime_error);
     server.Desk().AddCoupon({.code = "TWICE"}, {.coins = 1});

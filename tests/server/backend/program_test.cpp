@@ -10,6 +10,7 @@
 #include "scenario/test_server.h"
 #include "server/server_home.h"
 #include "server/store/gifts.h"
+#include "server/store/players.h"
 
 namespace brimbo::backend {
 namespace {
@@ -59,12 +60,21 @@ TEST(ServerProgram, TheOperatorsCommandsReachARunningServer) {
         return ServerProcess::Command(arguments);
     };
 
-    EXPECT_EQ(run({"mail", "--player", "Annie", "--cards", "maid:3", "--message", "Hi"}), 0);
+    EXPECT_EQ(run({"mail", "--name", "annie", "--cards", "maid:3", "--message", "Hi"}), 0);
     EXPECT_EQ(run({"mail", "--all", "--box", "world_box"}), 0);
     EXPECT_EQ(run({"coupon", "--code", "GO", "--coins", "5", "--cards", "maid:1", "vq:2"}), 0);
     EXPECT_EQ(run({"min-version", "1.4.0"}), 0);
     EXPECT_NE(run({"mail", "--coins", "5"}), 0);
-    EXPECT_NE(run({"ban", "--player", "nobody"}), 0);
+    // A code is never taken for a name, nor the other way round.
+    for (const std::vector<std::string>& wrong :
+         std::vector<std::vector<std::string>>{{"ban", "--name", "nobody"},
+                                               {"ban", "--name", id},
+                                               {"ban", "--code", "Annie"},
+                                               {"ban", "--code", id, "--name", "Annie"},
+                                               {"ban"},
+                                               {"mail", "--all", "--code", id, "--coins", "5"}}) {
+        EXPECT_NE(run(wrong), 0) << wrong[1];
+    }
     EXPECT_NE(run({"serve", "--port", Text::Split(Text::Split(server.Access().makerUrl, ':')[2], '/')[0]}), 0);
     EXPECT_NE(ServerProcess::Command({"min-version", "--home", home.Path() / "typo", "1.4.0"}), 0);
 
@@ -73,7 +83,8 @@ TEST(ServerProgram, TheOperatorsCommandsReachARunningServer) {
         EXPECT_EQ(RedeemCoupon(db, id, "GO").item, R"({"coin":5,"maid":1,"vq":2})");
     });
     EXPECT_EQ(ann.Must(GetTitleData{{MIN_VERSION_KEY}}).data.at(MIN_VERSION_KEY), "1.4.0");
-    EXPECT_EQ(run({"ban", "--player", id}), 0);
+    EXPECT_EQ(ann.ErrorOf(GetInventory{}), std::nullopt);
+    EXPECT_EQ(run({"ban", "--code", Text::ToLower(id)}), 0);
     EXPECT_EQ(ann.ErrorOf(GetInventory{}), BACKEND_ERROR::ACCOUNT_BANNED);
 }
 
@@ -88,6 +99,19 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
     File::Write(damaged.Path() / "identity.pem", "rubbish");
     EXPECT_THROW(server::GameServer({.home = damaged.Path()}), std::runtime_error);
     EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
+}
+
+TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
+    const TemporaryFolder home;
+    const std::filesystem::path file = server::ServerHome(home.Path()).Database();
+    server::Store(file).Transact([](server::Transaction& db) {
+        db.Run("DROP TABLE totals");
+        db.Run("PRAGMA user_version = 1");
+        const std::string player = server::CreatePlayer(db);
+        db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
+    });
+    server::Store(file).Transact(
+        [](server::Transaction& db) { EXPECT_EQ(server::StoredUserDataBytes(db), 6 + 3 + 4 + 6); });
 }
 
 TEST(ServerTrust, AClientTalksOnlyToTheCertificateAndHostOfItsSettings) {

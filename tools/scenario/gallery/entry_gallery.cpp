@@ -34,10 +34,10 @@ void TakeMailbox(const Gallery& gallery, server::OperatorDesk& desk, const std::
     Press("Mail");
     gallery.Shoot("mailbox_empty");
     User::PressBack();
-    desk.SendMail(player, {.coins = 500}, "Welcome to the street league!");
-    desk.SendMail(player, {.cards = {{"tamsk", 5}}}, "Player of the week");
-    desk.SendMail(player, {.box = "super_box"});
-    desk.SendMail(player, {.gems = 20}, "Sorry about yesterday's rain");
+    desk.SendMail(server::PlayerCode{player}, {.coins = 500}, "Welcome to the street league!");
+    desk.SendMail(server::PlayerCode{player}, {.cards = {{"tamsk", 5}}}, "Player of the week");
+    desk.SendMail(server::PlayerCode{player}, {.box = "super_box"});
+    desk.SendMail(server::PlayerCode{player}, {.gems = 20}, "Sorry about yesterday's rain");
     Press("Mail");
     gallery.Shoot("mailbox");
     User::PressBack();

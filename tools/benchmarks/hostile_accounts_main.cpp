@@ -1,0 +1,195 @@
+// A hostile neighbour against the accounts of the real brimbo-server, while honest players call the backends: one
+// address makes guest accounts and fills their user data, a stranger guesses someone's password before its owner
+// signs in from elsewhere, and an unknown login is timed against a wrong password. Each caller on loopback sends from
+// an address of its own.
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <thread>
+
+#include "base/file.h"
+#include "base/program.h"
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "scenario/backend_caller.h"
+#include "scenario/measuring.h"
+#include "scenario/server_process.h"
+#include "server/server_home.h"
+
+namespace brimbo {
+namespace {
+
+constexpr double MAX_GROWTH_MB = 20;
+constexpr int HONEST_PLAYERS = 3;
+constexpr int HOARDING_CONNECTIONS = 4;
+// Seven of the largest values fit in one request body.
+constexpr int VALUES_A_REQUEST = 7;
+constexpr int KEYS_AN_ACCOUNT = 64;
+constexpr size_t VALUE_BYTES = 8192;
+constexpr int WRONG_GUESSES = 5;
+constexpr int TIMED_ACCOUNTS = 8;
+constexpr int TRIES_EACH = 3;
+
+std::string Address(int host) {
+    return fmt::format("127.0.0.{}", host);
+}
+
+double DatabaseMb(const std::filesystem::path& home) {
+    const std::filesystem::path database = server::ServerHome::DatabaseIn(home);
+    std::error_code ignored;
+    double bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        const auto size = std::filesystem::file_size(database.string() + suffix, ignored);
+        if (!ignored) bytes += static_cast<double>(size);
+    }
+    return bytes / 1e6;
+}
+
+struct Honest {
+    std::atomic<int> calls = 0;
+    std::atomic<int> errors = 0;
+};
+
+// Earns, saves and reads back, as a game in the lobby does.
+void PlayHonestly(const ServerAccess& server, int host, Honest& honest, const std::stop_token& stop) {
+    BackendCaller player(server, Address(host));
+    player.Join(fmt::format("ZOT-honest-{}", host));
+    for (int turn = 0; !stop.stop_requested(); ++turn) {
+        const bool failed = player.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, 1}}) ||
+                            player.ErrorOf(backend::UpdateUserData{{{{"league", std::to_string(turn)}}}}) ||
+                            player.ErrorOf(backend::GetUserData{});
+        honest.calls += 3;
+        honest.errors += failed;
+    }
+}
+
+struct Hoard {
+    std::atomic<int> accounts = 0;
+    std::atomic<int> refusedAccounts = 0;
+    std::atomic<int64_t> storedBytes = 0;
+    std::atomic<int> refusedWrites = 0;
+};
+
+// Fills an account's user data to the brim, a request at a time.
+void Fill(BackendCaller& hoarder, Hoard& hoard, const std::stop_token& stop) {
+    const std::string value(VALUE_BYTES, 'x');
+    for (int key = 0; key < KEYS_AN_ACCOUNT && !stop.stop_requested(); key += VALUES_A_REQUEST) {
+        backend::UpdateUserData call;
+        for (int each = key; each < std::min(key + VALUES_A_REQUEST, KEYS_AN_ACCOUNT); ++each) {
+            call.data[fmt::format("k{}", each)] = value;
+        }
+        if (hoarder.ErrorOf(call)) {
+            ++hoard.refusedWrites;
+            return;
+        }
+        hoard.storedBytes += static_cast<int64_t>(call.data.size() * VALUE_BYTES);
+    }
+}
+
+void Hoarding(const ServerAccess& server, int connection, Hoard& hoard, const std::stop_token& stop) {
+    BackendCaller hoarder(server, Address(2));
+    for (int made = 0; !stop.stop_requested(); ++made) {
+        if (hoarder.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-hoard-{}-{}", connection, made), true}})) {
+            ++hoard.refusedAccounts;
+            continue;
+        }
+        ++hoard.accounts;
+        Fill(hoarder, hoard, stop);
+    }
+}
+
+void GivePassword(BackendCaller& caller, const std::string& name) {
+    caller.Join("ZOT-" + name);
+    caller.Must(backend::AddPassword{name, name + "@example.com", "the right one"});
+}
+
+// Five wrong guesses from one address, then the owner's right password from another.
+std::string OwnerAfterStranger(const ServerAccess& server) {
+    BackendCaller owner(server, Address(20));
+    GivePassword(owner, "owner");
+    BackendCaller stranger(server, Address(3));
+    for (int guess = 0; guess < WRONG_GUESSES; ++guess) {
+        stranger.ErrorOf(backend::SignInWithUserName{{"owner", fmt::format("guess {}", guess)}});
+    }
+    BackendCaller elsewhere(server, Address(21));
+    const auto error = elsewhere.ErrorOf(backend::SignInWithUserName{{"owner", "the right one"}});
+    return error ? std::string(ErrorName(*error)) : "signed in";
+}
+
+struct Timing {
+    double unknownMs = 0;
+    double wrongMs = 0;
+};
+
+// A few tries on each of several accounts, so that no limit answers in place of the password check.
+Timing UnknownAgainstWrong(const ServerAccess& server) {
+    for (int account = 0; account < TIMED_ACCOUNTS; ++account) {
+        BackendCaller owner(server, Address(30 + account));
+        GivePassword(owner, fmt::format("timed{}", account));
+    }
+    BackendCaller prober(server, Address(4));
+    std::vector<double> unknown;
+    std::vector<double> wrong;
+    for (int account = 0; account < TIMED_ACCOUNTS; ++account) {
+        for (int attempt = 0; attempt < TRIES_EACH; ++attempt) {
+            const Stopwatch one;
+            prober.ErrorOf(backend::SignInWithUserName{{fmt::format("nobody{}x{}", account, attempt), "a guess"}});
+            unknown.push_back(one.Milliseconds());
+            const Stopwatch other;
+            prober.ErrorOf(backend::SignInWithUserName{{fmt::format("timed{}", account), "a guess"}});
+            wrong.push_back(other.Milliseconds());
+        }
+    }
+    return {Percentile(unknown, 50), Percentile(wrong, 50)};
+}
+
+int Measure(double seconds) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    Honest honest;
+    std::vector<std::jthread> players;
+    for (int i = 0; i < HONEST_PLAYERS; ++i) {
+        players.emplace_back(
+            [&, i](const std::stop_token& stop) { PlayHonestly(server.Access(), 10 + i, honest, stop); });
+    }
+    Hoard hoard;
+    const double before = DatabaseMb(home.Path());
+    {
+        std::vector<std::jthread> hoarders;
+        for (int i = 0; i < HOARDING_CONNECTIONS; ++i) {
+            hoarders.emplace_back([&, i](const std::stop_token& stop) { Hoarding(server.Access(), i, hoard, stop); });
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    const double growth = DatabaseMb(home.Path()) - before;
+    const std::string owner = OwnerAfterStranger(server.Access());
+    const Timing timing = UnknownAgainstWrong(server.Access());
+    players.clear();
+
+    fmt::print(R"({{"seconds":{},"accounts":{},"refused_accounts":{},"stored_mb":{:.1f},"refused_writes":{},)"
+               R"("db_growth_mb":{:.1f},"owner_after_stranger":"{}","unknown_login_ms":{:.1f},)"
+               R"("wrong_password_ms":{:.1f},"honest_calls":{},"honest_errors":{}}})"
+               "\n",
+               seconds, hoard.accounts.load(), hoard.refusedAccounts.load(), hoard.storedBytes / 1e6,
+               hoard.refusedWrites.load(), growth, owner, timing.unknownMs, timing.wrongMs, honest.calls.load(),
+               honest.errors.load());
+    return growth < MAX_GROWTH_MB && owner == "signed in" && honest.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Run(int argc, char** argv) {
+    double seconds = 15;
+    CLI::App line(
+        "Attacks the accounts from one address beside honest players. Fails when the database grows by 20 MB or "
+        "more, when the owner cannot sign in after a stranger's guesses, or when an honest call fails.");
+    line.add_option("--seconds", seconds, "How long the hoarding lasts")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    CLI11_PARSE(line, argc, argv);
+    return Measure(seconds);
+}
+
+}  // namespace
+}  // namespace brimbo
+
+int main(int argc, char** argv) {
+    return brimbo::RunProgram("brimbo-hostile-accounts", [=] { return brimbo::Run(argc, argv); });
+}
