@@ -18,6 +18,8 @@ struct Placement {
     Affine toScreen;
     /// In pixels.
     Box clip;
+    /// What the object's own frame covers of its box: children that it clips show only inside it.
+    Insets rim;
     float alpha = 1;
     /// The pixels per unit that pictures are made at. Tweens leave it alone, so that they make no new ones.
     float sharpness = 1;

@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/scroll_list.h"
 #include "foundation/popups/popup_manager.h"
 #include "match/flow/play_scene.h"
 #include "scenario/frames.h"
@@ -9,6 +10,9 @@
 
 namespace brimbo {
 namespace {
+
+/// Units: enough to put a line of text across the top of the well.
+constexpr float PARTLY_SCROLLED = 40;
 
 void TakeLogoAnimation(const Gallery& gallery) {
     Scenes::Load("LogoScene");
@@ -69,6 +73,9 @@ void TakeTitlePictures(const Gallery& gallery) {
     gallery.Shoot("consent");
     User::Click("GDPR/Read");
     gallery.Shoot("privacy_policy");
+    // Lines that scroll up must go under the rim of the well, not over it.
+    User::Find("TermUI/Page")->Get<ScrollList>()->Offset(PARTLY_SCROLLED);
+    gallery.Shoot("privacy_policy_scrolled", 0);
     User::PressBack();
     User::Click("GDPR/Agree");
     gallery.Shoot("title");

@@ -8,7 +8,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_list.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/graphics/panel.h"
 #include "engine/ui/layout/placing.h"
 #include "engine/ui/text/typeface.h"
 
@@ -24,24 +26,71 @@ bool HasGlyph(const Letter& letter) {
     return letter.code == U'\n' || Typeface::For(letter).Has(letter.code);
 }
 
+/// A box on the screen that some object draws, in pixels.
+struct Outline {
+    const SceneObject* object;
+    Box pixels;
+};
+
+bool Holds(const Box& outer, const Box& inner) {
+    return Box{outer.min - ROUNDING, outer.max + ROUNDING}.Contains(inner);
+}
+
+/// A caption may sit across the foot of its button, but not stick out at its sides.
+bool HoldsAcross(const Box& outer, const Box& inner) {
+    return inner.min.x >= outer.min.x - ROUNDING && inner.max.x <= outer.max.x + ROUNDING;
+}
+
 class Inspector final : public PlacementVisitor {
 public:
     bool Enter(Placement& placement) override {
+        Frame(placement);
         if (const auto* label = placement.object->Get<Label>(); label && !label->Text().empty())
             Read(*label, placement);
         if (placement.object->Get<Control>()) Touch(placement);
         return true;
     }
 
+    void Leave(const Placement& placement) override {
+        for (auto* outlines : {&_frames, &_masks}) {
+            if (!outlines->empty() && outlines->back().object == placement.object) outlines->pop_back();
+        }
+    }
+
     std::vector<std::string> flaws;
 
 private:
+    // The nearest panel, picture or control is what a text belongs to; a panel that clips is the mask of what it holds.
+    void Frame(const Placement& placement) {
+        const SceneObject& object = *placement.object;
+        const auto* panel = object.Get<Panel>();
+        if ((panel || object.Get<Image>() || object.Get<Control>()) && !object.Get<ScrollList>())
+            _frames.push_back({placement.object, placement.toScreen.Bounds(placement.box)});
+        if (panel && placement.clipsChildren) {
+            const Box face = placement.box.Inside(panel->Shape().Rim());
+            _masks.push_back({placement.object, placement.toScreen.Bounds(face)});
+        }
+    }
+
     void Read(const Label& label, const Placement& placement) {
         if (const float size = label.FittedSize(); size < SMALLEST_TEXT)
             Note(placement, fmt::format("shrinks \"{}\" to size {:.0f}", label.Text(), size));
         if (!std::ranges::all_of(ReadPlain(label.Text()), HasGlyph))
             Note(placement, fmt::format("lacks a letter of \"{}\"", label.Text()));
         CheckOnScreen(placement);
+        CheckInside(label, placement);
+    }
+
+    void CheckInside(const Label& label, const Placement& placement) {
+        const Box inked = placement.toScreen.Bounds(label.Inked(placement.box));
+        const Box seen = inked.Overlap(placement.clip);
+        if (seen.Empty()) return;
+        if (!Holds(placement.toScreen.Bounds(placement.box), inked))
+            Note(placement, fmt::format("cannot fit \"{}\" into its box", label.Text()));
+        if (!_frames.empty() && !HoldsAcross(_frames.back().pixels, seen))
+            Note(placement, fmt::format("shows \"{}\" beyond {}", label.Text(), _frames.back().object->Path()));
+        if (!_masks.empty() && !Holds(_masks.back().pixels, seen))
+            Note(placement, fmt::format("shows \"{}\" over the rim of {}", label.Text(), _masks.back().object->Path()));
     }
 
     void Touch(const Placement& placement) {
@@ -60,6 +109,9 @@ private:
     void Note(const Placement& placement, std::string_view flaw) {
         flaws.push_back(fmt::format("{} {}", placement.object->Path(), flaw));
     }
+
+    std::vector<Outline> _frames;
+    std::vector<Outline> _masks;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ public:
 
     /// The size that the letters have once fitted into the label's rectangle.
     float FittedSize() const;
+    /// Where the letters lie once fitted into that box, which is the label's own.
+    Box Inked(const Box& box) const { return Block().Inked(box, _style); }
 
     std::optional<Vec2> PreferredSize(std::optional<float> width) const override;
     void Draw(Painter& painter, const Box& box) const override;

@@ -13,6 +13,9 @@ public:
 
     static void Describe(Schema& schema);
 
+    /// The border and lip, which whatever the object clips stays inside.
+    void Adjust(Placement& placement) const override { placement.rim = _shape.Rim(); }
+    const PanelShape& Shape() const { return _shape; }
     void Draw(Painter& painter, const Box& box) const override;
 
 private:

@@ -49,6 +49,10 @@ float WholePixels(float pixels) {
 
 }  // namespace
 
+Insets PanelShape::Rim() const {
+    return {border, border + std::max(-lip, 0.0f), border, border + std::max(lip, 0.0f)};
+}
+
 PanelShape PanelShape::InPixels(float pixelsPerUnit, Vec2 size) const {
     return {std::min(WholePixels(radius * pixelsPerUnit), std::min(size.x, size.y) / 2),
             WholePixels(border * pixelsPerUnit),

@@ -19,6 +19,8 @@ struct PanelShape {
     float shadow = 0;
     Color borderColor{0, 0, 0};
 
+    /// The border, and the lip inside it: what a clipped content must stay within.
+    Insets Rim() const;
     bool Plain() const { return radius == 0 && border == 0 && lip == 0 && gloss == 0 && shadow == 0; }
     /// For a panel that many pixels large.
     PanelShape InPixels(float pixelsPerUnit, Vec2 size) const;

@@ -49,8 +49,9 @@ Placement PlaceAt(const Placement& parent, SceneObject& object, const Spot& spot
     Placement placement = parent;
     placement.object = &object;
     if (std::exchange(placement.clipsChildren, false)) {
-        placement.clip = parent.clip.Overlap(parent.toScreen.Bounds(parent.box));
+        placement.clip = parent.clip.Overlap(parent.toScreen.Bounds(parent.box.Inside(parent.rim)));
     }
+    placement.rim = {};
     placement.box = Box{}.Align(spot.box.Size() / spot.shrink, rect.Pivot());
     placement.toScreen =
         parent.toScreen * Affine::From(spot.box.At(rect.Pivot().at) + rect.Offset(), 0, Vec2(spot.shrink));

@@ -61,6 +61,13 @@ float TextBlock::Fit(const TextStyle& style, Vec2 room) {
     }
 }
 
+Box TextBlock::Inked(const Box& box, const TextStyle& style) {
+    Fit(style, box.Size());
+    // The last line is only as high as its letters.
+    const float ems = (static_cast<float>(_broken.lines.size()) - 1) * style.spacing + 1;
+    return box.Align(Vec2(_broken.Width(), ems) * _size, style.align);
+}
+
 template <class Visit>
 void TextBlock::ForEachLetter(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const {
     const float lineHeight = style.spacing * _size;

@@ -34,6 +34,8 @@ public:
     Vec2 NaturalSize(const TextStyle& style, std::optional<float> width) const;
     /// The largest size at which it fits `room`. One line is never too high.
     float Fit(const TextStyle& style, Vec2 room);
+    /// Where its lines lie once fitted into `box`, outlines aside.
+    Box Inked(const Box& box, const TextStyle& style);
     void Draw(Painter& painter, const Box& box, const TextStyle& style, Color color);
 
     // Along a single line, in ems.
