@@ -1,4 +1,4 @@
-// Every window, measured in each language on the narrowest screen.
+// Every window, measured in each language on the narrowest screen, and the lobby on the widest.
 #include <gtest/gtest.h>
 
 #include "foundation/profile/user_manager.h"
@@ -26,6 +26,12 @@ TEST_P(Windows, FitTheTitle) {
 }
 
 TEST_P(Windows, FitTheLobby) {
+    TakeLobbyPictures(gallery);
+}
+
+// The widest screen has the largest world behind the windows: the lobby's figure is at its tallest there.
+TEST_P(Windows, FitTheLobbyOnTheWidestScreen) {
+    gallery.sandbox.width = 1600;
     TakeLobbyPictures(gallery);
 }
 

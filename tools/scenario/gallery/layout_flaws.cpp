@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/model_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/controls/scroll_list.h"
@@ -114,16 +117,62 @@ private:
     std::vector<Outline> _masks;
 };
 
+/// The panels that lie along the top of the screen, across at least half of it.
+class HeaderFinder final : public PlacementVisitor {
+public:
+    bool Enter(Placement& placement) override {
+        const Box pixels = placement.toScreen.Bounds(placement.box);
+        const Vec2 screen = Canvas::ScreenSize() * Canvas::PixelsPerUnit();
+        if (placement.object->Get<Panel>() && pixels.max.y + ROUNDING >= screen.y && pixels.Size().x * 2 >= screen.x)
+            headers.push_back({placement.object, pixels});
+        return true;
+    }
+
+    std::vector<Outline> headers;
+};
+
+template <class Visitor>
+void WalkTopmost(Visitor& visitor) {
+    const std::vector<Canvas*> canvases = Canvas::InOrder();
+    for (const Canvas* canvas : canvases | std::views::reverse) {
+        if (!canvas->InWorld()) Walk(*canvas, visitor);
+        if (canvas->Modal() || canvas->Opaque()) break;
+    }
+}
+
+/// The top of a figure on the screen, in pixels: the middle of its highest point.
+std::optional<Vec2> TopOf(SceneObject& figure) {
+    // Bones move only for a frame that is drawn.
+    for (Animator* animator : figure.GetAllInChildren<Animator>()) animator->ApplyPose();
+    const Camera* camera = Camera::Main();
+    std::optional<Bounds> whole;
+    for (ModelRenderer* model : figure.GetAllInChildren<ModelRenderer>()) {
+        if (const auto bounds = model->WorldBounds()) whole = whole ? whole->Joined(*bounds) : *bounds;
+    }
+    if (!camera || !whole) return std::nullopt;
+    const Vec3 top = camera->WorldToScreen({whole->Centre().x, whole->max.y, whole->Centre().z});
+    return top.z > 0 ? std::optional(Vec2(top)) : std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFlaws() {
-    const std::vector<Canvas*> canvases = Canvas::InOrder();
     Inspector inspector;
-    for (const Canvas* canvas : canvases | std::views::reverse) {
-        if (!canvas->InWorld()) Walk(*canvas, inspector);
-        if (canvas->Modal() || canvas->Opaque()) break;
-    }
+    WalkTopmost(inspector);
     return inspector.flaws;
+}
+
+std::vector<std::string> FigureFlaws(SceneObject& figure) {
+    const auto top = TopOf(figure);
+    if (!top) return {};
+    HeaderFinder finder;
+    WalkTopmost(finder);
+    std::vector<std::string> flaws;
+    for (const Outline& header : finder.headers) {
+        if (header.pixels.Contains(*top))
+            flaws.push_back(fmt::format("{} hides the top of {}", header.object->Path(), figure.Path()));
+    }
+    return flaws;
 }
 
 }  // namespace brimbo

@@ -1,12 +1,18 @@
+#include <fmt/core.h>
+
+#include "base/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/project_global.h"
+#include "foundation/tables/data_manager.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
+#include "scenario/gallery/layout_flaws.h"
 #include "scenario/gallery/picture_sets.h"
 #include "scenario/user.h"
 #include "screens/lobby/help_ui.h"
+#include "screens/lobby/lobby_player.h"
 #include "screens/lobby/main_scene.h"
 
 namespace brimbo {
@@ -46,9 +52,27 @@ void TakeWindows(const Gallery& gallery) {
     ShootAndClose(gallery, "lobby_exit");
 }
 
+/// Plays each celebration through, and logs a fault whenever a header hides the top of the figure.
+void WatchEveryCelebration() {
+    constexpr float LOOK_EVERY = 0.1f;
+    constexpr int LOOKS = 40;
+    for (size_t shown = 0; shown < DataManager::GetCelebration().size(); ++shown) {
+        for (int look = 0; look < LOOKS; ++look) {
+            RunSeconds(LOOK_EVERY);
+            for (const std::string& flaw : FigureFlaws(MainScene::_instance->_playerObj->Object()))
+                Log::Write(Log::Level::FAULT, fmt::format("celebration {}: {}", shown, flaw));
+        }
+        User::Click("CelebrationUI/Right");
+    }
+}
+
 void TakeCelebrations(const Gallery& gallery) {
+    // The chef's hat is the tallest thing that the lobby's figure may wear.
+    UserManager::MySkinID("gorvina");
+    MainScene::_instance->ResetObject();
     Press("HUD/Celebrations");
     gallery.Shoot("celebrations", 2);
+    WatchEveryCelebration();
     User::Click("CelebrationUI/Left");
     User::Click("CelebrationUI/Left");
     ShootAndClose(gallery, "celebrations_offer");
