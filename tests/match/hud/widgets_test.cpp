@@ -4,7 +4,9 @@
 #include "engine/input/input.h"
 #include "engine/os/screen.h"
 #include "engine/scene/palette.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/placing.h"
 #include "match/flow/object_manager.h"
 #include "match/flow/play_manager.h"
 #include "match/flow/play_scene.h"
@@ -17,6 +19,28 @@
 
 namespace brimbo {
 namespace {
+
+/// How opaque an object is drawn now, with the fades and tweens of its canvas played.
+float DrawnAlpha(const SceneObject& object) {
+    class Painting final : public PlacementVisitor {
+    public:
+        explicit Painting(const SceneObject& target) : _target(target) {}
+
+        bool Enter(Placement& placement) override {
+            ForEachWidget(*placement.object, [&](const Widget& widget) { widget.Animate(placement); });
+            if (placement.object == &_target) alpha = placement.alpha;
+            return true;
+        }
+
+        float alpha = 0;
+
+    private:
+        const SceneObject& _target;
+    };
+    Painting painting(object);
+    for (const Canvas* canvas : Canvas::InOrder()) Walk(*canvas, painting);
+    return painting.alpha;
+}
 
 class Widgets : public testing::Test, public StagedMatch {
 protected:
@@ -43,6 +67,15 @@ TEST_F(Widgets, TheBarFollowsTheClockTheScoreAndBurningTime) {
     EXPECT_EQ(User::Read("TimeScore/Away/Name"), rival.Nickname());
     EXPECT_TRUE(User::Find("TimeScore/Home/Burning"));
     EXPECT_FALSE(User::Find("TimeScore/Away/Burning"));
+}
+
+// The new score bounces in the place of the old one, and may never be out of sight meanwhile.
+TEST_F(Widgets, TheScoreStaysInSightWhileItChanges) {
+    ball.EnterGoal(TEAM_TYPE::AWAY);
+    for (int frame = 0; frame < 40; ++frame, RunFrames(1)) {
+        ASSERT_EQ(User::Read("TimeScore/Score"), "1 : 0");
+        ASSERT_FLOAT_EQ(DrawnAlpha(*User::Find("TimeScore/Score")), 1) << "frame " << frame;
+    }
 }
 
 TEST_F(Widgets, OnlyTheOwnSideIsMarkedAndItsArrowsShowPossession) {

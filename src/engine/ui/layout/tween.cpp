@@ -32,8 +32,9 @@ void Tween::ReadKind(DataNode node) {
     _kind = node.Choice<Kind>({"pop", "fade", "slide", "pulse", "spin", "bob", "wobble", "blink"});
 }
 
-void Tween::Replay() {
+void Tween::Start(bool seen) {
     _startedAt = Time::Now();
+    _seen = seen;
 }
 
 void Tween::Animate(Placement& placement) const {
@@ -49,7 +50,10 @@ void Tween::Animate(Placement& placement) const {
 void Tween::Enter(Placement& placement, float progress) const {
     constexpr float FADE_HASTE = 3;
     const float left = (1 - Eased(Ease::BACK, progress)) * Amount();
-    placement.alpha *= _kind == Kind::FADE ? progress : Clamp01(progress * FADE_HASTE);
+    if (_kind == Kind::FADE)
+        placement.alpha *= progress;
+    else if (!_seen)
+        placement.alpha *= Clamp01(progress * FADE_HASTE);
     if (_kind == Kind::POP) placement.Move({0, 0}, 0, Vec2(1 - left));
     if (_kind == Kind::SLIDE) placement.Move(_from * left, 0, Vec2(1));
 }

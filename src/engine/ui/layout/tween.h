@@ -14,17 +14,18 @@ public:
 
     static void Describe(Schema& schema);
 
-    /// From the start again, as when a score changes.
-    void Replay();
+    /// From the start again, as when a score changes. What is already on show stays in sight: only its motion plays.
+    void Replay() { Start(true); }
     /// Seconds from being shown until it moves. Until then one that plays once is unseen.
     void Delay(float seconds) { _delay = seconds; }
 
     void Animate(Placement& placement) const override;
 
 protected:
-    void OnShow() override { Replay(); }
+    void OnShow() override { Start(false); }
 
 private:
+    void Start(bool seen);
     void ReadKind(DataNode node);
     float Amount() const;
     void Enter(Placement& placement, float progress) const;
@@ -39,6 +40,8 @@ private:
     /// Where a SLIDE comes from, in units.
     Vec2 _from{0, -80};
     double _startedAt = 0;
+    /// Whether it started on something already on show, which a POP or SLIDE then leaves in sight.
+    bool _seen = false;
 };
 
 }  // namespace brimbo
