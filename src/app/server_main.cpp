@@ -102,6 +102,11 @@ void AddServe(CLI::App& app, Arguments& args) {
         ->check(CLI::Range(0, MAX_PORT))
         ->capture_default_str();
     AddLimits(command, args.server.limits);
+    command
+        .add_option("--connections-per-address", args.server.connectionsPerAddress,
+                    "HTTPS connections that one IPv4 address may hold at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     command.callback([&args] { Serve(args.server); });
 }
 

@@ -28,8 +28,11 @@ struct GameServer::Services {
           store(home.Database()),
           backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits),
           maker(store, home.PassPhrase()),
-          https({InterfaceFor(options.host), options.port, options.connections,
-                 IssueHostCertificate(home.Identity(), options.host)},
+          https({InterfaceFor(options.host),
+                 options.port,
+                 options.connections,
+                 IssueHostCertificate(home.Identity(), options.host),
+                 {.connectionsPerAddress = static_cast<size_t>(options.connectionsPerAddress)}},
                 [this](const PostRequest& request) { return Route(request); }),
           rooms({InterfaceFor(options.host), static_cast<uint16_t>(options.port),
                  static_cast<size_t>(options.roomClients)}) {}

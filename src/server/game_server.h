@@ -19,6 +19,7 @@ struct ServerOptions {
     int port = 0;
     /// The defaults suit one player, in the game's own process.
     int connections = 4;
+    int connectionsPerAddress = 16;
     int roomClients = 16;
     BackendLimits limits;
 

@@ -5,14 +5,12 @@
 
 #include "base/log.h"
 #include "server/https/openssl_handles.h"
-#include "server/https/request_budget.h"
 
 namespace brimbo::server {
 namespace {
 
 // An idle connection holds a thread, and a stopping server waits for it. Games call in short bursts.
 constexpr time_t KEEP_ALIVE_SECONDS = 1;
-constexpr size_t REQUESTS_PER_CONNECTION = 1000;
 
 // The library matches routes with std::regex, which recurses once for each character.
 constexpr size_t MAX_PATH_BYTES = 128;
@@ -56,6 +54,25 @@ void AllowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
+// Each connection is served by one thread, from the moment it is taken off the queue until it is closed.
+class Workers : public httplib::TaskQueue {
+public:
+    Workers(ConnectionLimits& limits, size_t threads) : _limits(limits), _pool(threads) {}
+
+    // Called as soon as the connection is accepted.
+    void enqueue(std::function<void()> serve) override {
+        _pool.enqueue([this, serve = std::move(serve), accepted = ConnectionLimits::Clock::now()] {
+            _limits.Serve(accepted, serve);
+        });
+    }
+
+    void shutdown() override { _pool.shutdown(); }
+
+private:
+    ConnectionLimits& _limits;
+    httplib::ThreadPool _pool;
+};
+
 }  // namespace
 
 class HttpsServer::Listener : public httplib::SSLServer {
@@ -64,17 +81,17 @@ public:
         : SSLServer(ParseCertificate(options.certificate.certificate).get(),
                     ParsePrivateKey(options.certificate.privateKey).get()),
           _handler(std::move(handler)) {
-        // The library takes ownership of the queue.
-        new_task_queue = [threads = options.threads] {
-            return std::make_unique<httplib::ThreadPool>(static_cast<size_t>(threads)).release();
-        };
         if (!is_valid()) throw std::runtime_error("cannot set up TLS");
-        RequestBudget::Enforce(*ssl_context());
+        _limits.emplace(*ssl_context(), options.limits);
+        // The library takes ownership of the queue.
+        new_task_queue = [this, threads = options.threads] {
+            return std::make_unique<Workers>(*_limits, static_cast<size_t>(threads)).release();
+        };
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
         set_tcp_nodelay(true);
         set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-        set_keep_alive_max_count(REQUESTS_PER_CONNECTION);
+        set_keep_alive_max_count(options.limits.requestsPerConnection);
         set_payload_max_length(MAX_BODY_BYTES);
         set_pre_routing_handler(Screen);
         // With a content reader the library leaves the body alone; its form parser would damage a cipher blob.
@@ -94,10 +111,11 @@ public:
 private:
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
         // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused.
-        if (!request.has_header("Transfer-Encoding")) RequestBudget::WaiveSize();
+        if (!request.has_header("Transfer-Encoding")) ConnectionLimits::WaiveSize();
         std::string body;
         const bool complete =
             read([&](const char* data, size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });
+        ConnectionLimits::RequestRead();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;
@@ -111,6 +129,7 @@ private:
     }
 
     HttpsServer::Handler _handler;
+    std::optional<ConnectionLimits> _limits;
 };
 
 HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/https/certificates.h"
+#include "server/https/connection_limits.h"
 #include "server/https/exchange.h"
 
 namespace brimbo::server {
@@ -14,6 +15,7 @@ struct HttpsOptions {
     int port = 0;         // 0 takes a free one
     int threads = 0;      // each serves one connection at a time
     KeyPair certificate;
+    HttpsLimits limits;
 };
 
 /// Takes POST requests over TLS and nothing else. It listens from construction, which throws when it cannot, until

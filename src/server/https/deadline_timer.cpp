@@ -1,0 +1,57 @@
+#include "server/https/deadline_timer.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace brimbo::server {
+
+DeadlineTimer::DeadlineTimer() : _watcher([this](const std::stop_token& stop) { Watch(stop); }) {}
+
+DeadlineTimer::~DeadlineTimer() {
+    _watcher.request_stop();
+    _watcher.join();
+    for (const auto& [handle, socket] : _sockets) close(socket);
+}
+
+DeadlineTimer::Handle DeadlineTimer::Arm(int socket, Clock::time_point deadline) {
+    const std::scoped_lock lock(_lock);
+    const Handle handle{deadline, ++_armed};
+    const int own = dup(socket);
+    if (own < 0) throw std::system_error(errno, std::system_category(), "cannot watch a connection");
+    _sockets.emplace(handle, own);
+    _changed.notify_one();
+    return handle;
+}
+
+void DeadlineTimer::Disarm(const Handle& handle) {
+    const std::scoped_lock lock(_lock);
+    if (const auto found = _sockets.find(handle); found != _sockets.end()) {
+        close(found->second);
+        _sockets.erase(found);
+    }
+}
+
+void DeadlineTimer::Cut(int socket) {
+    const linger none{.l_onoff = 1, .l_linger = 0};
+    setsockopt(socket, SOL_SOCKET, SO_LINGER, &none, sizeof none);
+    shutdown(socket, SHUT_RDWR);
+}
+
+void DeadlineTimer::Watch(const std::stop_token& stop) {
+    std::unique_lock lock(_lock);
+    while (!stop.stop_requested()) {
+        if (_sockets.empty()) {
+            _changed.wait(lock, stop, [this] { return !_sockets.empty(); });
+        } else if (const auto first = _sockets.begin(); first->first.deadline <= Clock::now()) {
+            Cut(first->second);
+            close(first->second);
+            _sockets.erase(first);
+        } else {
+            const uint64_t soonest = first->first.id;
+            _changed.wait_until(lock, stop, first->first.deadline,
+                                [this, soonest] { return _sockets.empty() || _sockets.begin()->first.id != soonest; });
+        }
+    }
+}
+
+}  // namespace brimbo::server

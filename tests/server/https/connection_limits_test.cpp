@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+#include "online/http/http_client.h"
+#include "scenario/hostile_peer.h"
+#include "server/https/https_server.h"
+
+namespace brimbo::server {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view REQUEST = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+
+// A real server with limits short enough to watch, whose answer is "ok".
+class ConnectionLimitsTest : public testing::Test {
+protected:
+    HttpsLimits Limits() const {
+        return {.handshake = 1s, .request = 1s, .connectionsPerAddress = 2, .requestsPerConnection = 3};
+    }
+
+    // Throws when the server is not there at all.
+    HostilePeer Peer(const std::string& from = "127.0.0.2") const { return {from, Port()}; }
+    int Port() const { return _https.Port(); }
+
+    bool HonestCallSucceeds() const {
+        const std::string url = "https://127.0.0.1:" + std::to_string(_https.Port()) + "/call";
+        return HttpClient().Send({.url = url, .body = "{}", .trustedCertificate = _host.certificate}).status == 200;
+    }
+
+    std::vector<uint32_t> Peers() const {
+        const std::scoped_lock lock(_lock);
+        return _peers;
+    }
+
+    static int Answers(const std::string& received) {
+        int count = 0;
+        for (size_t at = 0; (at = received.find("HTTP/1.1 200", at)) != std::string::npos; ++at) ++count;
+        return count;
+    }
+
+private:
+    Reply Serve(const PostRequest& request) {
+        const std::scoped_lock lock(_lock);
+        _peers.push_back(request.peer);
+        return {HTTP_STATUS::OK, "ok"};
+    }
+
+    mutable std::mutex _lock;
+    std::vector<uint32_t> _peers;
+    KeyPair _host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
+    HttpsServer _https{{"127.0.0.1", 0, 8, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
+};
+
+// A byte every 200 ms never waits long enough for one read to time out.
+TEST_F(ConnectionLimitsTest, AHandshakeOrARequestThatTricklesInIsCutAtItsDeadline) {
+    HostilePeer hello = Peer();
+    HostilePeer request = Peer("127.0.0.3");
+    ASSERT_TRUE(request.Handshake(2s));
+    const std::string records = request.Seal(REQUEST);
+    const std::string client = HostilePeer::ClientHello();
+    bool cut = false;
+    for (size_t i = 0; i < 25 && !cut; ++i) {
+        hello.Send(client.substr(i, 1));
+        request.Send(records.substr(i, 1));
+        cut = hello.WaitForCut(200ms);
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(request.WaitForCut(2s));
+    EXPECT_TRUE(Peers().empty());
+}
+
+TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnlySoMany) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    for (int i = 0; i < 2; ++i) {
+        const std::string records = peer.Seal(REQUEST);
+        // Half now and half later, well within the deadline; the two together take longer than it.
+        peer.Send(records.substr(0, records.size() / 2));
+        std::this_thread::sleep_for(300ms);
+        peer.Send(records.substr(records.size() / 2));
+        EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+    }
+    EXPECT_TRUE(peer.Send(peer.Seal(std::string(REQUEST) + std::string(REQUEST))));
+    EXPECT_EQ(Answers(peer.Receive(2s)), 1);
+    EXPECT_TRUE(peer.WaitForCut(1s));
+    EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
+}
+
+TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
+    std::optional<HostilePeer> first(std::in_place, "127.0.0.2", Port());
+    HostilePeer second = Peer();
+    first->Send("\x16");
+    second.Send("\x16");
+    HostilePeer third = Peer();
+    EXPECT_TRUE(third.WaitForCut(500ms));
+    EXPECT_FALSE(second.WaitForCut(100ms));
+    EXPECT_TRUE(HonestCallSucceeds());
+    EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
+
+    first.reset();
+    std::this_thread::sleep_for(100ms);
+    HostilePeer fourth = Peer();
+    EXPECT_TRUE(fourth.Handshake(2s));
+}
+
+}  // namespace
+}  // namespace brimbo::server

@@ -1,0 +1,109 @@
+#include "scenario/hostile_peer.h"
+
+#include <arpa/inet.h>
+#include <openssl/ssl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <system_error>
+
+namespace brimbo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+sockaddr_in Address(const std::string& host, int port) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    if (inet_pton(AF_INET, host.c_str(), &address.sin_addr) != 1) throw std::invalid_argument("not IPv4: " + host);
+    return address;
+}
+
+int Connect(const std::string& from, int port) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in source = Address(from, 0);
+    const sockaddr_in target = Address("127.0.0.1", port);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        const int error = errno;
+        if (socket >= 0) close(socket);
+        throw std::system_error(error, std::system_category(), "cannot connect from " + from);
+    }
+    return socket;
+}
+
+// Until the socket can be read, or the deadline passes.
+bool Readable(int socket, Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    pollfd waiting{.fd = socket, .events = POLLIN};
+    return left.count() > 0 && poll(&waiting, 1, static_cast<int>(left.count())) == 1;
+}
+
+}  // namespace
+
+HostilePeer::HostilePeer(const std::string& from, int port)
+    : _socket(Connect(from, port)), _context(SSL_CTX_new(TLS_client_method())), _tls(SSL_new(_context.get())) {
+    SSL_set_fd(_tls.get(), _socket);
+}
+
+HostilePeer::~HostilePeer() {
+    _tls.reset();
+    close(_socket);
+}
+
+std::string HostilePeer::ClientHello() {
+    const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+    const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
+    BIO* const written = BIO_new(BIO_s_mem());
+    SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
+    SSL_connect(tls.get());
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(written, &data);
+    return {data, static_cast<size_t>(size)};
+}
+
+bool HostilePeer::Handshake(Duration limit) {
+    const timeval wait{.tv_sec = limit.count() / 1000, .tv_usec = limit.count() % 1000 * 1000};
+    setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    return SSL_connect(_tls.get()) == 1;
+}
+
+std::string HostilePeer::Seal(std::string_view plain) {
+    BIO* const socket = SSL_get_wbio(_tls.get());
+    BIO_up_ref(socket);
+    BIO* const sealed = BIO_new(BIO_s_mem());
+    SSL_set0_wbio(_tls.get(), sealed);
+    SSL_write(_tls.get(), plain.data(), static_cast<int>(plain.size()));
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(sealed, &data);
+    std::string records(data, static_cast<size_t>(size));
+    SSL_set0_wbio(_tls.get(), socket);
+    return records;
+}
+
+bool HostilePeer::Send(std::string_view bytes) {
+    return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+}
+
+std::string HostilePeer::Receive(Duration limit) {
+    const auto deadline = Clock::now() + limit;
+    std::string received;
+    char buffer[4096];
+    while (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline)) {
+        const int size = SSL_read(_tls.get(), buffer, sizeof buffer);
+        if (size <= 0) break;
+        received.append(buffer, static_cast<size_t>(size));
+    }
+    return received;
+}
+
+bool HostilePeer::WaitForCut(Duration limit) {
+    const auto deadline = Clock::now() + limit;
+    char buffer[4096];
+    while (Readable(_socket, deadline)) {
+        if (recv(_socket, buffer, sizeof buffer, 0) <= 0) return true;
+    }
+    return false;
+}
+
+}  // namespace brimbo

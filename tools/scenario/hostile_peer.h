@@ -1,0 +1,45 @@
+#pragma once
+
+#include <openssl/ssl.h>
+
+#include <chrono>
+#include <string>
+
+#include "base/owned.h"
+
+namespace brimbo {
+
+/// A TCP connection to a server on this machine, from a loopback address of its choice, that sends whatever bytes it
+/// likes as slowly as it likes. It trusts any certificate. It closes when it goes.
+class HostilePeer {
+public:
+    using Duration = std::chrono::milliseconds;
+
+    /// Throws when it cannot connect.
+    HostilePeer(const std::string& from, int port);
+    ~HostilePeer();
+    HostilePeer(const HostilePeer&) = delete;
+
+    /// The first flight of a TLS handshake, which a server waits to read in full.
+    static std::string ClientHello();
+
+    /// False when the server did not complete it within the limit.
+    bool Handshake(Duration limit);
+    /// Text sealed as TLS records of this connection, to be sent with Send. Only after a handshake.
+    std::string Seal(std::string_view plain);
+    /// Raw bytes. False once the server has cut the connection.
+    bool Send(std::string_view bytes);
+    /// What the server sends until it closes the connection or the limit passes. Only after a handshake.
+    std::string Receive(Duration limit);
+    /// True when the server cut or closed the connection within the limit. What it sent is skipped.
+    bool WaitForCut(Duration limit);
+
+    int Socket() const { return _socket; }
+
+private:
+    int _socket;
+    Owned<SSL_CTX, SSL_CTX_free> _context;
+    Owned<SSL, SSL_free> _tls;
+};
+
+}  // namespace brimbo
