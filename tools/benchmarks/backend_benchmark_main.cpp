@@ -68,7 +68,9 @@ bool BalancesAddUp(const std::filesystem::path& home, const std::vector<Player>&
 
 int Measure(int clients, double seconds) {
     const TemporaryFolder home;
-    ServerProcess server(home.Path());
+    // They all come from this machine's address, and the server may still count a connection that it has just closed
+    // when its player opens the next.
+    ServerProcess server(home.Path(), "127.0.0.1", {"--connections-per-address", std::to_string(2 * clients)});
     const std::vector<Player> players = Load(server.Access(), clients, seconds);
     server.Process().Kill();
 

@@ -32,11 +32,11 @@ int Connect(const std::string& from, int port) {
     return socket;
 }
 
-// Until the socket can be read, or the deadline passes.
+// Until the socket can be read, or the deadline passes. A deadline that has passed still looks once.
 bool Readable(int socket, Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd waiting{.fd = socket, .events = POLLIN};
-    return left.count() > 0 && poll(&waiting, 1, static_cast<int>(left.count())) == 1;
+    return poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1;
 }
 
 }  // namespace

@@ -23,14 +23,17 @@ std::function<int()> Launcher(std::vector<std::string> arguments) {
     return [kept, argv] { return execv(argv[0], argv.data()); };
 }
 
-std::function<int()> Serve(const fs::path& home, const std::string& host) {
+std::function<int()> Serve(const fs::path& home, const std::string& host, const std::vector<std::string>& options) {
     fs::remove(server::ServerHome::ClientSettingsIn(home));
-    return Launcher({"serve", "--home", home, "--host", host, "--port", "0"});
+    std::vector<std::string> arguments{"serve", "--home", home, "--host", host, "--port", "0"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return Launcher(std::move(arguments));
 }
 
 }  // namespace
 
-ServerProcess::ServerProcess(const fs::path& home, const std::string& host) : _process(Serve(home, host)) {
+ServerProcess::ServerProcess(const fs::path& home, const std::string& host, const std::vector<std::string>& options)
+    : _process(Serve(home, host, options)) {
     std::optional<std::string> settings;
     while (!(settings = File::Read(server::ServerHome::ClientSettingsIn(home)))) {
         if (!_process.IsRunning()) throw std::runtime_error("brimbo-server did not start");

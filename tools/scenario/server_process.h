@@ -13,7 +13,9 @@ namespace brimbo {
 /// This process gets no thread from it, so players can still be forked afterwards.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& home, const std::string& host = "127.0.0.1");
+    /// The options are added to the command line of `serve`.
+    explicit ServerProcess(const std::filesystem::path& home, const std::string& host = "127.0.0.1",
+                           const std::vector<std::string>& options = {});
 
     /// From the client-settings.json that it wrote.
     const ServerAccess& Access() const { return _access; }

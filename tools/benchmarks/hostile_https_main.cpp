@@ -1,0 +1,159 @@
+// A hostile neighbour on one address trickles TLS handshakes into the real brimbo-server, a byte every two seconds, and
+// reconnects whenever one is cut; another trickles a request after a normal handshake. Meanwhile honest players sign in
+// and call the backends from another address.
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "base/file.h"
+#include "base/program.h"
+#include "base/text.h"
+#include "protocol/backend/economy_calls.h"
+#include "scenario/backend_caller.h"
+#include "scenario/hostile_peer.h"
+#include "scenario/measuring.h"
+#include "scenario/server_process.h"
+
+namespace brimbo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr double MAX_SIGN_IN_SECONDS = 3;
+constexpr auto TRICKLE = 2s;
+constexpr const char* NEIGHBOUR = "127.0.0.2";
+
+int PortOf(const ServerAccess& server) {
+    return *Text::Parse<int>(Text::Split(Text::Split(server.backendUrl, ':')[2], '/')[0]);
+}
+
+// One connection that sends its bytes one at a time, and counts how long it lasted once it is cut.
+struct Trickle {
+    std::unique_ptr<HostilePeer> peer;
+    std::string bytes;
+    size_t sent = 0;
+    Stopwatch since;
+};
+
+struct Neighbour {
+    std::vector<double> handshakeLives;     // of those that were cut, seconds from connect
+    std::optional<double> requestCutAfter;  // seconds from its first byte
+    int refused = 0;                        // connects that failed
+};
+
+bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
+    try {
+        trickle = {std::make_unique<HostilePeer>(NEIGHBOUR, port), bytes};
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+// Sends the next byte of each, in turn, and replaces one that was cut.
+void TrickleAll(int port, std::vector<Trickle>& hellos, Trickle& request, Neighbour& neighbour,
+                const std::stop_token& stop) {
+    const std::string hello = HostilePeer::ClientHello();
+    while (!stop.stop_requested()) {
+        for (Trickle& each : hellos) {
+            if (each.peer && each.peer->WaitForCut(0ms)) {
+                neighbour.handshakeLives.push_back(each.since.Seconds());
+                each.peer.reset();
+            }
+            if (!each.peer && !Reconnect(each, port, hello)) {
+                ++neighbour.refused;
+                continue;
+            }
+            each.peer->Send(each.bytes.substr(each.sent++ % each.bytes.size(), 1));
+        }
+        if (neighbour.requestCutAfter) {
+            std::this_thread::sleep_for(TRICKLE);
+            continue;
+        }
+        if (request.sent == 0) request.since = {};
+        request.peer->Send(request.bytes.substr(request.sent++ % request.bytes.size(), 1));
+        if (request.peer->WaitForCut(TRICKLE)) neighbour.requestCutAfter = request.since.Seconds();
+    }
+}
+
+struct Honest {
+    std::mutex lock;
+    std::vector<double> signIns;  // seconds
+    int failures = 0;
+    int calls = 0;
+};
+
+// Fresh players, each on a connection of its own, sign in and make a call, one after another.
+void Play(const ServerAccess& server, int player, double seconds, Honest& honest) {
+    const Stopwatch playing;
+    for (int turn = 0; playing.Seconds() < seconds; ++turn) {
+        BackendCaller caller(server);
+        const Stopwatch signIn;
+        const bool joined =
+            !caller.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-{}-{}", player, turn), true}});
+        const double took = signIn.Seconds();
+        const bool called = joined && !caller.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, 1}});
+        const std::scoped_lock lock(honest.lock);
+        honest.signIns.push_back(took);
+        honest.failures += !joined + (joined && !called);
+        honest.calls += joined + called;
+    }
+}
+
+int Measure(int trickles, int players, double seconds) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    const int port = PortOf(server.Access());
+    // The request first, while the server still has threads to shake hands with it.
+    Trickle request{std::make_unique<HostilePeer>("127.0.0.3", port)};
+    if (!request.peer->Handshake(10s)) throw std::runtime_error("the server did not shake hands");
+    request.bytes = request.peer->Seal(
+        "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+        "Content-Length: 2\r\n\r\n{}");
+    std::vector<Trickle> hellos(trickles);
+    Neighbour neighbour;
+    std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, request, neighbour, stop); });
+    std::this_thread::sleep_for(2 * TRICKLE);
+
+    Honest honest;
+    std::vector<std::jthread> playing;
+    for (int i = 0; i < players; ++i)
+        playing.emplace_back(Play, std::cref(server.Access()), i, seconds, std::ref(honest));
+    playing.clear();
+    hostile.request_stop();
+    hostile.join();
+
+    const double slowest = Percentile(honest.signIns, 100);
+    fmt::print(
+        R"({{"trickled_handshakes":{},"players":{},"seconds":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
+        R"("sign_in_s_max":{:.3f},"calls":{},"failures":{},"handshakes_cut":{},"handshake_cut_after_s_max":{:.1f},)"
+        R"("refused_connects":{},"request_cut":{},"request_held_s":{:.1f}}})"
+        "\n",
+        trickles, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50), slowest, honest.calls,
+        honest.failures, neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100), neighbour.refused,
+        neighbour.requestCutAfter.has_value(), neighbour.requestCutAfter.value_or(request.since.Seconds()));
+    return slowest <= MAX_SIGN_IN_SECONDS && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int Run(int argc, char** argv) {
+    int trickles = 130;
+    int players = 4;
+    double seconds = 30;
+    CLI::App line("Signs honest players in beside a neighbour who trickles handshakes. Fails when one takes over 3 s.");
+    line.add_option("--trickles", trickles, "Handshakes trickled at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--players", players, "Honest players at once")->check(CLI::PositiveNumber)->capture_default_str();
+    line.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber)->capture_default_str();
+    CLI11_PARSE(line, argc, argv);
+    return Measure(trickles, players, seconds);
+}
+
+}  // namespace
+}  // namespace brimbo
+
+int main(int argc, char** argv) {
+    return brimbo::RunProgram("brimbo-hostile-https", [=] { return brimbo::Run(argc, argv); });
+}
