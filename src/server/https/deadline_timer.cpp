@@ -47,9 +47,10 @@ void DeadlineTimer::Watch(const std::stop_token& stop) {
             close(first->second);
             _sockets.erase(first);
         } else {
-            const uint64_t soonest = first->first.id;
-            _changed.wait_until(lock, stop, first->first.deadline,
-                                [this, soonest] { return _sockets.empty() || _sockets.begin()->first.id != soonest; });
+            // A copy: the entry may go while this waits.
+            const Handle soonest = first->first;
+            _changed.wait_until(lock, stop, soonest.deadline,
+                                [this, soonest] { return _sockets.empty() || _sockets.begin()->first != soonest; });
         }
     }
 }
