@@ -90,20 +90,19 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
 }
 
 TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
-    std::optional<HostilePeer> first(std::in_place, "127.0.0.2", Port());
-    HostilePeer second = Peer();
-    first->Send("\x16");
-    second.Send("\x16");
-    HostilePeer third = Peer();
-    EXPECT_TRUE(third.WaitForCut(500ms));
-    EXPECT_FALSE(second.WaitForCut(100ms));
+    // The workers take them in any order.
+    std::vector<std::unique_ptr<HostilePeer>> peers;
+    for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
+    std::this_thread::sleep_for(300ms);
+    const auto cut = std::ranges::partition(peers, [](const auto& peer) { return !peer->WaitForCut(0ms); });
+    EXPECT_EQ(cut.size(), 1);
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
 
-    first.reset();
+    peers.front().reset();
     std::this_thread::sleep_for(100ms);
-    HostilePeer fourth = Peer();
-    EXPECT_TRUE(fourth.Handshake(2s));
+    HostilePeer another = Peer();
+    EXPECT_TRUE(another.Handshake(2s));
 }
 
 }  // namespace
