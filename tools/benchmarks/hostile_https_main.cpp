@@ -85,14 +85,14 @@ struct Honest {
     int calls = 0;
 };
 
-// Fresh players, each on a connection of its own, sign in and make a call, one after another.
+// A player signs in again and again, each time on a connection of its own, and makes a call. Only the first sign-in
+// makes the account: an address may make only a few.
 void Play(const ServerAccess& server, int player, double seconds, Honest& honest) {
     const Stopwatch playing;
-    for (int turn = 0; playing.Seconds() < seconds; ++turn) {
+    while (playing.Seconds() < seconds) {
         BackendCaller caller(server);
         const Stopwatch signIn;
-        const bool joined =
-            !caller.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-{}-{}", player, turn), true}});
+        const bool joined = !caller.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-{}", player), true}});
         const double took = signIn.Seconds();
         const bool called = joined && !caller.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, 1}});
         const std::scoped_lock lock(honest.lock);
