@@ -116,8 +116,8 @@ row "... a wrong password, median, ms" last.wrong_password_ms
 measure brimbo-hostile-https
 row "A hostile neighbour: an honest sign-in beside 130 trickled handshakes, slowest, s" last.sign_in_s_max '<=' 3
 row "... median, s" last.sign_in_s_p50
-row "... honest calls that failed" last.failures '<=' 0
+row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled handshake was held, s" last.handshake_cut_after_s_max
-row "... a request trickled after a handshake, held for s until cut" last.request_held_s '<=' 20
+row "... a request trickled after a handshake: held until cut, s" last.request_held_s '<=' 20
 
 exit $missed
