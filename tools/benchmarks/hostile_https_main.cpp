@@ -2,8 +2,6 @@
 // reconnects whenever one is cut; another trickles a request after a normal handshake. Meanwhile honest players sign in
 // and call the backends from another address.
 #include <CLI/CLI.hpp>
-#include <atomic>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -102,26 +100,32 @@ void Play(const ServerAccess& server, int player, double seconds, Honest& honest
     }
 }
 
-int Measure(int trickles, int players, double seconds) {
-    const TemporaryFolder home;
-    ServerProcess server(home.Path());
-    const int port = PortOf(server.Access());
-    // The request first, while the server still has threads to shake hands with it.
+// Shaken hands with first, while the server still has threads for it.
+Trickle TrickledRequest(int port) {
     Trickle request{std::make_unique<HostilePeer>("127.0.0.3", port)};
     if (!request.peer->Handshake(10s)) throw std::runtime_error("the server did not shake hands");
     request.bytes = request.peer->Seal(
         "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\n"
         "Content-Length: 2\r\n\r\n{}");
+    return request;
+}
+
+void PlayAll(const ServerAccess& server, int players, double seconds, Honest& honest) {
+    std::vector<std::jthread> playing;
+    for (int i = 0; i < players; ++i) playing.emplace_back(Play, std::cref(server), i, seconds, std::ref(honest));
+}
+
+int Measure(int trickles, int players, double seconds) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    const int port = PortOf(server.Access());
+    Trickle request = TrickledRequest(port);
     std::vector<Trickle> hellos(trickles);
     Neighbour neighbour;
     std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, request, neighbour, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
-
     Honest honest;
-    std::vector<std::jthread> playing;
-    for (int i = 0; i < players; ++i)
-        playing.emplace_back(Play, std::cref(server.Access()), i, seconds, std::ref(honest));
-    playing.clear();
+    PlayAll(server.Access(), players, seconds, honest);
     hostile.request_stop();
     hostile.join();
 
