@@ -41,24 +41,23 @@ Json GetMailList(Store& store, const MakerContext& context) {
     return {{"success", true}, {"result", list}};
 }
 
-// What a repeat must match: the members that the function reads. The "platform" object is left out.
-std::string Contents(const std::string& function, const Json& members) {
-    return function + members.dump();
+std::string Dump(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// With an operation id, a repeat gets the first answer: a mail deleted, or a coupon taken, is not lost with its answer.
-Json Once(Store& store, const MakerContext& context, const std::string& contents,
+// With an operation id, a repeat gets the first answer: a mail deleted, or a coupon taken, is not lost with its
+// answer. A repeat must match the members that the function reads, which leaves out the "platform" object.
+Json Once(Store& store, const MakerContext& context, const std::string& function, const Json& members,
           const std::function<Json(Transaction&)>& act) {
     const auto id = Field<std::optional<std::string>>(context.request, backend::OPERATION_KEY);
-    return Json::parse(store.Transact([&](Transaction& db) {
-        return server::Once(db, {"maker", id, context.clock()}, contents,
-                            [&] { return act(db).dump(-1, ' ', false, Json::error_handler_t::replace); });
-    }));
+    const Operation operation{"maker " + function, id, context.clock()};
+    return Json::parse(store.Transact(
+        [&](Transaction& db) { return server::Once(db, operation, members.dump(), [&] { return Dump(act(db)); }); }));
 }
 
 Json DeleteMails(Store& store, const MakerContext& context) {
     const auto ids = Field<std::vector<std::string>>(context.request, "mailId");
-    return Once(store, context, Contents("deleteMail", ids), [&](Transaction& db) {
+    return Once(store, context, "deleteMail", ids, [&](Transaction& db) {
         return Json{{"success", DeleteMail(db, ids)}};
     });
 }
@@ -67,7 +66,7 @@ Json DeleteMails(Store& store, const MakerContext& context) {
 Json ConfirmCoupon(Store& store, const MakerContext& context) {
     const auto player = Field<std::string>(context.request, "userId");
     const auto code = Field<std::string>(context.request, "coupon");
-    return Once(store, context, Contents("confirmCoupon", Json::array({player, code})), [&](Transaction& db) {
+    return Once(store, context, "confirmCoupon", Json::array({player, code}), [&](Transaction& db) {
         const auto [detail, item] = RedeemCoupon(db, player, code);
         if (detail != COUPON_DETAIL::ACCEPTED) return Json{{"success", false}, {"detail", detail}};
         return Json{{"success", true}, {"detail", detail}, {"item", Json::parse(item)}};
@@ -103,8 +102,7 @@ Reply MakerBackend::Answer(std::string_view body) const {
     const Function function = Find(*call);
     if (!function) return {HTTP_STATUS::NOT_FOUND, "there is no such function"};
     try {
-        const std::string answer =
-            function(_store, {call->request, _clock}).dump(-1, ' ', false, Json::error_handler_t::replace);
+        const std::string answer = Dump(function(_store, {call->request, _clock}));
         return {HTTP_STATUS::OK, SealBlob(answer, _passPhrase)};
     } catch (const WireError& error) {
         return {HTTP_STATUS::BAD_REQUEST, error.what()};
