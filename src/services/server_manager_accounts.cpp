@@ -106,10 +106,9 @@ void ServerManager::FindAccount(LOGIN_TYPE type, std::string id, ServerSuccessCa
 
 void ServerManager::Register(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
-    // A retry whose first answer was lost must find the account that the first made, not make a second.
-    const bool unanswered =
-        _userID.empty() && _loginType == LOGIN_TYPE::CUSTOM && _loginID.starts_with(backend::GUEST_ID_PREFIX);
-    if (type != LOGIN_TYPE::CUSTOM || !unanswered) _loginID = type == LOGIN_TYPE::CUSTOM ? NewGuestId() : std::move(id);
+    // A retry after a lost answer must sign in to the guest account that the first attempt made, not make another.
+    const bool retry = type == LOGIN_TYPE::CUSTOM && _userID.empty() && _loginID.starts_with(backend::GUEST_ID_PREFIX);
+    if (!retry) _loginID = type == LOGIN_TYPE::CUSTOM ? NewGuestId() : std::move(id);
     _loginType = type;
     Log::Debug("Register");
     LoginSaved(true);
