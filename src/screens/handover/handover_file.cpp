@@ -1,5 +1,6 @@
 #include "screens/handover/handover_file.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "base/log.h"
