@@ -58,7 +58,8 @@ void StartAgain(server::OperatorDesk& desk, Mailing& mailing) {
 }
 
 void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {
-    const PostData mail{._mailID = desk.SendMail(ServerManager::UserID(), {.coins = 1}), ._coin = 1};
+    const PostData mail{._mailID = desk.SendMail(server::PlayerCode{ServerManager::UserID()}, {.coins = 1}),
+                        ._coin = 1};
     ++mailing.sent;
     const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, mail);
     std::string answer;

@@ -105,7 +105,7 @@ std::string MakerCall(const TestServer& server, const std::string& function, con
 }
 
 TEST_F(Once, TheMakersHandOverIsAnsweredAgainAsItWasFirst) {
-    const std::string mail = server.Desk().SendMail(id, {.coins = 500});
+    const std::string mail = server.Desk().SendMail(server::PlayerCode{id}, {.coins = 500});
     server.Desk().AddCoupon({.code = "KICKOFF"}, {.gems = 5});
     const std::string remove = fmt::format(R"({{"mailId":["{}"],"operation":"{}"}})", mail, FIRST);
     const std::string redeem = fmt::format(R"({{"userId":"{}","coupon":"KICKOFF","operation":"{}"}})", id, FIRST);
