@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "foundation/files/local_files.h"
 #include "foundation/option_manager.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
@@ -14,6 +15,7 @@
 namespace brimbo {
 
 void StartManagers() {
+    Util::RemoveDrafts();
     OptionManager::Initialize();
     StringManager::Initialize();
     DataManager::Initialize();

@@ -11,6 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A draft is named after its file, with this and six random characters behind.
+constexpr std::string_view DRAFT_MARK = ".draft-";
+constexpr size_t DRAFT_RANDOM = 6;
+
+bool IsDraft(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const size_t mark = name.rfind(DRAFT_MARK);
+    return mark != std::string::npos && mark > 0 && name.size() == mark + DRAFT_MARK.size() + DRAFT_RANDOM;
+}
+
 struct Descriptor {
     explicit Descriptor(int opened) : id(opened) {}
     Descriptor(const Descriptor&) = delete;
@@ -46,7 +56,7 @@ std::optional<std::string> File::Read(const fs::path& path) {
 void File::Write(const fs::path& path, std::string_view contents) {
     const fs::path folder = fs::absolute(path).parent_path();
     fs::create_directories(folder);
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + std::string(DRAFT_MARK) + "XXXXXX";
     const Descriptor file(mkostemp(draft.data(), O_CLOEXEC));
     if (file.id < 0 || !WriteAll(file.id, contents) || fsync(file.id) != 0 ||
         rename(draft.c_str(), path.c_str()) != 0) {
@@ -56,6 +66,13 @@ void File::Write(const fs::path& path, std::string_view contents) {
     }
     // The rename itself is only durable once its folder is.
     fsync(Descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)).id);
+}
+
+void File::RemoveDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error) && IsDraft(entry.path())) fs::remove(entry.path(), error);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

@@ -16,6 +16,9 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 /// the old contents or the new. Throws std::system_error, with the old file whole, when it cannot.
 void Write(const std::filesystem::path& path, std::string_view contents);
 
+/// Removes what Write leaves behind when the process dies during it. Only for a folder in which no Write is under way.
+void RemoveDrafts(const std::filesystem::path& folder);
+
 }  // namespace File
 
 /// A new empty folder that is removed with everything in it.

@@ -1,5 +1,7 @@
 #include "matchmaking/start_loading_ui.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/time.h"
@@ -132,8 +134,11 @@ void StartLoadingUI::HandOver() {
     // Whatever the opponent sends from here on is for the play scene.
     RoomClient::Paused(true);
     NetworkManager::ForgetCallbacks();
-    BackendStep::RunOnce(Requests::Charge({COIN_TYPE::DEFAULT, EntryFee()}),
-                         WindowCallback(this, &StartLoadingUI::OnFeeCharged));
+    // The fee of a search that failed here is charged again by the next one, unless it was paid after all.
+    const int fee = EntryFee();
+    BackendStep::RunOnce(
+        BackendStep::Again(fmt::format("entry fee {}", fee), Requests::Charge({COIN_TYPE::DEFAULT, fee})),
+        WindowCallback(this, &StartLoadingUI::OnFeeCharged));
 }
 
 void StartLoadingUI::OnFeeCharged(bool success) {

@@ -27,7 +27,7 @@ struct GameServer::Services {
           home(options.home),
           store(home.Database()),
           backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits),
-          maker(store, home.PassPhrase()),
+          maker(store, home.PassPhrase(), options.clock),
           https({InterfaceFor(options.host),
                  options.port,
                  options.connections,
@@ -38,20 +38,20 @@ struct GameServer::Services {
                  static_cast<size_t>(options.roomClients)}) {}
 
     Reply Route(PostRequest request) const {
-        const Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
-        if (request.path == MAKER_PATH) {
-            return Admits(ServerOptions::MAKER_CALL) ? maker.Answer(request.body) : unavailable;
-        }
-        if (!request.path.starts_with(std::string(BACKEND_PATH) + "/")) {
+        const bool forMaker = request.path == MAKER_PATH;
+        if (!forMaker && !request.path.starts_with(std::string(BACKEND_PATH) + "/")) {
             return {HTTP_STATUS::NOT_FOUND, "there is no such path"};
         }
-        request.path.remove_prefix(BACKEND_PATH.size() + 1);
-        return Admits(request.path) ? backend.Answer(request) : unavailable;
+        if (!forMaker) request.path.remove_prefix(BACKEND_PATH.size() + 1);
+        const ADMISSION admission =
+            admit ? admit(forMaker ? ServerOptions::MAKER_CALL : request.path) : ADMISSION::ANSWER;
+        const Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
+        if (admission == ADMISSION::REFUSE) return unavailable;
+        Reply reply = forMaker ? maker.Answer(request.body) : backend.Answer(request);
+        return admission == ADMISSION::LOSE_ANSWER ? unavailable : reply;
     }
 
-    bool Admits(std::string_view call) const { return !admit || admit(call); }
-
-    std::function<bool(std::string_view)> admit;
+    std::function<ADMISSION(std::string_view)> admit;
     ServerHome home;
     Store store;
     GameBackend backend;

@@ -11,6 +11,9 @@
 
 namespace brimbo::server {
 
+/// What becomes of a request. An answer that is lost after the call was carried out looks to the game like a refusal.
+enum class ADMISSION { ANSWER, REFUSE, LOSE_ANSWER };
+
 struct ServerOptions {
     std::filesystem::path home;
     /// What players connect to. Any name but a loopback one opens the server on every interface.
@@ -25,8 +28,9 @@ struct ServerOptions {
 
     // Both are called on the server's threads.
     std::function<DateTime()> clock = DateTime::UtcNow;
-    /// Sees the name of each backend call first, MAKER_CALL for the maker's. False answers it with status 503.
-    std::function<bool(std::string_view call)> admit;
+    /// Sees the name of each backend call first, MAKER_CALL for the maker's. Other than ANSWER, the game gets status
+    /// 503.
+    std::function<ADMISSION(std::string_view call)> admit;
 
     static constexpr std::string_view MAKER_CALL = "maker";
 };

@@ -5,7 +5,10 @@
 namespace brimbo::Requests {
 
 BackendStep::Request Save(ProfileGroups groups) {
-    return [=](auto answer) { ServerManager::SaveData(UserManager::GetKeyDic(groups), answer); };
+    return [groups, entries = std::make_shared<std::optional<std::map<std::string, std::string>>>()](auto answer) {
+        if (!*entries) *entries = UserManager::GetKeyDic(groups);
+        ServerManager::SaveData(**entries, answer);
+    };
 }
 
 BackendStep::Request Grant(COIN_TYPE type, int amount) {

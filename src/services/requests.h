@@ -8,7 +8,8 @@
 
 namespace brimbo::Requests {
 
-/// Each attempt sends those groups of the profile as they stand by then.
+/// The first attempt sends those groups of the profile as they stand by then, and a retry sends the same again, for
+/// a repeat must match what it repeats.
 BackendStep::Request Save(ProfileGroups groups);
 BackendStep::Request Grant(COIN_TYPE type, int amount);
 BackendStep::Request Charge(CostData price);

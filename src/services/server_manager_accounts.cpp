@@ -106,8 +106,10 @@ void ServerManager::FindAccount(LOGIN_TYPE type, std::string id, ServerSuccessCa
 
 void ServerManager::Register(LOGIN_TYPE type, std::string id, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
+    // A retry after a lost answer must sign in to the guest account that the first attempt made, not make another.
+    const bool retry = type == LOGIN_TYPE::CUSTOM && _userID.empty() && _loginID.starts_with(backend::GUEST_ID_PREFIX);
+    if (!retry) _loginID = type == LOGIN_TYPE::CUSTOM ? NewGuestId() : std::move(id);
     _loginType = type;
-    _loginID = type == LOGIN_TYPE::CUSTOM ? NewGuestId() : std::move(id);
     Log::Debug("Register");
     LoginSaved(true);
 }

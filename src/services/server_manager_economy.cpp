@@ -3,6 +3,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "online/backend/backend_client.h"
+#include "online/backend/operation.h"
 #include "online/backend/server_link.h"
 #include "protocol/backend/data_calls.h"
 #include "protocol/backend/economy_calls.h"
@@ -28,7 +29,7 @@ void ChangeCurrency(COIN_TYPE type, int count, const ServerSuccessCallback& call
         UserManager::SetCoin(type, result.balance);
         Answer(callback, true);
     };
-    Backend().Send(Call{{CurrencyOf(type), count}}, changed, AnswerFalse(callback));
+    Backend().Send(Call{{CurrencyOf(type), count, Operation::Next()}}, changed, AnswerFalse(callback));
 }
 
 int NumberIn(const TextMap& data, const char* key, int fallback) {
@@ -112,7 +113,9 @@ void ServerManager::AddItems(int coin, int gem, Cards& items, ServerSuccessCallb
     if (items.empty() && coin == 0 && gem > 0) return AddCurrency(COIN_TYPE::SPECIAL, gem, std::move(callback));
     if (coin != 0) items[backend::COIN_KEY] = coin;
     if (gem != 0) items[backend::GEM_KEY] = gem;
-    Backend().Send(backend::RunFunction<backend::AddSkin>{{{items}}, API_VERSION}, OnAddItemResult, OnInventoryError);
+    const backend::RunFunction<backend::AddSkin> grant{
+        .parameters = {{items}}, .revision = API_VERSION, .operation = Operation::Next()};
+    Backend().Send(grant, OnAddItemResult, OnInventoryError);
 }
 
 void ServerManager::AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback) {
@@ -132,8 +135,9 @@ void ServerManager::UpgradeItem(const std::string& itemID, uint32_t count, int c
                                 ServerSuccessCallback callback) {
     _inventoryCallback = std::move(callback);
     const backend::UpgradeSkin upgrade{.id = itemID, .level = currentLevel, .cost = cost, .useCount = count};
-    Backend().Send(backend::RunFunction<backend::UpgradeSkin>{upgrade, API_VERSION}, OnUpgradeItemResult,
-                   OnInventoryError);
+    const backend::RunFunction<backend::UpgradeSkin> call{
+        .parameters = upgrade, .revision = API_VERSION, .operation = Operation::Next()};
+    Backend().Send(call, OnUpgradeItemResult, OnInventoryError);
 }
 
 void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
@@ -147,7 +151,7 @@ void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::
 
 void ServerManager::SaveData(const TextMap& dic, ServerSuccessCallback callback) {
     const auto saved = [callback](backend::Done) { Answer(callback, true); };
-    Backend().Send(backend::UpdateUserData{{dic}}, saved, AnswerFalse(callback));
+    Backend().Send(backend::UpdateUserData{{dic}, Operation::Next()}, saved, AnswerFalse(callback));
 }
 
 void ServerManager::LoadData(ServerSuccessCallback callback) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "foundation/files/local_files.h"
 #include "foundation/option_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "scenario/child_process.h"
@@ -98,6 +99,29 @@ TEST(KilledGame, StartsAgainWithAllThatItHadSaved) {
         std::this_thread::sleep_for(std::chrono::microseconds(life * 60));
     }
     munmap(shared, sizeof(Saves));
+}
+
+// A save that a kill cut short leaves its draft behind, and the next start clears it. Its file stays as it was.
+TEST(KilledGame, LeavesNoDraftForLong) {
+    const TemporaryFolder home;
+    const std::filesystem::path note = home.Path() / "draft-path";
+    ChildProcess first([&] {
+        const StartedSandbox game({.home = home.Path(), .localServer = true});
+        Util::WriteStringToFile("kept", "keep.dat");
+        File::Write(Util::PathForDocumentsFile("keep.dat.draft-Ab12Cd"), "cut short");
+        File::Write(note, Util::PathForDocumentsFile("keep.dat"));
+        return EXIT_SUCCESS;
+    });
+    ASSERT_EQ(first.Wait(), EXIT_SUCCESS);
+    const std::string kept = File::Read(note).value();
+    ASSERT_TRUE(std::filesystem::exists(kept + ".draft-Ab12Cd"));
+
+    ChildProcess second([&] {
+        const StartedSandbox game({.home = home.Path(), .localServer = true});
+        return Util::ReadStringFromFile("keep.dat") == "kept" ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    EXPECT_EQ(second.Wait(), EXIT_SUCCESS);
+    EXPECT_FALSE(std::filesystem::exists(kept + ".draft-Ab12Cd"));
 }
 
 }  // namespace

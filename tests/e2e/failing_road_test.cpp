@@ -1,4 +1,5 @@
-// Each request of a new player's road fails in turn. They must end up with all that they have when none does.
+// Each request of a new player's road fails in turn, or is carried out and its answer lost. They must end up with all
+// that they have when nothing goes wrong.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +38,11 @@ Json Possessions(TestServer& server) {
     return all;
 }
 
-/// In a process of its own, with those requests failing; 1 is the first. Nothing when the player did not get through.
-std::optional<Walk> WalkFailing(const std::vector<int>& failing) {
+/// Does something to the request of that number; 1 is the first.
+using Mishap = void (TestServer::*)(int nth);
+
+/// In a process of its own, with that befalling those requests. Nothing when the player did not get through.
+std::optional<Walk> WalkWith(const std::vector<int>& requests, Mishap mishap = &TestServer::FailRequest) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "walk.json";
     ChildProcess player([&] {
@@ -46,7 +50,7 @@ std::optional<Walk> WalkFailing(const std::vector<int>& failing) {
         int faults = 0;
         const Log::Listener counter([&](Log::Level level, std::string_view) { faults += level == Log::Level::FAULT; });
         FrontEnd game(NewPlayerDevice());
-        for (const int request : failing) game.server.FailRequest(request);
+        for (const int request : requests) (game.server.*mishap)(request);
         WalkNewPlayerRoad(game);
         File::Write(file, Json{{"requests", game.server.Calls()}, {"possessions", Possessions(game.server)}}.dump());
         return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -56,8 +60,8 @@ std::optional<Walk> WalkFailing(const std::vector<int>& failing) {
     return Walk{walk["requests"], walk["possessions"]};
 }
 
-void ExpectSameEnd(const Walk& smooth, const std::vector<int>& failing) {
-    const std::optional<Walk> walk = WalkFailing(failing);
+void ExpectSameEnd(const Walk& smooth, const std::vector<int>& requests, Mishap mishap = &TestServer::FailRequest) {
+    const std::optional<Walk> walk = WalkWith(requests, mishap);
     if (!walk) FAIL() << "the player did not get through";
     EXPECT_GE(walk->requests.size(), smooth.requests.size());
     EXPECT_EQ(Json::diff(smooth.possessions, walk->possessions).dump(), "[]") << smooth.possessions.dump();
@@ -66,7 +70,7 @@ void ExpectSameEnd(const Walk& smooth, const std::vector<int>& failing) {
 using FailingRoad = testing::TestWithParam<int>;
 
 TEST_P(FailingRoad, EndsTheSameWhicheverRequestFails) {
-    const Walk smooth = WalkFailing({}).value();
+    const Walk smooth = WalkWith({}).value();
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
         ExpectSameEnd(smooth, {request});
@@ -75,8 +79,21 @@ TEST_P(FailingRoad, EndsTheSameWhicheverRequestFails) {
 
 INSTANTIATE_TEST_SUITE_P(Hand, FailingRoad, testing::Range(0, HANDS));
 
+// The player presses OK, or does again what offered no retry: nothing may be paid or charged twice.
+using LostAnswerRoad = testing::TestWithParam<int>;
+
+TEST_P(LostAnswerRoad, EndsTheSameWhicheverAnswerIsLost) {
+    const Walk smooth = WalkWith({}).value();
+    for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
+        SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
+        ExpectSameEnd(smooth, {request}, &TestServer::LoseAnswer);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hand, LostAnswerRoad, testing::Range(0, HANDS));
+
 TEST(RoughRoad, EndsTheSameWhenEveryOtherRequestFails) {
-    const Walk smooth = WalkFailing({}).value();
+    const Walk smooth = WalkWith({}).value();
     std::vector<int> failing(smooth.requests.size());
     for (int request = 0; request < std::ssize(failing); ++request) failing[request] = 1 + 2 * request;
     ExpectSameEnd(smooth, failing);

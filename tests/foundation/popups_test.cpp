@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/popups/shop_window.h"
 #include "foundation/text/string_manager.h"
+#include "online/backend/operation.h"
 #include "scenario/frames.h"
 #include "scenario/sandbox.h"
 #include "scenario/user.h"
@@ -131,6 +132,48 @@ TEST_F(Popups, GivingUpOnABackendStepQuits) {
     BackendStep::Run([](BackendStep::Answer answer) { answer(false); }, [] { ADD_FAILURE(); });
     User::Click("Cancel");
     EXPECT_TRUE(World::IsQuitting());
+}
+
+// As when the play scene opens over the retry of a reward.
+TEST_F(Popups, ClosingEverythingIsNoAnswerToARetry) {
+    int attempts = 0;
+    BackendStep::Run([&](BackendStep::Answer answer) { answer(++attempts == 2); });
+    PopupManager::ResetAll();
+    EXPECT_FALSE(World::IsQuitting());
+    EXPECT_EQ(User::Read("Message"), StringManager::GetString("network_error"));
+    User::Click("Ok");
+    EXPECT_EQ(attempts, 2);
+}
+
+// Each call of an attempt gets an id, and every attempt of the step gets the same ones.
+TEST_F(Popups, AStepSendsTheSameOperationIdsWithEveryRetry) {
+    std::vector<std::vector<std::string>> sent;
+    const auto send = [&](BackendStep::Answer answer) {
+        sent.push_back({Operation::Next(), Operation::Next()});
+        answer(sent.size() == 2);
+    };
+    BackendStep::Run(send);
+    User::Click("Ok");
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[1], sent[0]);
+    EXPECT_NE(sent[0][0], sent[0][1]);
+    EXPECT_NE(Operation::Next(), Operation::Next()) << "outside a step, each call is new";
+
+    // Done again after a failure, a step under the same key is its retry; after a success it is new.
+    bool succeeds = false;
+    const auto again = [&] {
+        BackendStep::RunOnce(BackendStep::Again("pack 3",
+                                                [&](BackendStep::Answer answer) {
+                                                    sent.push_back({Operation::Next()});
+                                                    answer(succeeds);
+                                                }),
+                             {});
+        return sent.back()[0];
+    };
+    const std::string failed = again();
+    succeeds = true;
+    EXPECT_EQ(again(), failed);
+    EXPECT_NE(again(), failed);
 }
 
 }  // namespace

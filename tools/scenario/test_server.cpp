@@ -48,17 +48,23 @@ void TestServer::FailCall(std::string_view name, int times) {
     _failingCalls[std::string(name)] = times;
 }
 
+void TestServer::LoseAnswer(int nth) {
+    const std::scoped_lock lock(_lock);
+    _lostAnswers.push_back(_calls.size() + nth);
+}
+
 std::vector<std::string> TestServer::Calls() const {
     const std::scoped_lock lock(_lock);
     return _calls;
 }
 
-bool TestServer::Admit(std::string_view call) {
+server::ADMISSION TestServer::Admit(std::string_view call) {
     const std::scoped_lock lock(_lock);
     _calls.emplace_back(call);
     const bool byName = _failingCalls[_calls.back()]-- > 0;
     const bool byNumber = std::erase(_failingRequests, _calls.size()) > 0;
-    return !byName && !byNumber && !_offline;
+    if (byName || byNumber || _offline) return server::ADMISSION::REFUSE;
+    return std::erase(_lostAnswers, _calls.size()) > 0 ? server::ADMISSION::LOSE_ANSWER : server::ADMISSION::ANSWER;
 }
 
 }  // namespace brimbo

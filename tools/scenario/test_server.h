@@ -42,12 +42,14 @@ public:
     /// The next `times` of this call: a NAME from protocol/backend/, or ServerOptions::MAKER_CALL.
     void FailCall(std::string_view name, int times = 1);
     void Offline(bool offline) { _offline = offline; }
+    /// The server carries out that request, 1 being the next, and then answers 503 as if the answer were lost.
+    void LoseAnswer(int nth);
 
     /// The names of all requests so far, failed ones too.
     std::vector<std::string> Calls() const;
 
 private:
-    bool Admit(std::string_view call);
+    server::ADMISSION Admit(std::string_view call);
 
     TemporaryFolder _home;
     std::atomic<int64_t> _clockOffset = 0;
@@ -55,6 +57,7 @@ private:
     mutable std::mutex _lock;
     std::vector<std::string> _calls;
     std::vector<size_t> _failingRequests;
+    std::vector<size_t> _lostAnswers;
     std::map<std::string, int> _failingCalls;
     server::GameServer _server;
     server::OperatorDesk _desk;

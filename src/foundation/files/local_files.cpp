@@ -43,6 +43,16 @@ void WriteStringToFile(std::string_view text, std::string_view filename) {
     WriteEncryToFile(line, filename);
 }
 
+void RemoveLocalFile(std::string_view filename) {
+    std::error_code error;
+    std::filesystem::remove(PathForDocumentsFile(filename), error);
+    if (error) Log::Error("Could not remove {}: {}", filename, error.message());
+}
+
+void RemoveDrafts() {
+    File::RemoveDrafts(std::filesystem::path(PathForDocumentsFile("")).parent_path());
+}
+
 std::optional<std::string> ReadStringFromFile(std::string_view filename) {
     const std::optional<std::string> line = ReadEncryFromFile(filename);
     if (!line) return std::nullopt;

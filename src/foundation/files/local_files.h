@@ -23,6 +23,10 @@ void WriteEncryToFile(std::string_view line, std::string_view filename);
 std::optional<std::string> ReadEncryFromFile(std::string_view filename);
 
 void WriteStringToFile(std::string_view text, std::string_view filename);
+/// Nothing happens when there is no such file.
+void RemoveLocalFile(std::string_view filename);
+/// Clears what a save that was cut short left beside the files. Call it at start, before the first save.
+void RemoveDrafts();
 /// The text, even when its checksum is wrong; empty when the line is cut short.
 std::optional<std::string> ReadStringFromFile(std::string_view filename);
 

@@ -6,21 +6,51 @@
 // The answer comes frames later, and a retry later still: capture values and Refs.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "foundation/shared_types.h"
 
 namespace brimbo::BackendStep {
 
 using Answer = std::function<void(bool success)>;
-/// Sends the request, and sees to it that `answer` is called once. Each attempt calls it anew.
-using Request = std::function<void(Answer answer)>;
 
-/// Sends it under the loading overlay until it succeeds. Each failure offers to try again or to quit the game.
+/// Sends the step, and sees to it that `answer` is called once. Each attempt calls it anew, and lends the calls that
+/// it sends the step's operation id: made on the first attempt and shared by every copy, so that the backend carries
+/// out the step once even when an answer was lost.
+class Request {
+public:
+    template <class Send>
+    requires std::constructible_from<std::function<void(Answer)>, Send> Request(Send send)
+        : _send(std::move(send)), _step(std::make_shared<Step>()) {}
+
+    void operator()(Answer answer) const;
+
+private:
+    friend Request Again(std::string key, Request request);
+
+    struct Step {
+        std::string operation;
+        std::string key;  ///< under which Again keeps it until it succeeds
+    };
+
+    std::function<void(Answer)> _send;
+    std::shared_ptr<Step> _step;
+};
+
+/// For what the player does again when it failed without the offer of a retry: the request last sent under `key`
+/// while it has not succeeded, otherwise `request`, which is then kept under `key`. Name in `key` all that it sends.
+Request Again(std::string key, Request request);
+
+/// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game.
 void Run(Request request, UICallback onSuccess = {});
 
 /// A single attempt under the overlay, for a step that has a failure popup of its own.
 void RunOnce(const Request& request, Answer onAnswer);
 
-/// The "network_error" popup: OK calls `retry`, and Cancel quits the game.
+/// The "network_error" popup: OK calls `retry`, and Cancel quits the game. Closed along with all the others, it has
+/// not been answered, and opens again on top of what comes next.
 void OfferRetry(UICallback retry);
 
 }  // namespace brimbo::BackendStep

@@ -102,6 +102,7 @@ void PopupManager::ResetAll() {
     // The stack starts afresh first, so that what the callbacks open lands on it.
     const std::vector<Ref<SceneObject>> closing = std::exchange(_popupList, {});
     _lastSortIndex = FIRST_SORT_INDEX + 1;
+    const bool outer = std::exchange(_resetting, true);
     for (SceneObject* window : closing) {
         const bool reopened = std::find(_popupList.begin(), _popupList.end(), window) != _popupList.end();
         if (!IsOpen(window) || reopened) continue;
@@ -109,6 +110,7 @@ void PopupManager::ResetAll() {
         SortingOrder(*window, FIRST_SORT_INDEX);
         Dismiss(*window, &PopupCommonUI::Close);
     }
+    _resetting = outer;
 }
 
 SceneObject& PopupManager::ShowKept(Ref<SceneObject>& window, std::string_view path) {

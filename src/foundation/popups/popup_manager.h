@@ -37,6 +37,8 @@ public:
     static bool Back();
     /// Closes every window. One that their callbacks open meanwhile stays open.
     static void ResetAll();
+    /// True while ResetAll closes them: a callback can tell that the player did not answer.
+    static bool IsResetting() { return _resetting; }
     /// Includes the windows closed since the last frame.
     static int GetCount() { return static_cast<int>(_popupList.size()); }
 
@@ -63,6 +65,7 @@ private:
     /// Bottom first.
     static inline std::vector<Ref<SceneObject>> _popupList;
     static inline int _lastSortIndex = FIRST_SORT_INDEX;
+    static inline bool _resetting = false;
 };
 
 }  // namespace brimbo

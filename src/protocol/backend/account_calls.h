@@ -11,6 +11,11 @@ inline constexpr std::string_view TICKET_SCHEME = "Bearer ";
 /// A custom id that starts like this is a guest's; any other is a platform game-service id.
 inline constexpr std::string_view GUEST_ID_PREFIX = "ZOT";
 
+/// The operation id of a call that changes a balance, a card count, a level or a purchase. The game makes one when a
+/// step first runs and sends it with every retry; the server carries out each id once and answers a repeat as it
+/// answered the first.
+inline constexpr const char* OPERATION_KEY = "operation";
+
 struct Done {
     void Fields(WireFields&) {}
 };

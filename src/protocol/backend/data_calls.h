@@ -31,6 +31,12 @@ struct GetUserData : Done {
 struct UpdateUserData : KeyValues {
     static constexpr std::string_view NAME = "UpdateUserData";
     using Result = Done;
+    std::optional<std::string> operation;  // see OPERATION_KEY
+
+    void Fields(WireFields& field) {
+        KeyValues::Fields(field);
+        field(OPERATION_KEY, operation);
+    }
 };
 
 struct ServerTime {

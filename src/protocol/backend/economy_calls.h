@@ -76,11 +76,13 @@ struct Balance {
 struct CurrencyChange {
     using Result = Balance;
     std::string currency;
-    int amount = 0;  // never negative
+    int amount = 0;                        // never negative
+    std::optional<std::string> operation;  // see OPERATION_KEY
 
     void Fields(WireFields& field) {
         field("currency", currency);
         field("amount", amount);
+        field(OPERATION_KEY, operation);
     }
 };
 
@@ -167,11 +169,13 @@ struct RunFunction {
     Function parameters;
     int revision = FUNCTION_REVISION;
     std::string revisionSelection = "specific";
+    std::optional<std::string> operation;
 
     void Fields(WireFields& field) {
         field("parameters", parameters);
         field("revision", revision);
         field("revisionSelection", revisionSelection);
+        field(OPERATION_KEY, operation);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/util/json_fields.h"
 #include "protocol/backend/maker_form.h"
+#include "screens/handover/handovers.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 
@@ -27,16 +28,19 @@ void CouponUI::OnShow() {
 void CouponUI::Send() {
     if (_code->Text().empty()) return PopupManager::OkPopUp("coupon_enter");
     PopupManager::EnableLoadingUI();
-    // A request that failed answers the empty text, which is as unreadable as any other.
-    PlatformManager::Nuvel().CheckCoupon(ServerManager::UserID(), _code->Text(),
-                                         [self = Ref(this)](bool, const std::string& text) { self->OnAnswer(text); });
+    // Sending the same code again after a failure asks again under the same id, and gets the same answer.
+    _handover = Handovers::Begin(HANDOVER_KIND::COUPON, _code->Text());
+    Handovers::Ask(_handover, [self = Ref(this)](const std::string& text) { self->OnAnswer(text); });
 }
 
 void CouponUI::OnAnswer(const std::string& text) {
     PopupManager::DisableLoadingUI();
+    if (text.empty()) return PopupManager::OkPopUp("playfab_error");
     const Json answer = JsonFields::Parse(text);
     const std::string_view refusal = Refusal(answer);
-    refusal.empty() ? GetCouponItem(Member(answer, "item")) : PopupManager::OkPopUp(refusal);
+    if (refusal.empty()) return GetCouponItem(Member(answer, "item"));
+    Handovers::Refused(_handover);
+    PopupManager::OkPopUp(refusal);
 }
 
 std::string_view CouponUI::Refusal(const Json& answer) {
@@ -51,18 +55,19 @@ std::string_view CouponUI::Refusal(const Json& answer) {
     return "playfab_error";
 }
 
-void CouponUI::GetCouponItem(const Json& item) {
-    const int coins = JsonFields::Int(Member(item, "coin"));
-    const int gems = JsonFields::Int(Member(item, "gem"));
-    ServerManager::Cards cards;
+Booking CouponUI::GiftOf(const Json& item) {
+    Booking gift{.coins = JsonFields::Int(Member(item, "coin")), .gems = JsonFields::Int(Member(item, "gem"))};
     for (const auto& [key, count] : item.items()) {
-        if (key != "coin" && key != "gem") cards[key] = JsonFields::Int(count);
+        if (key != "coin" && key != "gem") gift.cards[key] = JsonFields::Int(count);
     }
-    BackendStep::Run([=](auto answer) { ServerManager::AddItems(coins, gems, ServerManager::Cards(cards), answer); },
-                     [self = Ref(this)] {
-                         PopupManager::OkPopUp("coupon_success");
-                         self->_code->Text("");
-                     });
+    return gift;
+}
+
+void CouponUI::GetCouponItem(const Json& item) {
+    Handovers::Book(Handovers::Handed(_handover, GiftOf(item)), [self = Ref(this)] {
+        PopupManager::OkPopUp("coupon_success");
+        if (self) self->_code->Text("");
+    });
 }
 
 }  // namespace brimbo

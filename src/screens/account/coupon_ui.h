@@ -2,6 +2,7 @@
 
 #include "base/data_node.h"
 #include "foundation/popups/popup_common_ui.h"
+#include "screens/handover/handover_file.h"
 
 namespace brimbo {
 
@@ -15,8 +16,10 @@ public:
     /// The key of the popup for an answer that grants nothing. Empty when its "item" is due.
     static std::string_view Refusal(const Json& answer);
 
-    void Send();
     /// `item` holds amounts under "coin" and "gem", and card counts under skin ids.
+    static Booking GiftOf(const Json& item);
+
+    void Send();
     void GetCouponItem(const Json& item);
 
 private:
@@ -24,6 +27,7 @@ private:
     void OnAnswer(const std::string& text);
 
     Ref<InputField> _code;
+    Handover _handover;  ///< of the code last sent
 };
 
 }  // namespace brimbo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ private:
 
     static inline bool _firstLoad = true;
     static inline bool _syncLobbyCoin = false;  ///< A banking request is in flight.
+    /// The coins of a banking that failed, with its operation id: the next banking sends it again as it was.
+    static inline std::optional<std::pair<std::string, int>> _unbanked;
 
     Ref<MainUI> _mainUI;
     Ref<InfoUI> _infoUI;

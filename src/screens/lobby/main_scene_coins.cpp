@@ -3,6 +3,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/sound/sound_manager.h"
+#include "online/backend/operation.h"
 #include "screens/lobby/info_ui.h"
 #include "screens/lobby/lobby_rules.h"
 #include "screens/lobby/main_scene.h"
@@ -72,11 +73,14 @@ void MainScene::AddLobbyCoin(PopupCallback callback) {
     // The request in flight still counts as pending: a second one would pay the same coins again.
     if (_syncLobbyCoin) return Answer(callback, false);
     _syncLobbyCoin = true;
-    const int add = UserManager::_readyCoin;
+    if (!_unbanked) _unbanked.emplace(Operation::Make(), UserManager::_readyCoin);
+    const auto [operation, add] = *_unbanked;
+    const Operation::Scope scope(operation);
     ServerManager::AddCurrency(COIN_TYPE::DEFAULT, add, [add, callback = std::move(callback)](bool success) {
         _syncLobbyCoin = false;
         if (success) {
             UserManager::_readyCoin -= add;
+            _unbanked.reset();
             Log::Debug("server coin add success");
         }
         Answer(callback, success);

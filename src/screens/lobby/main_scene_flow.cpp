@@ -1,4 +1,6 @@
 // The entry chain. Every wait in it is under the overlay or a popup, so the scene outlives its callbacks.
+#include <fmt/format.h>
+
 #include "engine/os/device.h"
 #include "engine/render/camera.h"
 #include "foundation/popups/ok_cancel_ui.h"
@@ -70,7 +72,9 @@ void MainScene::Attempt(const BackendStep::Request& request, UICallback onSucces
 
 /// `granted` is one of the profile's flags, and is set only once the backend has paid.
 void MainScene::Grant(COIN_TYPE type, int amount, bool& granted, MAIN_FLOW next) {
-    Attempt(Requests::Grant(type, amount), [&granted, goOn = GoOnTo(next)] {
+    // The retry runs this flow step again, which must send the same grant.
+    const std::string key = fmt::format("lobby gift {} {} {}", static_cast<int>(next), static_cast<int>(type), amount);
+    Attempt(BackendStep::Again(key, Requests::Grant(type, amount)), [&granted, goOn = GoOnTo(next)] {
         granted = true;
         goOn();
     });

@@ -11,6 +11,7 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
+#include "screens/handover/handovers.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/mail/post_box_ui.h"
 #include "screens/shop/shop_ui.h"
@@ -35,32 +36,34 @@ void PostBoxCell::Receive() {
     // Left on the server, it waits for a version that knows what to do with it.
     if (!_data.IsGrantable()) return PopupManager::OkPopUp("post_unknown_item");
     PopupManager::EnableLoadingUI();
-    PlatformManager::Nuvel().RemovePost(
-        {_data._mailID}, [self = Ref(this)](bool, const std::string& answer) { self->OnDeleteAnswer(answer); });
+    // Pressing again after a failure asks again under the same id, and gets the same answer.
+    const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, _data._mailID, _data);
+    Handovers::Ask(handover, [self = Ref(this), handover](const std::string& answer) {
+        if (self) self->OnDeleteAnswer(handover, answer);
+    });
 }
 
-void PostBoxCell::OnDeleteAnswer(const std::string& answer) {
+void PostBoxCell::OnDeleteAnswer(const Handover& handover, const std::string& answer) {
     PopupManager::DisableLoadingUI();
     const bool deleted = JsonFields::Flag(JsonFields::Member(JsonFields::Parse(answer), "success"));
+    if (!deleted && !answer.empty()) Handovers::Refused(handover);
     if (!deleted) return PopupManager::OkPopUp("playfab_error");
     PostBoxUI::RemoveItem(_data);
     MainUI::RecheckNewIcon();
-    ReceiveItem();
+    ReceiveItem(Handovers::Handed(handover));
 }
 
-void PostBoxCell::ReceiveItem() {
-    if (_data._coin == 0 && _data._gem == 0 && _data._cards.empty()) return OpenBox();
-    const auto grant = [mail = _data](auto answer) {
-        ServerManager::AddItems(mail._coin, mail._gem, ServerManager::Cards(mail._cards), answer);
-    };
-    BackendStep::Run(grant, [self = Ref(this)] { self->OpenBox(); });
+// The mail's coins, gems and cards first, then its box, whose contents were rolled as it was handed over.
+void PostBoxCell::ReceiveItem(const Handover& handover) {
+    Handovers::Book(handover, [self = Ref(this), rewards = Handovers::BoxRewards(handover)] {
+        if (self) self->OpenBox(rewards);
+    });
 }
 
-void PostBoxCell::OpenBox() {
+void PostBoxCell::OpenBox(const std::vector<RewardData>& rewards) {
     if (_data._box.empty()) return ResourceManager::Release(&Object());
     const auto leave = [row = Ref(&Object())](bool) { ResourceManager::Release(row); };
-    const std::vector<RewardData> rewards = DataManager::GetBoxData(_data._box)->MakeRandomData();
-    ShopUI::SaveBoxReward(rewards, 0, [=, box = _data._box] { ShopUI::ShowBoxReward(box, rewards, false, leave); });
+    ShopUI::ShowBoxReward(_data._box, rewards, false, leave);
 }
 
 }  // namespace brimbo

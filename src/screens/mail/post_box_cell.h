@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "foundation/tables/records.h"
+#include "screens/handover/handover_file.h"
 #include "screens/mail/post_data.h"
 
 namespace brimbo {
@@ -14,13 +16,14 @@ public:
     static void Describe(Schema& schema);
 
     void Initialize(const PostData& data);
-    /// Deletes the mail and only then grants it, so that it can never pay twice.
+    /// Deletes the mail and only then grants it, so that it can never pay twice. What the maker has handed over is
+    /// kept in a local file until it is booked (screens/handover/).
     void Receive();
 
 private:
-    void OnDeleteAnswer(const std::string& answer);
-    void ReceiveItem();
-    void OpenBox();
+    void OnDeleteAnswer(const Handover& handover, const std::string& answer);
+    void ReceiveItem(const Handover& handover);
+    void OpenBox(const std::vector<RewardData>& rewards);
 
     Ref<Label> _title;
     Ref<Label> _info;

@@ -50,7 +50,9 @@ void ShopCell::Initialize(const Shop_Data& data) {
 
 void ShopCell::Buy() {
     if (!Till::CanPay({COIN_TYPE::SPECIAL, _data->_cost})) return;
-    BackendStep::RunOnce([this](auto answer) { BookPack(*_data, answer); },
+    // Buying it again after a failure is its retry.
+    const BackendStep::Request book = [pack = *_data](auto answer) { BookPack(pack, answer); };
+    BackendStep::RunOnce(BackendStep::Again("pack " + _data->_id, book),
                          [self = Ref(this)](bool success) { self->OnAnswer(success); });
 }
 

@@ -91,10 +91,12 @@ void ShopSkinCell::Buy() {
     const RewardData cards{_data->_skinID, offer.cards};
     const CostData price{COIN_TYPE::DEFAULT, offer.price};
     if (!Till::CanPay(price)) return;
-    BackendStep::RunOnce([&](auto answer) { BookRewards({cards}, price, answer); },
-                         [self = Ref(this), cards](bool success) {
-                             success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
-                         });
+    // Buying it again after a failure is its retry.
+    const std::string key = fmt::format("skin offer {} {} {}", _index, cards._skinID, offer.price);
+    const BackendStep::Request book = [cards, price](auto answer) { BookRewards({cards}, price, answer); };
+    BackendStep::RunOnce(BackendStep::Again(key, book), [self = Ref(this), cards](bool success) {
+        success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
+    });
 }
 
 void ShopSkinCell::OnBought(const RewardData& cards) {

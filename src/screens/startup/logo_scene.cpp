@@ -14,6 +14,7 @@
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
 #include "foundation/util/util.h"
+#include "screens/handover/handovers.h"
 #include "screens/startup/gdpr_ui.h"
 #include "screens/startup/logo_ui.h"
 #include "services/platform/platform_adbrix.h"
@@ -91,6 +92,7 @@ void LogoScene::SetFlow(LOGO_FLOW flow) {
         case LOGO_FLOW::CHECK_BAN: return CheckBan();
         case LOGO_FLOW::DATA: return LoadCatalog();
         case LOGO_FLOW::TIME: return LoadTime();
+        case LOGO_FLOW::HANDOVER: return BookHandovers();
         case LOGO_FLOW::LOADING: return LoadInventory();
     }
 }
@@ -174,7 +176,12 @@ void LogoScene::LoadCatalog() {
 
 void LogoScene::LoadTime() {
     ShowLoading(TIME_PROGRESS);
-    ServerManager::LoadTime(Then(LOGO_FLOW::LOADING));
+    ServerManager::LoadTime(Then(LOGO_FLOW::HANDOVER));
+}
+
+// Mail and coupons that the maker's backend handed over before the game ended, and that are not booked yet.
+void LogoScene::BookHandovers() {
+    Handovers::Resume(Then(LOGO_FLOW::LOADING));
 }
 
 void LogoScene::LoadInventory() {

@@ -9,7 +9,19 @@ class Animator;
 class LogoUI;
 
 /// The steps from the logo to the lobby, in the order in which they run.
-enum class LOGO_FLOW { START, AUTO_LOGIN, FIND, MENU, LOGIN_FINISH, VER_CHECK, CHECK_BAN, DATA, TIME, LOADING };
+enum class LOGO_FLOW {
+    START,
+    AUTO_LOGIN,
+    FIND,
+    MENU,
+    LOGIN_FINISH,
+    VER_CHECK,
+    CHECK_BAN,
+    DATA,
+    TIME,
+    HANDOVER,
+    LOADING
+};
 
 /// The first scene. It starts the managers, signs the player in, fetches what the lobby needs and opens it.
 class LogoScene : public Component {
@@ -39,6 +51,7 @@ private:
     void CheckBan();
     void LoadCatalog();
     void LoadTime();
+    void BookHandovers();
     void LoadInventory();
 
     void OnSignInAnswer();

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "server/backend/economy.h"
+#include "server/backend/once.h"
 #include "server/backend/player_data.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
@@ -80,24 +81,40 @@ void GameBackend::ServePlayer(Rule rule) {
     });
 }
 
-// The same, except that a refusal by the rule itself travels inside the answer.
+// The same for a call that carries an operation id: a repeat gets the first answer, and the rule runs once.
+template <class Call, class Rule>
+void GameBackend::ServeOnce(Rule rule) {
+    _handlers.emplace(Call::NAME, [this, rule](const Caller& caller, std::string_view body) {
+        const Call call = DecodeMessage<Call>(body);
+        return _store.Transact([&](Transaction& db) {
+            const std::string player = _accounts.ActivePlayer(db, caller.ticket);
+            return Once(db, {player, call.operation, _clock()}, body,
+                        [&] { return EncodeMessage<typename Call::Result>(rule(db, player, call)); });
+        });
+    });
+}
+
+// The same, except that a refusal by the rule itself travels inside the answer. That answer is not kept, for the
+// refusal changed nothing.
 template <class Function, class Rule>
 void GameBackend::ServeFunction(Rule rule) {
     using Call = backend::RunFunction<Function>;
-    Serve<Call>([this, rule](const Caller& caller, const Call& call) {
-        typename Call::Result outcome;
+    _handlers.emplace(Call::NAME, [this, rule](const Caller& caller, std::string_view body) {
+        const Call call = DecodeMessage<Call>(body);
         std::optional<std::string> player;
         try {
-            outcome.result = _store.Transact([&](Transaction& db) {
+            return _store.Transact([&](Transaction& db) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
                 player = _accounts.ActivePlayer(db, caller.ticket);
-                return rule(db, *player, call.parameters);
+                return Once(db, {*player, call.operation, _clock()}, body, [&] {
+                    return EncodeMessage(typename Call::Result{rule(db, *player, call.parameters), {}, {}});
+                });
             });
         } catch (const Refusal& refusal) {
             if (!player) throw;
-            outcome.error = backend::FunctionError{refusal.what(), "in " + std::string(Function::NAME)};
+            const backend::FunctionError error{refusal.what(), "in " + std::string(Function::NAME)};
+            return EncodeMessage(typename Call::Result{{}, {}, error});
         }
-        return outcome;
     });
 }
 
@@ -133,7 +150,7 @@ void GameBackend::ServeLinks() {
 
 void GameBackend::ServeData() {
     ServePlayer<backend::SetDisplayName>(SetDisplayName);
-    ServePlayer<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
+    ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
         return UpdateUserData(db, player, call, _limits.userDataBytes);
     });
     ServePlayer<backend::GetUserData>(
@@ -154,8 +171,8 @@ void GameBackend::ServeEconomy() {
         return backend::CatalogItems{_catalog.skins};
     });
     ServePlayer<backend::GetInventory>([](auto& db, const auto& player, auto) { return ReadInventory(db, player); });
-    ServePlayer<backend::AddCurrency>(AddCurrency);
-    ServePlayer<backend::SubtractCurrency>(SubtractCurrency);
+    ServeOnce<backend::AddCurrency>(AddCurrency);
+    ServeOnce<backend::SubtractCurrency>(SubtractCurrency);
     ServeFunction<backend::AddSkin>(
         [this](auto& db, const auto& player, const auto& grant) { return AddSkin(db, player, grant, _catalog); });
     ServeFunction<backend::UpgradeSkin>(UpgradeSkin);

@@ -33,6 +33,8 @@ private:
     void Serve(Rule rule);
     template <class Call, class Rule>
     void ServePlayer(Rule rule);
+    template <class Call, class Rule>
+    void ServeOnce(Rule rule);
     template <class Function, class Rule>
     void ServeFunction(Rule rule);
 

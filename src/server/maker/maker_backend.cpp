@@ -6,6 +6,8 @@
 #include "protocol/backend/crypt_test.h"
 #include "protocol/backend/maker_form.h"
 #include "protocol/cipher/cipher_blob.h"
+#include "server/backend/once.h"
+#include "server/backend/refusal.h"
 #include "server/store/gifts.h"
 #include "server/store/players.h"
 #include "server/store/store.h"
@@ -20,13 +22,18 @@ T Field(const std::string& request, const char* name) {
     return value;
 }
 
-Json GetBannedUser(Store& store, const std::string& request) {
-    const auto player = Field<std::string>(request, "userId");
+struct MakerContext {
+    const std::string& request;
+    const ServerClock& clock;
+};
+
+Json GetBannedUser(Store& store, const MakerContext& context) {
+    const auto player = Field<std::string>(context.request, "userId");
     return {{"success", store.Transact([&](Transaction& db) { return IsBanned(db, player); })}};
 }
 
-Json GetMailList(Store& store, const std::string& request) {
-    const auto player = Field<std::string>(request, "userId");
+Json GetMailList(Store& store, const MakerContext& context) {
+    const auto player = Field<std::string>(context.request, "userId");
     Json list = Json::array();
     for (const Mail& mail : store.Transact([&](Transaction& db) { return ReadMail(db, player); })) {
         list.push_back({{"mailId", mail.id}, {"message", mail.message}, {"item", Json::parse(mail.item)}});
@@ -34,25 +41,43 @@ Json GetMailList(Store& store, const std::string& request) {
     return {{"success", true}, {"result", list}};
 }
 
-Json DeleteMails(Store& store, const std::string& request) {
-    const auto ids = Field<std::vector<std::string>>(request, "mailId");
-    return {{"success", store.Transact([&](Transaction& db) { return DeleteMail(db, ids); })}};
+std::string Dump(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// With an operation id, a repeat gets the first answer: a mail deleted, or a coupon taken, is not lost with its
+// answer. A repeat must match the members that the function reads, which leaves out the "platform" object.
+Json Once(Store& store, const MakerContext& context, const std::string& function, const Json& members,
+          const std::function<Json(Transaction&)>& act) {
+    const auto id = Field<std::optional<std::string>>(context.request, backend::OPERATION_KEY);
+    const Operation operation{"maker " + function, id, context.clock()};
+    return Json::parse(store.Transact(
+        [&](Transaction& db) { return server::Once(db, operation, members.dump(), [&] { return Dump(act(db)); }); }));
+}
+
+Json DeleteMails(Store& store, const MakerContext& context) {
+    const auto ids = Field<std::vector<std::string>>(context.request, "mailId");
+    return Once(store, context, "deleteMail", ids, [&](Transaction& db) {
+        return Json{{"success", DeleteMail(db, ids)}};
+    });
 }
 
 // The game takes a missing or zero "detail" for a grant, so every refusal carries one.
-Json ConfirmCoupon(Store& store, const std::string& request) {
-    const auto player = Field<std::string>(request, "userId");
-    const auto code = Field<std::string>(request, "coupon");
-    const auto [detail, item] = store.Transact([&](Transaction& db) { return RedeemCoupon(db, player, code); });
-    if (detail != COUPON_DETAIL::ACCEPTED) return {{"success", false}, {"detail", detail}};
-    return {{"success", true}, {"detail", detail}, {"item", Json::parse(item)}};
+Json ConfirmCoupon(Store& store, const MakerContext& context) {
+    const auto player = Field<std::string>(context.request, "userId");
+    const auto code = Field<std::string>(context.request, "coupon");
+    return Once(store, context, "confirmCoupon", Json::array({player, code}), [&](Transaction& db) {
+        const auto [detail, item] = RedeemCoupon(db, player, code);
+        if (detail != COUPON_DETAIL::ACCEPTED) return Json{{"success", false}, {"detail", detail}};
+        return Json{{"success", true}, {"detail", detail}, {"item", Json::parse(item)}};
+    });
 }
 
-Json CryptTest(Store&, const std::string& request) {
-    return Json::parse(EncodeMessage(CryptTestResponse{true, DecodeMessage<CryptTestRequest>(request)}));
+Json CryptTest(Store&, const MakerContext& context) {
+    return Json::parse(EncodeMessage(CryptTestResponse{true, DecodeMessage<CryptTestRequest>(context.request)}));
 }
 
-using Function = Json (*)(Store&, const std::string&);
+using Function = Json (*)(Store&, const MakerContext&);
 
 Function Find(const MakerCall& call) {
     static const std::map<std::string_view, Function> FUNCTIONS{
@@ -68,7 +93,8 @@ Function Find(const MakerCall& call) {
 
 }  // namespace
 
-MakerBackend::MakerBackend(Store& store, std::string passPhrase) : _store(store), _passPhrase(std::move(passPhrase)) {}
+MakerBackend::MakerBackend(Store& store, std::string passPhrase, ServerClock clock)
+    : _store(store), _passPhrase(std::move(passPhrase)), _clock(std::move(clock)) {}
 
 Reply MakerBackend::Answer(std::string_view body) const {
     const std::optional<MakerCall> call = DecodeMakerForm(body, _passPhrase);
@@ -76,10 +102,12 @@ Reply MakerBackend::Answer(std::string_view body) const {
     const Function function = Find(*call);
     if (!function) return {HTTP_STATUS::NOT_FOUND, "there is no such function"};
     try {
-        const std::string answer = function(_store, call->request).dump(-1, ' ', false, Json::error_handler_t::replace);
+        const std::string answer = Dump(function(_store, {call->request, _clock}));
         return {HTTP_STATUS::OK, SealBlob(answer, _passPhrase)};
     } catch (const WireError& error) {
         return {HTTP_STATUS::BAD_REQUEST, error.what()};
+    } catch (const Refusal& refusal) {
+        return {HTTP_STATUS::BAD_REQUEST, refusal.what()};
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/backend/accounts.h"
 #include "server/https/exchange.h"
 
 namespace brimbo::server {
@@ -9,13 +10,14 @@ class Store;
 /// Bans, mail and coupons, behind the encrypted form of protocol/backend/maker_form.h. Safe on any thread.
 class MakerBackend {
 public:
-    MakerBackend(Store& store, std::string passPhrase);
+    MakerBackend(Store& store, std::string passPhrase, ServerClock clock);
 
     Reply Answer(std::string_view body) const;
 
 private:
     Store& _store;
     std::string _passPhrase;
+    ServerClock _clock;
 };
 
 }  // namespace brimbo::server

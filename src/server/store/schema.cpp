@@ -98,6 +98,17 @@ constexpr std::array STEPS{
     INSERT INTO totals
         SELECT 'user_data_bytes', coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0)
         FROM user_data;
+)sql",
+    R"sql(
+    CREATE TABLE operations (
+        scope   TEXT NOT NULL,
+        id      TEXT NOT NULL,
+        digest  TEXT NOT NULL,
+        answer  TEXT NOT NULL,
+        made_at INTEGER NOT NULL,
+        PRIMARY KEY (scope, id)
+    ) STRICT;
+    CREATE INDEX operations_by_age ON operations (made_at);
 )sql"};
 
 size_t Version(SQLite::Database& database) {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/os/device.h"
+#include "online/backend/operation.h"
 #include "online/backend/server_link.h"
+#include "protocol/backend/account_calls.h"
 #include "protocol/backend/maker_form.h"
 #include "services/answer.h"
 #include "services/kuv/crypt_self_test.h"
@@ -33,11 +35,12 @@ void PlatformNuvel::GetPostList(const std::string& userID, PlatformResultCallbac
 }
 
 void PlatformNuvel::RemovePost(const std::vector<std::string>& ids, PlatformResultCallback callback) {
-    Call("deleteMail", {{"mailId", ids}}, std::move(callback));
+    Call("deleteMail", {{"mailId", ids}, {backend::OPERATION_KEY, Operation::Next()}}, std::move(callback));
 }
 
 void PlatformNuvel::CheckCoupon(const std::string& userID, const std::string& code, PlatformResultCallback callback) {
-    Call("confirmCoupon", {{"userId", userID}, {"coupon", code}}, std::move(callback));
+    Call("confirmCoupon", {{"userId", userID}, {"coupon", code}, {backend::OPERATION_KEY, Operation::Next()}},
+         std::move(callback));
 }
 
 // A request that cannot be written goes out empty, and so fails like any other.

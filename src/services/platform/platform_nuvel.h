@@ -20,6 +20,8 @@ public:
     void CheckBan(const std::string& userID, PlatformResultCallback callback);
     /// "result" lists {"mailId", "message", "item"}, oldest first.
     void GetPostList(const std::string& userID, PlatformResultCallback callback);
+    // These two carry the operation id of their scope (online/backend/operation.h): a repeat is answered as the first.
+
     /// "success" is true only when all of them were there, and are now gone.
     void RemovePost(const std::vector<std::string>& ids, PlatformResultCallback callback);
     /// "success" with an "item", or a "detail" of COUPON_DETAIL.

@@ -63,7 +63,7 @@ private:
     // Each input makes an account, all from no address.
     GameBackend _game{
         _store, Catalog::Shipped(), _home.VaultKey(), DateTime::UtcNow, {.newAccounts = {.burst = 1 << 20}}};
-    MakerBackend _maker{_store, _home.PassPhrase()};
+    MakerBackend _maker{_store, _home.PassPhrase(), DateTime::UtcNow};
     int _players = 0;
     backend::SignedIn _player;
     std::string _mail;

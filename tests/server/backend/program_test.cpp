@@ -106,6 +106,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     const std::filesystem::path file = server::ServerHome(home.Path()).Database();
     server::Store(file).Transact([](server::Transaction& db) {
         db.Run("DROP TABLE totals");
+        db.Run("DROP TABLE operations");
         db.Run("PRAGMA user_version = 1");
         const std::string player = server::CreatePlayer(db);
         db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);

@@ -1,0 +1,27 @@
+#include "server/store/operations.h"
+
+namespace brimbo::server {
+namespace {
+
+// Two for each one written: the old ones cannot pile up, and no call pays for more than that.
+constexpr int64_t FORGET_AT_ONCE = 2;
+
+}  // namespace
+
+std::optional<StoredAnswer> ReadOperation(Transaction& db, const std::string& scope, const std::string& id) {
+    const auto rows = db.Query("SELECT digest, answer FROM operations WHERE scope = ? AND id = ?", scope, id);
+    if (rows.empty()) return std::nullopt;
+    return StoredAnswer{rows[0].Text(0), rows[0].Text(1)};
+}
+
+void WriteOperation(Transaction& db, const std::string& scope, const std::string& id, const StoredAnswer& stored,
+                    int64_t now, int64_t forgetBefore) {
+    db.Run(
+        "DELETE FROM operations WHERE rowid IN "
+        "(SELECT rowid FROM operations WHERE made_at < ? ORDER BY made_at LIMIT ?)",
+        forgetBefore, FORGET_AT_ONCE);
+    db.Run("INSERT INTO operations (scope, id, digest, answer, made_at) VALUES (?, ?, ?, ?, ?)", scope, id,
+           stored.digest, stored.answer, now);
+}
+
+}  // namespace brimbo::server

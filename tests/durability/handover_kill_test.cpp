@@ -1,0 +1,123 @@
+// The game is killed while it takes its mail: before the maker's backend has answered, between that answer and the
+// booking, and at any moment after. The next start books what was handed over, once.
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+
+#include <csignal>
+#include <thread>
+
+#include "scenario/child_process.h"
+#include "scenario/frames.h"
+#include "scenario/online_sandbox.h"
+#include "screens/handover/handovers.h"
+#include "server/operator_desk.h"
+#include "server/store/gifts.h"
+#include "services/server_manager.h"
+
+namespace brimbo {
+namespace {
+
+constexpr int LIVES = 30;
+
+/// In memory that outlives the game.
+struct Mailing {
+    std::atomic<int> sent;  ///< Each mail carries a coin. The last may be missing, if a kill came as it was sent.
+    std::atomic<int> received;
+    std::atomic<bool> hasAccount;
+};
+
+/// Where a life ends by its own hand: while the maker is asked, once it has answered, or not at all; or once it has
+/// checked the books.
+enum class END { ASKING, HANDED, ANY_TIME, STARTED };
+
+void Require(bool condition, const char* what) {
+    if (!condition) throw std::runtime_error(what);
+}
+
+void Die() {
+    raise(SIGKILL);
+}
+
+/// Nothing is lost and nothing paid twice: each mail is either still there or paid for.
+void CheckBooks(server::OperatorDesk& desk, Mailing& mailing) {
+    const std::string player = ServerManager::UserID();
+    const auto [coins, left] = desk.Database().Transact([&](server::Transaction& db) {
+        return std::pair(server::ReadWallet(db, player).coins, static_cast<int>(server::ReadMail(db, player).size()));
+    });
+    const int ahead = coins + left - mailing.sent;
+    Require(ahead == 0 || ahead == 1, ahead < 0 ? "a mail is lost" : "a mail is paid twice");
+    mailing.sent += ahead;
+}
+
+void StartAgain(server::OperatorDesk& desk, Mailing& mailing) {
+    Require(ServerManager::LoadAccount(), "the account is lost");
+    AwaitSuccess("sign-in", ServerManager::AutoLogin);
+    AwaitSuccess("handovers", Handovers::Resume);
+    Require(HandoverFile::Read().empty(), "a handover is left in the file");
+    CheckBooks(desk, mailing);
+}
+
+void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {
+    const PostData mail{._mailID = desk.SendMail(server::PlayerCode{ServerManager::UserID()}, {.coins = 1}),
+                        ._coin = 1};
+    ++mailing.sent;
+    const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, mail);
+    std::string answer;
+    Handovers::Ask(handover, [&](const std::string& text) { answer = text; });
+    if (end == END::ASKING) {
+        std::this_thread::sleep_for(std::chrono::microseconds(mailing.received % 5 * 300));
+        Die();
+    }
+    AwaitAnswers();
+    Require(!answer.empty(), "the maker did not answer");
+    const Handover handed = Handovers::Handed(handover);
+    if (end == END::HANDED) Die();
+    bool booked = false;
+    Handovers::Book(handed, [&] { booked = true; });
+    AwaitAnswers();
+    Require(booked, "the mail is not booked");
+    ++mailing.received;
+}
+
+int Live(const std::filesystem::path& home, Mailing& mailing, END end) {
+    const StartedSandbox game({.home = home, .localServer = true});
+    SkipMakerPacing();
+    RunFrames(1);
+    server::OperatorDesk desk(home / "server");
+    if (mailing.hasAccount) {
+        StartAgain(desk, mailing);
+    } else {
+        SignInAsGuest();
+        mailing.hasAccount = true;
+    }
+    while (end != END::STARTED) ReceiveOne(desk, mailing, end);
+    return EXIT_SUCCESS;
+}
+
+TEST(KilledGame, BooksTheMailThatTheMakerHadHandedOverOnce) {
+    void* shared = mmap(nullptr, sizeof(Mailing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Mailing& mailing = *std::construct_at(static_cast<Mailing*>(shared));
+    const TemporaryFolder home;
+    for (int life = 0; life <= LIVES; ++life) {
+        const END end = static_cast<END>(life % 3);
+        const int received = mailing.received;
+        ChildProcess game([&] { return Live(home.Path(), mailing, end); });
+        if (end != END::ANY_TIME) {
+            ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "life " << life;
+            continue;
+        }
+        while (mailing.received == received) {
+            ASSERT_TRUE(game.IsRunning()) << "life " << life;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        // A mail takes some milliseconds, and the kills are spread over it.
+        std::this_thread::sleep_for(std::chrono::microseconds(life * 200));
+    }
+    ChildProcess last([&] { return Live(home.Path(), mailing, END::STARTED); });
+    EXPECT_EQ(last.Wait(), EXIT_SUCCESS);
+    EXPECT_GE(mailing.received, LIVES / 3);
+    munmap(shared, sizeof(Mailing));
+}
+
+}  // namespace
+}  // namespace brimbo

@@ -1,0 +1,123 @@
+// A call with an operation id is carried out once, however often it comes; see server/backend/once.h.
+#include "server/backend/once.h"
+
+#include <gtest/gtest.h>
+
+#include "protocol/backend/data_calls.h"
+#include "protocol/backend/economy_calls.h"
+#include "protocol/backend/maker_form.h"
+#include "protocol/cipher/cipher_blob.h"
+#include "scenario/backend_caller.h"
+#include "scenario/test_server.h"
+
+namespace brimbo::backend {
+namespace {
+
+using enum BACKEND_ERROR;
+using server::Wallet;
+
+constexpr const char* FIRST = "0123456789abcdef0123456789abcdef";
+constexpr const char* SECOND = "fedcba9876543210fedcba9876543210";
+
+std::string Id(int number) {
+    return fmt::format("{:032}", number);
+}
+
+struct Once : testing::Test {
+    /// Sends the call twice, and expects the same answer both times.
+    template <class Call>
+    void Repeat(const Call& call) {
+        const std::string first = ann.Post(Call::NAME, EncodeMessage(call)).body;
+        EXPECT_EQ(ann.Post(Call::NAME, EncodeMessage(call)).body, first) << Call::NAME;
+    }
+
+    TestServer server;
+    BackendCaller ann{server.Access()};
+    std::string id = ann.Join("ZOT-ann");
+};
+
+TEST_F(Once, EveryCallThatChangesTheBooksIsCarriedOutOnce) {
+    server.Wallet(id, {1000, 100});
+    server.GiveSkin(id, {"maid", 1, 10});
+    Repeat(AddCurrency{{"CO", 100, Id(1)}});
+    Repeat(SubtractCurrency{{"GE", 30, Id(2)}});
+    Repeat(RunFunction<AddSkin>{.parameters = {CountMap{{"maid", 2}, {"coin", -50}}}, .operation = Id(3)});
+    Repeat(RunFunction<UpgradeSkin>{.parameters = {"maid", 1, 200, 4}, .operation = Id(4)});
+    Repeat(UpdateUserData{{TextMap{{"league", "3"}}}, Id(5)});
+    EXPECT_EQ(server.Wallet(id), (Wallet{850, 70}));
+    EXPECT_EQ(server.Skin(id, "maid")->cards, 8);
+    EXPECT_EQ(server.Skin(id, "maid")->level, 2);
+
+    // Without an id, or under a new one, each call counts.
+    ann.Must(AddCurrency{{"CO", 1}});
+    ann.Must(AddCurrency{{"CO", 1}});
+    ann.Must(AddCurrency{{"CO", 1, SECOND}});
+    EXPECT_EQ(server.Wallet(id).coins, 853);
+}
+
+TEST_F(Once, ARepeatWithOtherContentsOrABadIdIsRefused) {
+    ann.Must(AddCurrency{{"CO", 100, FIRST}});
+    EXPECT_EQ(ann.ErrorOf(AddCurrency{{"CO", 200, FIRST}}), INVALID_REQUEST);
+    EXPECT_EQ(ann.ErrorOf(AddCurrency{{"CO", 1, "short"}}), INVALID_REQUEST);
+    EXPECT_EQ(ann.ErrorOf(AddCurrency{{"CO", 1, std::string(65, 'a')}}), INVALID_REQUEST);
+
+    // An id names one call, whichever it was.
+    EXPECT_TRUE(
+        ann.Must(RunFunction<AddSkin>{.parameters = {CountMap{{"coin", 5}}}, .operation = FIRST}).error.has_value());
+    EXPECT_EQ(server.Wallet(id).coins, 100);
+
+    // A refusal changed nothing, so a repeat of it is carried out as if new.
+    EXPECT_EQ(ann.ErrorOf(SubtractCurrency{{"CO", 150, SECOND}}), INSUFFICIENT_FUNDS);
+    ann.Must(AddCurrency{{"CO", 100}});
+    EXPECT_EQ(ann.Must(SubtractCurrency{{"CO", 150, SECOND}}).balance, 50);
+}
+
+TEST_F(Once, AnotherPlayersIdIsTheirsAlone) {
+    BackendCaller bob{server.Access()};
+    const std::string bobId = bob.Join("ZOT-bob");
+    ann.Must(AddCurrency{{"CO", 100, FIRST}});
+    EXPECT_EQ(bob.Must(AddCurrency{{"CO", 7, FIRST}}).balance, 7);
+    EXPECT_EQ(server.Wallet(id).coins, 100);
+}
+
+TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
+    const DateTime start = DateTime::UtcNow();
+    ann.Must(AddCurrency{{"CO", 100, FIRST}});
+    server.Clock(start.AddDays(server::OPERATION_DAYS - 1));
+    ann.Must(AddCurrency{{"CO", 100, SECOND}});
+    ann.Must(AddCurrency{{"CO", 100, FIRST}});
+    EXPECT_EQ(server.Wallet(id).coins, 200);
+
+    // Each new id clears out some that are older than that.
+    server.Clock(start.AddDays(server::OPERATION_DAYS + 1));
+    ann.Join("ZOT-ann");  // the ticket has run out too
+    ann.Must(AddCurrency{{"CO", 1, Id(1)}});
+    ann.Must(AddCurrency{{"CO", 100, FIRST}});
+    EXPECT_EQ(server.Wallet(id).coins, 301);
+}
+
+std::string MakerCall(const TestServer& server, const std::string& function, const std::string& request) {
+    const ServerAccess& access = server.Access();
+    const std::string form = EncodeMakerForm({"brimbo", function, request}, access.passPhrase);
+    const std::string blob =
+        HttpClient().Send({.url = access.makerUrl, .body = form, .trustedCertificate = access.certificate}).body;
+    return std::string(WithoutZeroFill(OpenBlob(blob, access.passPhrase).value_or(blob)));
+}
+
+TEST_F(Once, TheMakersHandOverIsAnsweredAgainAsItWasFirst) {
+    const std::string mail = server.Desk().SendMail(server::PlayerCode{id}, {.coins = 500});
+    server.Desk().AddCoupon({.code = "KICKOFF"}, {.gems = 5});
+    const std::string remove = fmt::format(R"({{"mailId":["{}"],"operation":"{}"}})", mail, FIRST);
+    const std::string redeem = fmt::format(R"({{"userId":"{}","coupon":"KICKOFF","operation":"{}"}})", id, FIRST);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(MakerCall(server, "deleteMail", remove), R"({"success":true})");
+        EXPECT_EQ(MakerCall(server, "confirmCoupon", redeem), R"({"success":true,"detail":0,"item":{"gem":5}})");
+    }
+    const std::string other = fmt::format(R"({{"userId":"{}","coupon":"LAUNCH","operation":"{}"}})", id, FIRST);
+    EXPECT_EQ(MakerCall(server, "confirmCoupon", other), "the operation was sent before with other contents");
+    EXPECT_EQ(MakerCall(server, "confirmCoupon", fmt::format(R"({{"userId":"{}","coupon":"KICKOFF"}})", id)),
+              R"({"success":false,"detail":1})");
+}
+
+}  // namespace
+}  // namespace brimbo::backend
