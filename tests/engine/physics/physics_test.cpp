@@ -200,6 +200,28 @@ TEST_F(Yard, ACharacterHearsOfTheBodyItWalksInto) {
     EXPECT_LT(_ball.Velocity().z, -3);
 }
 
+// As when a character lets go of a ball at its feet while another stands over it.
+TEST_F(Yard, ABallLetGoUnderACharacterIsPushedAsideAndNeverThroughTheGround) {
+    Collider& sphere = *Find("Ball").Get<Collider>();
+    const Vec3 ann = Find("Ann").Position();
+    for (const float gap : {0.0f, 0.1f, 0.3f}) {
+        for (const float kick : {0.0f, 20.0f}) {
+            sphere.Enabled(false);
+            _ball.Kinematic(true);
+            _ball.Object().Position(ann + Vec3(gap, 0.52f, 0));
+            RunFrames(1);
+            sphere.Enabled(true);
+            _ball.Kinematic(false);
+            _ball.AddImpulse({-kick, 0, 0});
+            for (int frame = 0; frame < 30; ++frame) {
+                RunFrames(1);
+                ASSERT_GT(_ball.Object().Position().y, 0.45f) << gap << " " << kick << " " << frame;
+            }
+            EXPECT_GT(Length(Flat(_ball.Object().Position() - ann)), 1.15f) << gap << " " << kick;
+        }
+    }
+}
+
 TEST_F(Yard, RaysSeeSolidsByLayerWhereTheyAreNowButNotTheOneTheyStartIn) {
     const auto firstAlong = [](Vec3 direction, float length, LayerMask layers = {}) {
         const auto hit = Physics::Raycast({-5, 1, 0}, direction, length, layers);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -8,12 +9,37 @@
 
 namespace brimbo {
 
+/// A position that crosses processes as bytes.
+using Point = std::array<float, 3>;
+
+/// The ball in one frame.
+struct BallFrame {
+    Point body;   ///< The ball itself.
+    Point shown;  ///< The visible ball, which glides after it.
+    int holder = 0;
+    bool ours = false;
+    bool holderOurs = false;
+    bool shot = false;
+    float seconds = 0;    ///< Of the frame.
+    double playback = 0;  ///< The moment of its owner that is on show, for a copy.
+};
+
+/// The frames up to a jolt, to tell a fault from a restart.
+struct BallMoment {
+    static constexpr size_t FRAMES = 24;
+
+    Point expected;                        ///< Where the visible ball's speed of a frame before would have taken it.
+    float sinceHandOver = 0;               ///< Seconds since its owner last changed here.
+    std::array<BallFrame, FRAMES> frames;  ///< The last is that of the jolt.
+};
+
 /// A jolt is how far a thing is shown from where its speed of a frame before would have taken it. The ball is one
 /// unit across, and a figure that starts to run jolts by about a fifth of that.
 struct Jolts {
     int frames = 0;
     float p99 = 0;
     float worst = 0;
+    BallMoment at;  ///< Of the worst, for the ball.
 };
 
 struct MotionReport {
@@ -23,6 +49,7 @@ struct MotionReport {
     Jolts copiedBall;
     Jolts handedBall;  ///< Just after a change of its owner.
     int handOvers = 0;
+    int restarts = 0;  ///< Jumps of the ball to the centre spot, which are meant to be seen.
 };
 
 /// Watches how smoothly the figures and the visible ball move on this client while play is on.
@@ -33,21 +60,34 @@ public:
     MotionReport Report() const;
 
 private:
+    struct Series {
+        void Add(float jolt, const BallMoment& moment);
+
+        std::vector<float> jolts;
+        float most = 0;
+        BallMoment worst;
+    };
     struct Trace {
-        void Follow(Vec3 now, std::vector<float>& jolts);
+        /// Where its speed of a frame before takes it this frame.
+        Vec3 Expected() const;
+        std::optional<float> Follow(Vec3 now);
 
         std::optional<Vec3> position;
         std::optional<Vec3> velocity;
     };
 
+    void NoteOwner(bool ours);
     void WatchBall();
+    BallFrame Frame(Vec3 shown) const;
 
     std::map<int, Trace> _figures;
     Trace _ball;
+    std::array<BallFrame, BallMoment::FRAMES> _recent;  ///< The last frame at the back.
     std::optional<bool> _ballIsOurs;
-    float _handOverSecondsLeft = 0;
+    float _sinceHandOver = 1e6f;
     int _handOvers = 0;
-    std::vector<float> _ownFigures, _copiedFigures, _ownBall, _copiedBall, _handedBall;
+    int _restarts = 0;
+    Series _ownFigures, _copiedFigures, _ownBall, _copiedBall, _handedBall;
 };
 
 }  // namespace brimbo

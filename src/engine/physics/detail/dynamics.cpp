@@ -1,5 +1,6 @@
 #include "engine/physics/detail/dynamics.h"
 
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/physics.h"
@@ -17,6 +18,10 @@ constexpr btScalar REST_SPEED = 1.5;
 constexpr btScalar SWEEP_THRESHOLD = 0.5;
 /// The swept sphere is a little smaller than the body, so that rolling does not count as hitting the ground.
 constexpr btScalar SWEEP_RADIUS = 0.9;
+
+/// To a body, a character is a pillar that goes this far into the ground. A capsule would press a ball that it stands
+/// over down into the ground, and through it; a pillar can only push it aside.
+constexpr btScalar PILLAR_DEPTH = 4;
 
 Proxy& ProxyOf(const void* collisionObject) {
     return *static_cast<Proxy*>(static_cast<const btCollisionObject*>(collisionObject)->getUserPointer());
@@ -103,9 +108,9 @@ public:
 
     void CopyIn() {
         _solid.Follow();
-        if (_shape != _solid.BulletShape() || _free != _solid.FreeBody()) Join();
-        if (!(_body->getWorldTransform() == _solid.Placed().pose)) {
-            _body->setCenterOfMassTransform(_solid.Placed().pose);
+        if (_source != _solid.BulletShape() || _free != _solid.FreeBody()) Join();
+        if (const btTransform pose = Pose(); !(_body->getWorldTransform() == pose)) {
+            _body->setCenterOfMassTransform(pose);
             if (!_free) _simulation.updateSingleAabb(_body.get());
         }
         if (_free) CopyMotionIn();
@@ -122,10 +127,23 @@ private:
         if (_body) _simulation.removeRigidBody(_body.get());
     }
 
+    btTransform Pose() const {
+        btTransform pose = _solid.Placed().pose;
+        if (_shape != _source) pose.getOrigin() -= btVector3(0, PILLAR_DEPTH / 2, 0);
+        return pose;
+    }
+
+    std::shared_ptr<btConvexShape> Shape() const {
+        const auto* capsule = dynamic_cast<const btCapsuleShape*>(_source.get());
+        if (!capsule || !_solid.IsCharacter() || _free) return _source;
+        return std::make_shared<btCapsuleShape>(capsule->getRadius(), 2 * capsule->getHalfHeight() + PILLAR_DEPTH);
+    }
+
     void Join() {
         Leave();
-        _shape = _solid.BulletShape();
+        _source = _solid.BulletShape();
         _free = _solid.FreeBody();
+        _shape = Shape();
         _body = std::make_unique<btRigidBody>(Construction());
         _body->setUserPointer(&_solid);
         if (_free) SetUpFlight();
@@ -135,7 +153,7 @@ private:
     btRigidBody::btRigidBodyConstructionInfo Construction() const {
         btRigidBody::btRigidBodyConstructionInfo info(_free ? _free->_mass : 0, nullptr, _shape.get());
         if (_free) _shape->calculateLocalInertia(info.m_mass, info.m_localInertia);
-        info.m_startWorldTransform = _solid.Placed().pose;
+        info.m_startWorldTransform = Pose();
         info.m_restitution = _solid.Source().Bounce();
         info.m_friction = _solid.Source().Friction();
         return info;
@@ -164,7 +182,8 @@ private:
     Simulation& _simulation;
     Proxy& _solid;
     RigidBody* _free = nullptr;
-    std::shared_ptr<btConvexShape> _shape;
+    std::shared_ptr<btConvexShape> _source;  ///< The proxy's.
+    std::shared_ptr<btConvexShape> _shape;   ///< Bullet's.
     std::unique_ptr<btRigidBody> _body;
 };
 
