@@ -31,18 +31,17 @@ std::string AsJson(Point p) {
     return fmt::format("[{:.2f},{:.2f},{:.2f}]", p[0], p[1], p[2]);
 }
 
-// Oldest first, a frame as [body, shown, holder, whose, playback]: whose is 0 for theirs, 1 for ours and 2 for
-// theirs held by ours, and playback is the owner's moment on show, after the jolt's.
+// Oldest first, a frame as [body, shown, holder, whose, clock, playback]: whose is 0 for theirs, 1 for ours and 2 for
+// theirs held by ours; the clock is this client's, and playback the moment of the owner's that a copy shows.
 std::string AsJson(const BallMoment& at) {
     std::string frames;
-    const BallFrame& last = at.frames.back();
     for (const BallFrame& frame : at.frames) {
         const int whose = frame.ours ? 1 : frame.holderOurs ? 2 : 0;
-        frames += fmt::format("{}[{},{},{},{},{:.3f}]", frames.empty() ? "" : ",", AsJson(frame.body),
-                              AsJson(frame.shown), frame.holder, whose, frame.playback - last.playback);
+        frames += fmt::format("{}[{},{},{},{},{:.3f},{:.3f}]", frames.empty() ? "" : ",", AsJson(frame.body),
+                              AsJson(frame.shown), frame.holder, whose, frame.clock, frame.playback);
     }
     return fmt::format(R"({{"expected":{},"shot":{},"since_hand_over":{:.2f},"frames":[{}]}})", AsJson(at.expected),
-                       last.shot, at.sinceHandOver, frames);
+                       at.frames.back().shot, at.sinceHandOver, frames);
 }
 
 std::string AsJson(const Jolts& jolts, bool traced = false) {

@@ -5,6 +5,8 @@
 #include "match/flow/object_manager.h"
 #include "match/player/player.h"
 #include "online/rooms/network_object.h"
+#include "online/rooms/room_client.h"
+#include "online/rooms/room_session.h"
 #include "scenario/match/match_observer.h"
 #include "scenario/measuring.h"
 
@@ -99,6 +101,7 @@ BallFrame MotionMeter::Frame(Vec3 shown) const {
             .holderOurs = holder && holder->IsMine(),
             .shot = ball.IsShot(),
             .seconds = Time::Delta(),
+            .clock = RoomClient::Session().Connection().Now(),
             .playback = ball.View()->PlaybackTime()};
 }
 

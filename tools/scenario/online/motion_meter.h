@@ -21,7 +21,8 @@ struct BallFrame {
     bool holderOurs = false;
     bool shot = false;
     float seconds = 0;    ///< Of the frame.
-    double playback = 0;  ///< The moment of its owner that is on show, for a copy.
+    double clock = 0;     ///< This client's room clock.
+    double playback = 0;  ///< The moment of its owner's clock that is on show, for a copy.
 };
 
 /// The frames up to a jolt, to tell a fault from a restart.
