@@ -111,6 +111,7 @@ private:
     bool _gone = false;
     PlayerId _owner = NO_PLAYER;  // none: an object of the scene that is still with the master
     PlayerId _formerOwner = NO_PLAYER;
+    double _ownerSince = 0;  // on the connection's clock
     RoomValues _spawnData;
     std::vector<ObservedView> _observed;
     std::vector<Handler> _handlers;

@@ -22,6 +22,9 @@ const Template& SpawnableTemplate(std::string_view path) {
     return *source;
 }
 
+/// Longer than a state can trail a message of the reliable stream that the server sent after it.
+constexpr double REORDER_SECONDS = 0.5;
+
 void CheckNumbers(const msg::Spawn& spawn) {
     constexpr float ROUNDING = 0.01f;
     // Far beyond any scene, and far short of where squared distances overflow.
@@ -135,13 +138,23 @@ void NetworkObjects::AddSceneObject(NetworkObject& view) {
     _all.Add(&view);
 }
 
+// The word may come after the new owner's states have told us.
 void NetworkObjects::Receive(PlayerId sender, msg::TakeOwnership request) {
     if (IsSceneObjectId(request.object)) _sceneOwners[request.object] = sender;
-    if (NetworkObject* view = Find(request.object)) {
-        view->_formerOwner = view->OwnerId();
-        view->_owner = sender;
-        AnnounceOwner(request.object);
-    }
+    NetworkObject* view = Find(request.object);
+    if (!view || view->OwnerId() == sender) return;
+    view->_formerOwner = view->OwnerId();
+    view->_owner = sender;
+    view->_ownerSince = _session.Connection().Now();
+    AnnounceOwner(request.object);
+}
+
+// The server passes on the states of an object from its owner alone. States from another, well after our last word of
+// its owner, mean that a hand-over has been held up on its way to us while the states that came after it were not.
+bool NetworkObjects::HandedOverBy(NetworkObject& view, PlayerId sender, double arrivedAt) {
+    if (!view._belongsToRoom || arrivedAt < view._ownerSince + REORDER_SECONDS) return false;
+    Receive(sender, msg::TakeOwnership{view.Id()});
+    return true;
 }
 
 void NetworkObjects::AnnounceOwner(ObjectId id) {
@@ -175,6 +188,7 @@ std::vector<ObjectId> NetworkObjects::HandOver(PlayerId leaver, PlayerId master)
     _all.ForEach([&](NetworkObject& view) {
         if (view.OwnerId() != leaver) return;
         view._owner = master;
+        view._ownerSince = _session.Connection().Now();
         passed.push_back(view.Id());
     });
     std::erase_if(_sceneOwners, [&](const auto& taken) { return taken.second == leaver; });

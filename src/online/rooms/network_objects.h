@@ -35,6 +35,9 @@ public:
     void Receive(PlayerId sender, msg::Despawn despawn);
     void Receive(PlayerId sender, msg::TakeOwnership request);
     void Receive(PlayerId sender, const msg::Call& call);
+    /// Whether a state of `view` from `sender`, who is not its owner here, shows that the server has given it to them.
+    /// If so, they are its owner from now on.
+    bool HandedOverBy(NetworkObject& view, PlayerId sender, double arrivedAt);
 
     void EnterRoom();
     /// Removes the leaver's own objects and gives the master the rest, which it returns.

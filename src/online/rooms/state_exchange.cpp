@@ -59,7 +59,9 @@ void StateExchange::Receive(PlayerId sender, const msg::States& states, double a
 
     for (const auto& [id, views] : states.objects) {
         NetworkObject* view = _session.Objects().Find(id);
-        if (view && view->OwnerId() == sender) view->ReadViews(views, sentAt);
+        if (!view || (view->OwnerId() != sender && !_session.Objects().HandedOverBy(*view, sender, arrivedAt)))
+            continue;
+        view->ReadViews(views, sentAt);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "room_fixture.h"
 #include "scenario/frames.h"
+#include "support/forwarding_link.h"
 #include "support/log_capture.h"
 
 namespace brimbo {
@@ -12,6 +13,27 @@ using testing::IsEmpty;
 Probe& ProbeOf(NetworkObject& view) {
     return *view.Object().Get<Probe>();
 }
+
+/// Holds back what the server sends on its reliable stream while `holding`, and lets the states through.
+class HeldLink final : public ForwardingLink {
+public:
+    using ForwardingLink::ForwardingLink;
+
+    void Service(float frameSeconds, std::vector<Packet>& arrived) override {
+        std::vector<Packet> fresh;
+        _link->Service(frameSeconds, fresh);
+        for (Packet& packet : fresh) {
+            const bool isState = std::holds_alternative<msg::States>(msg::DecodeFromServer(packet).body);
+            (isState ? arrived : _held).push_back(std::move(packet));
+        }
+        if (!holding) std::ranges::move(std::exchange(_held, {}), std::back_inserter(arrived));
+    }
+
+    bool holding = false;
+
+private:
+    std::vector<Packet> _held;
+};
 
 TEST_F(RoomTest, ACallRunsAtOnceWhereItIsMadeAndLaterElsewhere) {
     Meet();
@@ -147,6 +169,36 @@ TEST_F(RoomTest, OwnershipPassesInTheServersOrderAndTheFormerOwnerFallsSilent) {
     EXPECT_THAT(guest.Heard(), ElementsAre("1 to Guest", "goal from 1"));
     EXPECT_EQ(ProbeOf(hosts).number, 0);
     EXPECT_EQ(ProbeOf(guests).number, 0);
+}
+
+// As when the word is lost and resent, or waits behind a call that was.
+TEST_F(RoomTest, AHandOverThatIsHeldUpOnItsWayIsTakenFromTheNewOwnersStates) {
+    auto link = std::make_unique<HeldLink>(server.Connect());
+    HeldLink& hostsLink = *link;
+    host.Connect(std::move(link));
+    Connect(guest);
+    host.session.CreateRoom("room", {.maxPlayers = 2});
+    Settle();
+    guest.session.JoinRoom("room");
+    NetworkObject& hosts = host.Place("Prefab/SceneProbe");
+    NetworkObject& guests = guest.Place("Prefab/SceneProbe");
+    Settle();
+    host.Heard();
+
+    hostsLink.holding = true;
+    guests.RequestOwnership();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(guests.IsMine());
+    ProbeOf(guests).number = 7;
+    RunSeconds(0.2f);
+    EXPECT_FALSE(hosts.IsMine());
+    EXPECT_EQ(ProbeOf(hosts).number, 7);
+    EXPECT_THAT(host.Heard(), ElementsAre("1 to Guest"));
+
+    hostsLink.holding = false;
+    Settle();
+    EXPECT_THAT(host.Heard(), IsEmpty());
+    EXPECT_TRUE(guests.IsMine());
 }
 
 TEST_F(RoomTest, WhenTheMasterLeavesItsObjectsGoAndTheRoomsPassOn) {
