@@ -63,9 +63,10 @@ bool Report(OnlinePlayer& player, const Reading& start, bool traced) {
     const double down = static_cast<double>(end.bytesDown - start.bytesDown) / seconds;
     const MotionReport motion = player.Do([] { return Seat::Here().Motion().Report(); });
     fmt::print(R"({{"player":"{}","seconds":{:.0f},"up_bytes_per_second":{:.0f},"down_bytes_per_second":{:.0f},)"
-               R"("hand_overs":{},"restarts":{},"jolts":{}}})"
+               R"("hand_overs":{},"restarts":{},"falls":{},"jolts":{}}})"
                "\n",
-               player.Name(), seconds, up, down, motion.handOvers, motion.restarts, AsJson(motion, traced));
+               player.Name(), seconds, up, down, motion.handOvers, motion.restarts, motion.falls,
+               AsJson(motion, traced));
     std::fflush(stdout);
     return std::max(up, down) <= MAX_BYTES_PER_SECOND && player.Faults().empty();
 }

@@ -17,6 +17,8 @@ constexpr float HAND_OVER_SECONDS = 0.5f;
 /// Farther than the ball goes in a frame; nearer the centre spot than it falls in one.
 constexpr float RESTART_JUMP = 3;
 constexpr float RESTART_SPOT = 0.5f;
+/// A ball that was last seen lower than this had sunk into the ground.
+constexpr float RESTING_HEIGHT = 0.9f * Ball::RADIUS;
 
 Point AsPoint(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -77,15 +79,17 @@ void MotionMeter::WatchBall() {
     const bool ours = ObjectManager::GetBall()->View()->IsMine();
     NoteOwner(ours);
     const Vec3 shown = ObjectManager::GetBall()->GetModel()->Position();
-    const bool restarts = _ball.position && Distance(*_ball.position, shown) > RESTART_JUMP &&
-                          Distance(shown, Ball::RESET_POSITION) < RESTART_SPOT;
+    const std::optional<Vec3> before = _ball.position;
+    const bool restarts =
+        before && Distance(*before, shown) > RESTART_JUMP && Distance(shown, Ball::RESET_POSITION) < RESTART_SPOT;
     BallMoment moment{.expected = AsPoint(_ball.Expected()), .sinceHandOver = _sinceHandOver};
     const auto jolt = _ball.Follow(shown);
     std::ranges::rotate(_recent, _recent.begin() + 1);
     _recent.back() = Frame(shown);
     moment.frames = _recent;
     if (restarts) {
-        ++_restarts;
+        ++(before->y < RESTING_HEIGHT ? _falls : _restarts);
+        _ball.velocity.reset();
     } else if (jolt) {
         (_sinceHandOver < HAND_OVER_SECONDS ? _handedBall : ours ? _ownBall : _copiedBall).Add(*jolt, moment);
     }
@@ -113,7 +117,8 @@ MotionReport MotionMeter::Report() const {
             summary(_copiedBall),
             summary(_handedBall),
             _handOvers,
-            _restarts};
+            _restarts,
+            _falls};
 }
 
 }  // namespace brimbo

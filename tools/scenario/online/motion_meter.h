@@ -51,6 +51,7 @@ struct MotionReport {
     Jolts handedBall;  ///< Just after a change of its owner.
     int handOvers = 0;
     int restarts = 0;  ///< Jumps of the ball to the centre spot, which are meant to be seen.
+    int falls = 0;     ///< Restarts of a ball that had sunk into the ground, which is a fault.
 };
 
 /// Watches how smoothly the figures and the visible ball move on this client while play is on.
@@ -88,6 +89,7 @@ private:
     float _sinceHandOver = 1e6f;
     int _handOvers = 0;
     int _restarts = 0;
+    int _falls = 0;
     Series _ownFigures, _copiedFigures, _ownBall, _copiedBall, _handedBall;
 };
 
