@@ -96,15 +96,15 @@ scans='map(select(.attack == "scanners"))[0]'
 measure brimbo-hostile-rooms
 # A silent connection is let go after 4 s, as long as the game waits for a welcome, so an honest client gets a place
 # before its first try is over.
-row "4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
+row "A hostile neighbour: 4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
     "$idle.honest_room_s // 1e9" '<=' 4
 row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
-row "3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
+row "A hostile neighbour: 3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
     "$scans.join_ms_p99 // 1e9" '<' 50
 row "... the honest player's backend calls p99, ms" "$scans.backend_ms_p99"
 # A hostile neighbour: accounts
 measure brimbo-hostile-accounts
-row "One address making accounts and filling them for 15 s: database growth, MB" last.db_growth_mb '<' 20
+row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" last.db_growth_mb '<' 20
 row "... accounts it made" last.accounts
 row "... honest calls that failed meanwhile" last.honest_errors '==' 0
 row "Five wrong passwords from one address, then the owner's right one from another: signed in (1 is yes)" \
