@@ -1,14 +1,16 @@
-// The game is killed while it takes its mail: before the maker's backend has answered, between that answer and the
-// booking, and at any moment after. The next start books what was handed over, once.
+// The game is killed while it takes its mail or redeems a coupon: before the maker's backend has answered, between that
+// answer and the booking, and at any moment after. The next start books what was handed over, once.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 
 #include <csignal>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "scenario/child_process.h"
 #include "scenario/frames.h"
 #include "scenario/online_sandbox.h"
+#include "screens/account/coupon_ui.h"
 #include "screens/handover/handovers.h"
 #include "server/operator_desk.h"
 #include "server/store/gifts.h"
@@ -21,7 +23,9 @@ constexpr int LIVES = 30;
 
 /// In memory that outlives the game.
 struct Mailing {
-    std::atomic<int> sent;  ///< Each mail carries a coin. The last may be missing, if a kill came as it was sent.
+    HANDOVER_KIND kind;
+    /// Each mail or coupon carries a coin. The last may be missing, if a kill came as it was made.
+    std::atomic<int> sent;
     std::atomic<int> received;
     std::atomic<bool> hasAccount;
 };
@@ -38,14 +42,20 @@ void Die() {
     raise(SIGKILL);
 }
 
-/// Nothing is lost and nothing paid twice: each mail is either still there or paid for.
+/// The mail still in the mailbox, or the coupons nobody has used.
+int Left(server::Transaction& db, const Mailing& mailing, const std::string& player) {
+    if (mailing.kind == HANDOVER_KIND::MAIL) return static_cast<int>(server::ReadMail(db, player).size());
+    return static_cast<int>(db.Query("SELECT 1 FROM coupons WHERE uses_left > 0").size());
+}
+
+/// Nothing is lost and nothing paid twice: each mail or coupon is either still there or paid for.
 void CheckBooks(server::OperatorDesk& desk, Mailing& mailing) {
     const std::string player = ServerManager::UserID();
     const auto [coins, left] = desk.Database().Transact([&](server::Transaction& db) {
-        return std::pair(server::ReadWallet(db, player).coins, static_cast<int>(server::ReadMail(db, player).size()));
+        return std::pair(server::ReadWallet(db, player).coins, Left(db, mailing, player));
     });
     const int ahead = coins + left - mailing.sent;
-    Require(ahead == 0 || ahead == 1, ahead < 0 ? "a mail is lost" : "a mail is paid twice");
+    Require(ahead == 0 || ahead == 1, ahead < 0 ? "a gift is lost" : "a gift is paid twice");
     mailing.sent += ahead;
 }
 
@@ -57,11 +67,28 @@ void StartAgain(server::OperatorDesk& desk, Mailing& mailing) {
     CheckBooks(desk, mailing);
 }
 
-void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {
+/// A new mail or coupon of one coin, begun as its window would begin it.
+Handover Offer(server::OperatorDesk& desk, Mailing& mailing) {
+    if (mailing.kind == HANDOVER_KIND::COUPON) {
+        const std::string code = desk.AddCoupon({}, {.coins = 1});
+        ++mailing.sent;
+        return Handovers::Begin(HANDOVER_KIND::COUPON, code);
+    }
     const PostData mail{._mailID = desk.SendMail(server::PlayerCode{ServerManager::UserID()}, {.coins = 1}),
                         ._coin = 1};
     ++mailing.sent;
-    const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, mail);
+    return Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, mail);
+}
+
+Handover Handed(const Handover& handover, const std::string& answer) {
+    if (handover.kind == HANDOVER_KIND::MAIL) return Handovers::Handed(handover);
+    const Json json = Json::parse(answer);
+    Require(CouponUI::Refusal(json).empty(), "the coupon is refused");
+    return Handovers::Handed(handover, CouponUI::GiftOf(json["item"]));
+}
+
+void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {
+    const Handover handover = Offer(desk, mailing);
     std::string answer;
     Handovers::Ask(handover, [&](const std::string& text) { answer = text; });
     if (end == END::ASKING) {
@@ -70,12 +97,12 @@ void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {
     }
     AwaitAnswers();
     Require(!answer.empty(), "the maker did not answer");
-    const Handover handed = Handovers::Handed(handover);
+    const Handover handed = Handed(handover, answer);
     if (end == END::HANDED) Die();
     bool booked = false;
     Handovers::Book(handed, [&] { booked = true; });
     AwaitAnswers();
-    Require(booked, "the mail is not booked");
+    Require(booked, "the handover is not booked");
     ++mailing.received;
 }
 
@@ -94,9 +121,11 @@ int Live(const std::filesystem::path& home, Mailing& mailing, END end) {
     return EXIT_SUCCESS;
 }
 
-TEST(KilledGame, BooksTheMailThatTheMakerHadHandedOverOnce) {
+using KilledGame = testing::TestWithParam<HANDOVER_KIND>;
+
+TEST_P(KilledGame, BooksWhatTheMakerHadHandedOverOnce) {
     void* shared = mmap(nullptr, sizeof(Mailing), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    Mailing& mailing = *std::construct_at(static_cast<Mailing*>(shared));
+    Mailing& mailing = *std::construct_at(static_cast<Mailing*>(shared), GetParam());
     const TemporaryFolder home;
     for (int life = 0; life <= LIVES; ++life) {
         const END end = static_cast<END>(life % 3);
@@ -118,6 +147,9 @@ TEST(KilledGame, BooksTheMailThatTheMakerHadHandedOverOnce) {
     EXPECT_GE(mailing.received, LIVES / 3);
     munmap(shared, sizeof(Mailing));
 }
+
+INSTANTIATE_TEST_SUITE_P(Mail, KilledGame, testing::Values(HANDOVER_KIND::MAIL));
+INSTANTIATE_TEST_SUITE_P(Coupon, KilledGame, testing::Values(HANDOVER_KIND::COUPON));
 
 }  // namespace
 }  // namespace brimbo
