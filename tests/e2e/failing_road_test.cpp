@@ -20,6 +20,7 @@ constexpr int HANDS = 6;
 struct Walk {
     std::vector<std::string> requests;
     Json possessions;
+    std::vector<size_t> stageEnds;  ///< The number of requests by the end of each stage.
 };
 
 Json Possessions(TestServer& server) {
@@ -41,27 +42,66 @@ Json Possessions(TestServer& server) {
 /// Does something to the request of that number; 1 is the first.
 using Mishap = void (TestServer::*)(int nth);
 
-/// In a process of its own, with that befalling those requests. Nothing when the player did not get through.
-std::optional<Walk> WalkWith(const std::vector<int>& requests, Mishap mishap = &TestServer::FailRequest) {
-    const TemporaryFolder folder;
-    const std::filesystem::path file = folder.Path() / "walk.json";
+/// One life of the game, in a process of its own, on the game's and the server's files in `folder`: with those
+/// mishaps, it walks the road as told and writes down what came of it. False when it met a fault.
+bool Live(const std::filesystem::path& folder, const std::function<void(TestServer&)>& mishaps, Walking walking) {
     ChildProcess player([&] {
         Log::Threshold(Log::Level::ERROR);
         int faults = 0;
         const Log::Listener counter([&](Log::Level level, std::string_view) { faults += level == Log::Level::FAULT; });
-        FrontEnd game(NewPlayerDevice());
-        for (const int request : requests) (game.server.*mishap)(request);
-        WalkNewPlayerRoad(game);
-        File::Write(file, Json{{"requests", game.server.Calls()}, {"possessions", Possessions(game.server)}}.dump());
+        SandboxOptions device = NewPlayerDevice();
+        device.home = folder / "game";
+        FrontEnd game(device, folder / "server");
+        mishaps(game.server);
+        Json walk;
+        walking.ended = [&](STAGE) { walk["stageEnds"].push_back(game.server.Calls().size()); };
+        try {
+            WalkNewPlayerRoad(game, walking);
+            walk["possessions"] = Possessions(game.server);
+        } catch (const Quit& quit) {
+            walk["goOn"] = quit.GoOn();
+        }
+        walk["requests"] = game.server.Calls();
+        File::Write(folder / "walk.json", walk.dump());
         return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     });
-    if (player.Wait() != EXIT_SUCCESS) return std::nullopt;
-    const Json walk = Json::parse(File::Read(file).value());
-    return Walk{walk["requests"], walk["possessions"]};
+    return player.Wait() == EXIT_SUCCESS;
 }
 
-void ExpectSameEnd(const Walk& smooth, const std::vector<int>& requests, Mishap mishap = &TestServer::FailRequest) {
-    const std::optional<Walk> walk = WalkWith(requests, mishap);
+Json LastLife(const std::filesystem::path& folder) {
+    return Json::parse(File::Read(folder / "walk.json").value());
+}
+
+/// With that befalling those requests. Nothing when the player did not get through.
+std::optional<Walk> WalkWith(const std::vector<int>& requests, Mishap mishap = &TestServer::FailRequest) {
+    const TemporaryFolder folder;
+    const auto mishaps = [&](TestServer& server) {
+        for (const int request : requests) (server.*mishap)(request);
+    };
+    if (!Live(folder.Path(), mishaps, {})) return std::nullopt;
+    const Json walk = LastLife(folder.Path());
+    return Walk{walk["requests"], walk["possessions"], walk["stageEnds"]};
+}
+
+/// The answer to that request is lost, and the player quits at the failure, starts the game again on the same files,
+/// and goes on with the road. Nothing when they did not get through, or saw no failure.
+std::optional<Walk> WalkQuittingAt(int request) {
+    const TemporaryFolder folder;
+    const auto lose = [&](TestServer& server) { server.LoseAnswer(request); };
+    if (!Live(folder.Path(), lose, {.quitAtFailure = true})) return std::nullopt;
+    const Json first = LastLife(folder.Path());
+    if (!first.contains("goOn")) {
+        ADD_FAILURE() << "the player saw no failure";
+        return std::nullopt;
+    }
+    if (!Live(folder.Path(), [](TestServer&) {}, {.from = first["goOn"], .again = true})) return std::nullopt;
+    const Json second = LastLife(folder.Path());
+    std::vector<std::string> requests = first["requests"];
+    std::ranges::copy(second["requests"].get<std::vector<std::string>>(), std::back_inserter(requests));
+    return Walk{requests, second["possessions"], {}};
+}
+
+void ExpectSameEnd(const Walk& smooth, const std::optional<Walk>& walk) {
     if (!walk) FAIL() << "the player did not get through";
     EXPECT_GE(walk->requests.size(), smooth.requests.size());
     EXPECT_EQ(Json::diff(smooth.possessions, walk->possessions).dump(), "[]") << smooth.possessions.dump();
@@ -73,7 +113,7 @@ TEST_P(FailingRoad, EndsTheSameWhicheverRequestFails) {
     const Walk smooth = WalkWith({}).value();
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
-        ExpectSameEnd(smooth, {request});
+        ExpectSameEnd(smooth, WalkWith({request}));
     }
 }
 
@@ -86,17 +126,59 @@ TEST_P(LostAnswerRoad, EndsTheSameWhicheverAnswerIsLost) {
     const Walk smooth = WalkWith({}).value();
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
-        ExpectSameEnd(smooth, {request}, &TestServer::LoseAnswer);
+        ExpectSameEnd(smooth, WalkWith({request}, &TestServer::LoseAnswer));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, LostAnswerRoad, testing::Range(0, HANDS));
 
+// The player quits instead of pressing OK, at the requests where that matters: each kind once, in the last step of a
+// stage that changes anything, as a player who starts again in the lobby goes on with the next stage.
+struct QuitPoint {
+    STAGE stage;
+    const char* call;  ///< Its last request in that stage is the one whose answer is lost.
+};
+
+void PrintTo(const QuitPoint& point, std::ostream* out) {
+    *out << "stage " << static_cast<int>(point.stage) << ", " << point.call;
+}
+
+constexpr QuitPoint QUIT_POINTS[] = {
+    {STAGE::SIGN_UP, "SignInWithCustomId"},
+    {STAGE::MAIL, "maker"},
+    {STAGE::MAIL, "AddCurrency"},
+    {STAGE::COUPON, "maker"},
+    {STAGE::COUPON, "RunFunction/addSkin2"},
+    {STAGE::STAFF, "SubtractCurrency"},
+    {STAGE::CELEBRATIONS, "UpdateUserData"},
+    {STAGE::SIGN_UP, "SetDisplayName"},
+};
+
+int LastRequest(const Walk& smooth, const QuitPoint& point) {
+    const int stage = static_cast<int>(point.stage);
+    const size_t begin = stage == 0 ? 0 : smooth.stageEnds.at(stage - 1);
+    for (size_t request = smooth.stageEnds.at(stage); request > begin; --request) {
+        if (smooth.requests[request - 1] == point.call) return static_cast<int>(request);
+    }
+    throw std::logic_error("that stage makes no such request");
+}
+
+using QuittingRoad = testing::TestWithParam<QuitPoint>;
+
+TEST_P(QuittingRoad, EndsTheSameWhenThePlayerQuitsAtALostAnswer) {
+    const Walk smooth = WalkWith({}).value();
+    const int request = LastRequest(smooth, GetParam());
+    SCOPED_TRACE(fmt::format("request {}", request));
+    ExpectSameEnd(smooth, WalkQuittingAt(request));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage, QuittingRoad, testing::ValuesIn(QUIT_POINTS));
+
 TEST(RoughRoad, EndsTheSameWhenEveryOtherRequestFails) {
     const Walk smooth = WalkWith({}).value();
     std::vector<int> failing(smooth.requests.size());
     for (int request = 0; request < std::ssize(failing); ++request) failing[request] = 1 + 2 * request;
-    ExpectSameEnd(smooth, failing);
+    ExpectSameEnd(smooth, WalkWith(failing));
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ void Require(bool holds, std::string_view what) {
     if (!holds) throw std::runtime_error(fmt::format("{}. On show: {}", what, fmt::join(User::ReadAll(), " | ")));
 }
 
+/// Whether the player quits at a failure.
+bool quitAtFailure = false;
+
 bool ShowIsOn() {
     return User::Find("AdPanel") || User::Find("BoxStage");
 }
@@ -49,7 +52,9 @@ bool AnswerPopups() {
         Require(answered < MOST_POPUPS, "the popups do not end");
         const auto ok = std::ranges::find_if(OK_BUTTONS, User::CanClick);
         if (ok == OK_BUTTONS.end()) return succeeded;
-        if (User::CanClick("OkUI/Ok") && (Says("playfab_error") || Says("network_error"))) succeeded = false;
+        const bool failed = Says("playfab_error") || Says("network_error");
+        if (failed && quitAtFailure) throw Quit{};
+        if (failed && User::CanClick("OkUI/Ok")) succeeded = false;
         User::Click(*ok);
     }
 }
@@ -99,10 +104,11 @@ private:
     Subscription _afterFrame = World::On(Phase::SEND).Connect([this] { Hold(); });
 };
 
-void SignUp() {
+/// A player who quit while signing up is asked only for what is left.
+void SignUp(bool again) {
     Do(LaunchToFirstQuestion);
-    Click({"NewStart", "Term/Terms/Agree", "Term/Privacy/Agree"});
-    Submit("NicknameSettingUI/Name", "Rocket Panda");
+    if (!again || User::CanClick("NewStart")) Click({"NewStart", "Term/Terms/Agree", "Term/Privacy/Agree"});
+    if (!again || User::Find("NicknameSettingUI/Name")) Submit("NicknameSettingUI/Name", "Rocket Panda");
 }
 
 bool SearchIsOver() {
@@ -149,11 +155,37 @@ void RedeemCoupon(server::OperatorDesk& desk) {
 void GoShopping() {
     Click({"HUD/Shop", "ShopSkinCell/Buy", "WorldBox/Buy", "CoinTab", "ShopCell/Buy", "GemTab", "ShopFreeCell/Watch"});
     GoBack();
-    Click({"HUD/Skins", "UpgradeButton", "SkinCell#2", "MountButton", "PartnerSlot/Swap", "TopBar/Home"});
-    Click({"HUD/Staff", "UpgradeCell/Buy", "TopBar/Home"});
-    Click({"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy", "CelebrationUI/Mount", "TopBar/Home"});
+}
+
+void ChangeNickname() {
     Click({"Profile/Nickname"});
     Submit("Name/Input", "Volley Queen");
+}
+
+void StartAgain() {
+    Do(LaunchToFirstQuestion);
+    AwaitLobby();
+}
+
+void Walk(FrontEnd& game, FixedLuck& luck, STAGE stage, bool again) {
+    switch (stage) {
+        case STAGE::SIGN_UP: return SignUp(again);
+        case STAGE::FIRST_MATCH: luck.EarnInPractice(PRACTICE_COINS); return PlayMatch(RoomProperties::HOME_GOAL);
+        case STAGE::SECOND_MATCH: return PlayMatch(RoomProperties::AWAY_GOAL);
+        case STAGE::LOBBY_REWARDS: return CollectLobbyRewards();
+        case STAGE::MAIL: return CollectMail(game.server.Desk());
+        case STAGE::COUPON: return RedeemCoupon(game.server.Desk());
+        case STAGE::SHOP: return GoShopping();
+        case STAGE::SKINS:
+            return Click(
+                {"HUD/Skins", "UpgradeButton", "SkinCell#2", "MountButton", "PartnerSlot/Swap", "TopBar/Home"});
+        case STAGE::STAFF: return Click({"HUD/Staff", "UpgradeCell/Buy", "TopBar/Home"});
+        case STAGE::CELEBRATIONS:
+            return Click(
+                {"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy", "CelebrationUI/Mount", "TopBar/Home"});
+        case STAGE::NICKNAME: return ChangeNickname();
+        case STAGE::END: return;
+    }
 }
 
 }  // namespace
@@ -164,18 +196,20 @@ SandboxOptions NewPlayerDevice() {
     return options;
 }
 
-void WalkNewPlayerRoad(FrontEnd& game) {
+void WalkNewPlayerRoad(FrontEnd& game, const Walking& walking) {
     FixedLuck luck;
+    quitAtFailure = walking.quitAtFailure;
     game.UseLocalRooms();
     game.server.Clock(FrontEnd::START.Date().AddHours(HOT_HOUR));
-    SignUp();
-    luck.EarnInPractice(PRACTICE_COINS);
-    PlayMatch(RoomProperties::HOME_GOAL);
-    PlayMatch(RoomProperties::AWAY_GOAL);
-    CollectLobbyRewards();
-    CollectMail(game.server.Desk());
-    RedeemCoupon(game.server.Desk());
-    GoShopping();
+    if (walking.again && walking.from != STAGE::SIGN_UP) StartAgain();
+    for (int stage = static_cast<int>(walking.from); stage < static_cast<int>(STAGE::END); ++stage) {
+        try {
+            Walk(game, luck, static_cast<STAGE>(stage), walking.again);
+        } catch (const Quit&) {
+            throw Quit{static_cast<STAGE>(stage)};
+        }
+        walking.ended(static_cast<STAGE>(stage));
+    }
     Require(User::CanClick("HUD/Play"), "the road does not end in the lobby");
 }
 

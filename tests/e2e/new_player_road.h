@@ -4,10 +4,46 @@
 
 namespace brimbo {
 
+/// The parts of the road, each of which ends in the lobby.
+enum class STAGE {
+    SIGN_UP,
+    FIRST_MATCH,
+    SECOND_MATCH,
+    LOBBY_REWARDS,
+    MAIL,
+    COUPON,
+    SHOP,
+    SKINS,
+    STAFF,
+    CELEBRATIONS,
+    NICKNAME,
+    END
+};
+
+/// Thrown by a player who quits the game at a failure instead of pressing OK.
+struct Quit {
+    STAGE stage;  ///< The one they were in.
+
+    /// Where they go on once they start again: a player who had not reached the lobby signs up again, and one who had
+    /// takes what they quit at as done.
+    STAGE GoOn() const { return stage == STAGE::SIGN_UP ? stage : static_cast<STAGE>(static_cast<int>(stage) + 1); }
+};
+
+struct Walking {
+    STAGE from = STAGE::SIGN_UP;
+    /// The game has been started on these files before. Past the sign-up, the player goes from the logo to the lobby
+    /// first; and in it, they answer only what they are asked.
+    bool again = false;
+    /// At the first failure, throws Quit.
+    bool quitAtFailure = false;
+    /// Told as each stage ends.
+    std::function<void(STAGE)> ended = [](STAGE) {};
+};
+
 /// A new player's first visit, from the logo through every kind of payment and purchase. They answer each popup with
 /// OK, and do again what failed without the offer of a retry. Luck is fixed, so every walk earns the same.
 /// Throws when they do not get through.
-void WalkNewPlayerRoad(FrontEnd& game);
+void WalkNewPlayerRoad(FrontEnd& game, const Walking& walking = {});
 
 /// For the game that walks it: in Japan, where there is one more gift to collect.
 SandboxOptions NewPlayerDevice();

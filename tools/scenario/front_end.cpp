@@ -53,7 +53,8 @@ Account Account::Veteran() {
             .profile = MakeVeteranProfile};
 }
 
-FrontEnd::FrontEnd(const SandboxOptions& options) : OnlineSandbox(options) {
+FrontEnd::FrontEnd(const SandboxOptions& options, const std::filesystem::path& serverHome)
+    : OnlineSandbox(options, serverHome) {
     server.Clock(START);
 }
 

@@ -40,7 +40,8 @@ std::string SignInAsGuest() {
     return ServerManager::UserID();
 }
 
-OnlineSandbox::OnlineSandbox(const SandboxOptions& options) : game(OnServer(server.Access(), options)) {
+OnlineSandbox::OnlineSandbox(const SandboxOptions& options, const std::filesystem::path& serverHome)
+    : server(TestServer::LIMITS, serverHome), game(OnServer(server.Access(), options)) {
     SkipMakerPacing();
     RunFrames(1);  // the outside services start before the first frame
 }

@@ -25,7 +25,8 @@ std::string SignInAsGuest();
 
 /// Started managers and services, a server of their own, and no pacing. Nobody is signed in yet.
 struct OnlineSandbox {
-    explicit OnlineSandbox(const SandboxOptions& options = {});
+    /// A game that starts again gives the home of its first server and `options.home` of its first game.
+    explicit OnlineSandbox(const SandboxOptions& options = {}, const std::filesystem::path& serverHome = {});
 
     TestServer server;
     StartedSandbox game;

@@ -4,13 +4,14 @@ namespace brimbo {
 
 using server::Transaction;
 
-TestServer::TestServer(const server::BackendLimits& limits)
-    : _server({.home = _home.Path(),
+TestServer::TestServer(const server::BackendLimits& limits, const std::filesystem::path& home)
+    : _home(home.empty() ? _temporary.Path() : home),
+      _server({.home = _home,
                .connections = 16,
                .limits = limits,
                .clock = [this] { return DateTime(DateTime::UtcNow().Ticks() + _clockOffset); },
                .admit = [this](std::string_view call) { return Admit(call); }}),
-      _desk(_home.Path()) {}
+      _desk(_home) {}
 
 server::Wallet TestServer::Wallet(const std::string& player) {
     return _desk.Database().Transact([&](Transaction& db) { return ReadWallet(db, player); });

@@ -17,10 +17,11 @@ public:
     /// A test makes more accounts from loopback than any one address should.
     static constexpr server::BackendLimits LIMITS{.newAccounts = {.burst = 1000}};
 
-    explicit TestServer(const server::BackendLimits& limits = LIMITS);
+    /// In a temporary home, or in that one, where an earlier server may have left its database.
+    explicit TestServer(const server::BackendLimits& limits = LIMITS, const std::filesystem::path& home = {});
 
     const ServerAccess& Access() const { return _server.Access(); }
-    const std::filesystem::path& Home() const { return _home.Path(); }
+    const std::filesystem::path& Home() const { return _home; }
 
     /// Mail, coupons, bans and the minimum version: `Desk().SendMail(server::PlayerCode{player}, {.coins = 500})`.
     server::OperatorDesk& Desk() { return _desk; }
@@ -51,7 +52,8 @@ public:
 private:
     server::ADMISSION Admit(std::string_view call);
 
-    TemporaryFolder _home;
+    TemporaryFolder _temporary;
+    std::filesystem::path _home;
     std::atomic<int64_t> _clockOffset = 0;
     std::atomic<bool> _offline = false;
     mutable std::mutex _lock;
