@@ -6,6 +6,7 @@
 #include "foundation/util/util.h"
 #include "foundation/xml/plix_node.h"
 #include "online/backend/backend_client.h"
+#include "online/backend/operation.h"
 #include "online/backend/server_link.h"
 #include "protocol/backend/data_calls.h"
 #include "protocol/cipher/secrets.h"
@@ -227,13 +228,17 @@ void ServerManager::LinkGameCenterID(const std::string& id, ServerSuccessResultC
     LinkPlatform<backend::LinkGameCenter>(LOGIN_TYPE::IOS, id, callback);
 }
 
-void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCallback callback) {
-    const auto renamed = [callback](const backend::PlayerProfile& profile) {
+void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCallback callback, int price) {
+    const auto renamed = [callback, price](const backend::PlayerProfile& profile) {
         Log::Debug("The player's display name is now: {}", profile.displayName);
+        if (profile.displayName != UserManager::GetNickName()) {
+            UserManager::SetCoin(COIN_TYPE::DEFAULT, UserManager::GetCoin(COIN_TYPE::DEFAULT) - price);
+        }
         UserManager::SetNickName(profile.displayName);
         Answer(callback, true);
     };
-    Backend().Send(backend::SetDisplayName{name}, renamed, [callback](const BackendError& error) {
+    const backend::SetDisplayName call{name, price == 0 ? std::nullopt : std::optional(price), Operation::Next()};
+    Backend().Send(call, renamed, [callback](const BackendError& error) {
         BackendErrorPopup(error);
         Answer(callback, false);
         Log::Error("{}", error.Report());

@@ -152,6 +152,7 @@ constexpr QuitPoint QUIT_POINTS[] = {
     {STAGE::STAFF, "SubtractCurrency"},
     {STAGE::CELEBRATIONS, "UpdateUserData"},
     {STAGE::SIGN_UP, "SetDisplayName"},
+    {STAGE::NICKNAME, "SetDisplayName"},
 };
 
 int LastRequest(const Walk& smooth, const QuitPoint& point) {

@@ -140,12 +140,19 @@ struct LinkSocialToken : Link {
     static constexpr std::string_view NAME = "LinkSocialToken";
 };
 
+/// A rename that the player pays for takes its price in coins in the same step, so that it is never had for nothing.
 struct SetDisplayName {
     static constexpr std::string_view NAME = "SetDisplayName";
     using Result = PlayerProfile;
     std::string displayName;
+    std::optional<int> price;              ///< in coins; nothing is taken when the name is the player's already
+    std::optional<std::string> operation;  // see OPERATION_KEY
 
-    void Fields(WireFields& field) { field("displayName", displayName); }
+    void Fields(WireFields& field) {
+        field("displayName", displayName);
+        field("price", price);
+        field(OPERATION_KEY, operation);
+    }
 };
 
 }  // namespace brimbo::backend

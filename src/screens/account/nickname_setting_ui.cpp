@@ -11,7 +11,6 @@
 #include "protocol/backend/display_name.h"
 #include "screens/lobby/info_ui.h"
 #include "screens/till.h"
-#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -48,14 +47,13 @@ void NicknameSettingUI::Send() {
     }
     if (_useCost && !Till::CanPay({COIN_TYPE::DEFAULT, _changeCost})) return;
 
-    BackendStep::RunOnce([&](auto answer) { ServerManager::UpdateDisplayName(name, answer); },
+    // The price goes with the name: taken apart, quitting between the two would have the name for nothing.
+    const int price = _useCost ? _changeCost : 0;
+    const auto rename = [name, price](auto answer) { ServerManager::UpdateDisplayName(name, answer, price); };
+    BackendStep::RunOnce(BackendStep::Again(fmt::format("rename {} for {}", name, price), rename),
                          [self = Ref(this)](bool accepted) {
-                             if (accepted) self->_useCost ? self->UseCoin() : self->OnRenamed();
+                             if (accepted) self->OnRenamed();
                          });
-}
-
-void NicknameSettingUI::UseCoin() {
-    BackendStep::Run(Requests::Charge({COIN_TYPE::DEFAULT, _changeCost}), [self = Ref(this)] { self->OnRenamed(); });
 }
 
 void NicknameSettingUI::OnRenamed() {

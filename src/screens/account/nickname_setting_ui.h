@@ -17,7 +17,6 @@ public:
     void Initialize(bool randomCreate, PopupCallback callback);
     void Send();
     /// Charges for the name that the backend has just taken.
-    void UseCoin();
     void Back() override;
     void Close() override { Finish(true); }
 

@@ -47,6 +47,11 @@ int Take(CountMap& amounts, const char* key) {
 
 }  // namespace
 
+void TakeCoins(Transaction& db, const std::string& player, int coins) {
+    Require(coins >= 0, INVALID_REQUEST, "the amount is negative");
+    ChangeWallet(db, player, -coins, 0);
+}
+
 backend::Inventory ReadInventory(Transaction& db, const std::string& player) {
     const Wallet wallet = ReadWallet(db, player);
     backend::Inventory inventory{{{backend::COIN_CURRENCY, wallet.coins}, {backend::GEM_CURRENCY, wallet.gems}}, {}};

@@ -10,6 +10,9 @@ namespace brimbo::server {
 
 backend::Inventory ReadInventory(Transaction& db, const std::string& player);
 
+/// Takes that many coins, or throws Refusal when the player has fewer.
+void TakeCoins(Transaction& db, const std::string& player, int coins);
+
 backend::Balance AddCurrency(Transaction& db, const std::string& player, const backend::AddCurrency& call);
 backend::Balance SubtractCurrency(Transaction& db, const std::string& player, const backend::SubtractCurrency& call);
 

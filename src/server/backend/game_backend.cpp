@@ -149,7 +149,7 @@ void GameBackend::ServeLinks() {
 }
 
 void GameBackend::ServeData() {
-    ServePlayer<backend::SetDisplayName>(SetDisplayName);
+    ServeOnce<backend::SetDisplayName>(SetDisplayName);
     ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
         return UpdateUserData(db, player, call, _limits.userDataBytes);
     });

@@ -1,6 +1,7 @@
 #include "server/backend/player_data.h"
 
 #include "protocol/backend/display_name.h"
+#include "server/backend/economy.h"
 #include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
@@ -25,6 +26,7 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
     Require(NAME_LENGTH.Admits(call.displayName) && backend::IsClearDisplayName(call.displayName), INVALID_REQUEST,
             "a name has 3 to 25 visible characters, is not shaped like a player code, and has no blank at either end");
     Require(PlayerNamed(db, call.displayName).value_or(player) == player, NAME_NOT_AVAILABLE, "the name is taken");
+    if (ReadDisplayName(db, player) != call.displayName) TakeCoins(db, player, call.price.value_or(0));
     WriteDisplayName(db, player, call.displayName);
     return {call.displayName};
 }

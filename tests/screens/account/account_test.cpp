@@ -197,22 +197,24 @@ TEST(Nickname, TheFirstIsFreeAndCannotBeSkipped) {
 TEST(Nickname, AChangeIsChargedOnceAndNeedsTheCoins) {
     FrontEnd game;
     const int price = DataManager::GetEtcData("nickname_cost").GetIntValue();
-    const std::string player = game.EnterAs({.wallet = {price, 0}});
+    const std::string player = game.EnterAs({.wallet = {2 * price - 1, 0}});
     User::Click("Profile/Nickname");
     EXPECT_EQ(User::Read("Send/Amount"), std::to_string(price));
     Press("Send");
     Acknowledge("nickname_not_changed");
 
-    game.server.FailCall("SubtractCurrency");
+    // The name and its price go in one call. Its answer is lost, and the player sends it again.
+    game.server.LoseAnswer(1);
     User::Type("Name/Input", "Volley Queen");
     for (int impatient = 0; impatient < 2; ++impatient) Input::Send(TextEvent{.kind = TextEvent::Kind::ENTER});
     RunFrames(1);
     User::PressEnter();
     Settle();
-    Acknowledge("network_error");
+    Acknowledge("playfab_error");
+    Press("Send");
     EXPECT_THAT(User::ReadAll(), Contains("Volley Queen"));
-    EXPECT_EQ(game.server.Wallet(player).coins, 0);
-    EXPECT_EQ(std::ranges::count(game.server.Calls(), "SubtractCurrency"), 2);
+    EXPECT_EQ(game.server.Wallet(player).coins, price - 1);
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), price - 1);
 
     User::Click("Profile/Nickname");
     Rename("Penniless");

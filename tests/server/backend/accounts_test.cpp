@@ -161,6 +161,15 @@ TEST_F(Accounts, NamesAreUniqueAndUserDataMergesWithinItsLimits) {
     }
     for (const char* name : {"Bob by", "환영 선수", "CAFEBABE", "bob.\u00E9"}) bob.Must(SetDisplayName{name});
 
+    // A rename that the player pays for takes its price with it, or nothing; the name they have is free.
+    server.Wallet(annId, {150, 0});
+    ann.Must(SetDisplayName{"Ann Rich", 100});
+    ann.Must(SetDisplayName{"Ann Rich", 100});
+    EXPECT_EQ(ann.ErrorOf(SetDisplayName{"Ann Poor", 100}), INSUFFICIENT_FUNDS);
+    EXPECT_EQ(ann.ErrorOf(SetDisplayName{"Ann Odd", -1}), INVALID_REQUEST);
+    EXPECT_EQ(stranger.Must(SignInWithCustomId{{"ZOT-ann's-secret"}}).payload->profile->displayName, "Ann Rich");
+    EXPECT_EQ(server.Wallet(annId).coins, 50);
+
     ann.Must(UpdateUserData{{{{"league", "100"}, {"skin1", "maid"}}}});
     ann.Must(UpdateUserData{{{{"league", "200"}}}});
     EXPECT_EQ(ann.ErrorOf(UpdateUserData{{{{"league", "0"}, {"shop", std::string(9000, 'x')}}}}), INVALID_REQUEST);
