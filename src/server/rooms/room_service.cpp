@@ -74,7 +74,7 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
         ChargeMessage(client, CostOf(message));
         std::visit([&](auto each) { Handle(client, std::move(each)); }, std::move(message));
     } catch (const BadMessage& breach) {
-        Log::Warning("Rooms: dropping client {}: {}", id, breach.what());
+        _breaches.Tell(_now, id, breach.what());
         Drop(id);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "server/rooms/breach_log.h"
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_index.h"
@@ -65,6 +66,7 @@ private:
     Deadlines<RoomKey> _emptyUntil;
     RoomIndex::Serial _serial = 0;
     double _now = 0;
+    BreachLog _breaches;
 };
 
 }  // namespace brimbo::server

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <deque>
 
+#include "base/log.h"
 #include "protocol/rooms/room_messages.h"
+#include "server/rooms/breach_log.h"
 #include "server/rooms/local_room_server.h"
 
 namespace brimbo::server {
@@ -157,6 +159,26 @@ TEST(RoomService, LetsAClientStandOutsideARoomForAFewSecondsOnly) {
     passes(0.2f);
     EXPECT_FALSE(open(*slow));
     EXPECT_FALSE(seated.host.IsDropped() || seated.guest.IsDropped());
+}
+
+TEST(RoomService, TellsOfAFewDropsASecondAndCountsTheRestIntoTheNextLine) {
+    LocalRoomServer server;
+    size_t told = 0;
+    std::string last;
+    const Log::Listener hear([&](Log::Level, std::string_view line) {
+        if (line.find("dropping client") == std::string_view::npos) return;
+        ++told;
+        last = line;
+    });
+    const auto breakers = [&](int count) {
+        for (int i = 0; i < count; ++i) RawClient(server).Send(msg::Hello{});
+    };
+    breakers(100);
+    EXPECT_EQ(told, static_cast<size_t>(BreachLog::BURST));
+    RawClient(server).Take<msg::Welcome>(1.5f);
+    breakers(1);
+    EXPECT_EQ(told, static_cast<size_t>(BreachLog::BURST) + 1);
+    EXPECT_NE(last.find("80 more"), std::string::npos) << last;
 }
 
 TEST(RoomService, ChargesAskingForARoomFarMoreThanAMessage) {
