@@ -32,11 +32,6 @@ constexpr int NOBODYS_LEVEL = 7;    // what the scanners ask for, so that every 
 constexpr double BACKEND_CALL_SECONDS = 0.02;
 constexpr double JOIN_SPACING_SECONDS = 0.05;
 
-double Now() {
-    static const Stopwatch run;
-    return run.Seconds();
-}
-
 UdpAddress Loopback(uint32_t host) {
     return {htonl(0x7F000000 + host), 0};
 }
@@ -75,7 +70,7 @@ public:
             _toDial.push_back(_peers.size() - 1);
             if (role == Role::SCANNER) _scanners.push_back(_peers.size() - 1);
         }
-        _askingSince = Now();
+        _askingSince = ProgramSeconds();
     }
 
     void Run(const std::stop_token& stop) {
@@ -121,7 +116,7 @@ private:
     };
 
     void Dial() {
-        const auto due = static_cast<size_t>(std::max(0.0, (Now() - _dialledAt) * DIALS_PER_SECOND)) + 1;
+        const auto due = static_cast<size_t>(std::max(0.0, (ProgramSeconds() - _dialledAt) * DIALS_PER_SECOND)) + 1;
         for (size_t i = 0; i < due && !_toDial.empty(); ++i) {
             Peer& peer = _peers[_toDial.front()];
             Socket& socket = *_sockets[peer.socket];
@@ -129,12 +124,12 @@ private:
             socket.bySlot[peer.slot] = _toDial.front();
             _toDial.pop_front();
         }
-        _dialledAt = Now();
+        _dialledAt = ProgramSeconds();
     }
 
     // In turn, and without waiting for the answers.
     void Ask() {
-        const auto due = static_cast<size_t>((Now() - _askingSince) * _asksPerSecond * _scanners.size());
+        const auto due = static_cast<size_t>((ProgramSeconds() - _askingSince) * _asksPerSecond * _scanners.size());
         for (size_t tried = 0; _asked < due && tried < _scanners.size(); ++tried) {
             Peer& peer = _peers[_scanners[_nextScanner++ % _scanners.size()]];
             if (!peer.welcomed) continue;
@@ -182,10 +177,10 @@ private:
     std::vector<std::unique_ptr<Socket>> _sockets;
     std::vector<Peer> _peers;
     std::deque<size_t> _toDial;
-    double _dialledAt = Now();
+    double _dialledAt = ProgramSeconds();
     std::vector<size_t> _scanners;
     size_t _nextScanner = 0;
-    double _askingSince = Now();
+    double _askingSince = ProgramSeconds();
     size_t _asked = 0;
 };
 
@@ -197,10 +192,10 @@ public:
 
     /// Connected, greeted and in a room, trying as often as the game does: the seconds that took, or nothing.
     std::optional<double> ReachRoom() {
-        const double start = Now();
+        const double start = ProgramSeconds();
         for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
             const Visit& visit = Go(true, CONNECT_SECONDS);
-            if (visit.step == Step::IN_ROOM) return Leave(visit), Now() - start;
+            if (visit.step == Step::IN_ROOM) return Leave(visit), ProgramSeconds() - start;
             Leave(visit);
         }
         return std::nullopt;
@@ -233,8 +228,8 @@ private:
     const Visit& Go(bool random, double patience) {
         const UdpHost::Peer peer = _host.Connect(_server);
         Visit& visit = _visits[peer] = {random};
-        const double start = Now();
-        while (visit.step != Step::IN_ROOM && visit.step != Step::GONE && Now() < start + patience) {
+        const double start = ProgramSeconds();
+        while (visit.step != Step::IN_ROOM && visit.step != Step::GONE && ProgramSeconds() < start + patience) {
             _host.Service(1, *this);
         }
         return visit;
@@ -259,16 +254,16 @@ private:
         const auto body = msg::DecodeFromServer(packet).body;
         if (std::holds_alternative<msg::Welcome>(body)) {
             visit.step = Step::ASKING;
-            visit.askedAt = Now();
+            visit.askedAt = ProgramSeconds();
             if (visit.random) return Send(_host, peer, msg::JoinRandomRoom{"honest", Lobby(HONEST_LEVEL)});
             Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
         } else if (const auto* failed = std::get_if<msg::JoinFailed>(&body)) {
-            if (!visit.answeredAt) visit.answeredAt = Now();
+            if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
             if (failed->attempt == msg::Attempt::JOIN_RANDOM) {
                 Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
             }
         } else if (std::holds_alternative<msg::Joined>(body)) {
-            if (!visit.answeredAt) visit.answeredAt = Now();
+            if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
             visit.step = Step::IN_ROOM;
         }
     }
@@ -313,8 +308,8 @@ private:
 };
 
 void AwaitSwarm(const std::function<bool()>& settled, double seconds) {
-    const double start = Now();
-    while (!settled() && Now() < start + seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const double start = ProgramSeconds();
+    while (!settled() && ProgramSeconds() < start + seconds) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // 4,000 completed connections, half of which never greet and half never ask for a room.
@@ -357,13 +352,14 @@ bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAdd
     host.Host();
     Honest guest(RoomsOf(server.Access()));
     std::vector<double> waits;
-    const double start = Now();
+    const double start = ProgramSeconds();
     size_t unanswered = 0;
-    for (; Now() < start + seconds; std::this_thread::sleep_for(std::chrono::duration<double>(JOIN_SPACING_SECONDS))) {
+    for (; ProgramSeconds() < start + seconds;
+         std::this_thread::sleep_for(std::chrono::duration<double>(JOIN_SPACING_SECONDS))) {
         const auto wait = guest.JoinRandom();
         wait ? waits.push_back(*wait * 1000) : void(++unanswered);
     }
-    const double answersPerSecond = static_cast<double>(swarm.answers) / (Now() - start);
+    const double answersPerSecond = static_cast<double>(swarm.answers) / (ProgramSeconds() - start);
     const double p99 = Percentile(waits, 99);
     fmt::print(R"({{"attack":"scanners","rooms":{},"scanners":{},"addresses":{},"scans_answered_per_second":{:.0f},)"
                R"("dropped_by_server":{},"joins":{},"unanswered":{},"join_ms_p50":{:.2f},"join_ms_p99":{:.2f},)"

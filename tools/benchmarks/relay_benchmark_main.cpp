@@ -25,11 +25,6 @@ constexpr int OBJECTS_PER_PLAYER = 3;  // two characters and the ball
 constexpr size_t BYTES_PER_OBJECT = 32;
 constexpr double ARRIVALS_PER_SECOND = 2000;
 
-double Now() {
-    static const Stopwatch run;
-    return run.Seconds();
-}
-
 double Seconds(timeval time) {
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
 }
@@ -84,22 +79,25 @@ public:
 
     /// One by one, or all their keep-alives would fall due in the same instant ever after.
     void Join() {
-        const double start = Now();
+        const double start = ProgramSeconds();
         for (size_t dialled = 0; _seated < _players.size(); _host.Service(1, *this)) {
-            const auto due = std::min(_players.size(), static_cast<size_t>((Now() - start) * ARRIVALS_PER_SECOND));
+            const auto due =
+                std::min(_players.size(), static_cast<size_t>((ProgramSeconds() - start) * ARRIVALS_PER_SECOND));
             for (; dialled < due; ++dialled) _host.Connect(_server);
-            if (Now() > start + JOIN_SECONDS) throw std::runtime_error(fmt::format("only {} got a room", _seated));
+            if (ProgramSeconds() > start + JOIN_SECONDS)
+                throw std::runtime_error(fmt::format("only {} got a room", _seated));
         }
     }
 
     /// The players' ticks are spread evenly, as those of real ones are.
     void Play(double seconds) {
-        const double start = Now();
+        const double start = ProgramSeconds();
         const double spacing = TICK_SECONDS / static_cast<double>(_players.size());
-        for (; Now() < start + seconds; _host.Service(1, *this)) {
-            for (; start + static_cast<double>(sent) * spacing < Now(); ++sent) SendState(sent % _players.size());
+        for (; ProgramSeconds() < start + seconds; _host.Service(1, *this)) {
+            for (; start + static_cast<double>(sent) * spacing < ProgramSeconds(); ++sent)
+                SendState(sent % _players.size());
         }
-        while (Now() < start + seconds + DRAIN_SECONDS) _host.Service(1, *this);
+        while (ProgramSeconds() < start + seconds + DRAIN_SECONDS) _host.Service(1, *this);
     }
 
     size_t sent = 0;
@@ -114,7 +112,7 @@ private:
         if (const auto* states = std::get_if<msg::States>(&body)) {
             double sentAt = 0;
             std::memcpy(&sentAt, states->objects.front().views.data(), sizeof sentAt);
-            delays.push_back(Now() - sentAt);
+            delays.push_back(ProgramSeconds() - sentAt);
         } else if (std::holds_alternative<msg::Joined>(body)) {
             Seat(peer, sender);
         } else if (std::holds_alternative<msg::Welcome>(body) || std::holds_alternative<msg::JoinFailed>(body)) {
@@ -140,7 +138,7 @@ private:
         for (int i = 1; i <= OBJECTS_PER_PLAYER; ++i) {
             states.objects.push_back({_players[peer] * OBJECT_IDS_PER_PLAYER + i, Packet(BYTES_PER_OBJECT)});
         }
-        const double now = Now();
+        const double now = ProgramSeconds();
         std::memcpy(states.objects.front().views.data(), &now, sizeof now);
         _host.Send(peer, msg::Encode(states), Delivery::LOSSY);
     }
@@ -157,11 +155,11 @@ private:
 
 void Measure(size_t rooms, double seconds) {
     const RoomServerProcess server;
-    const double start = Now();
+    const double start = ProgramSeconds();
     Crowd crowd(server.Port(), 2 * rooms);
     crowd.Join();
     crowd.Play(seconds);
-    const double elapsed = Now() - start;
+    const double elapsed = ProgramSeconds() - start;
     const rusage usage = server.Stop();
 
     fmt::print(R"({{"rooms": {}, "states_sent": {}, "states_received": {}, "delay_ms_p50": {:.2f}, )"

@@ -18,6 +18,12 @@ private:
     Clock::time_point _start = Clock::now();
 };
 
+/// Wall time since the first call: the one clock of a benchmark's own timeline.
+inline double ProgramSeconds() {
+    static const Stopwatch run;
+    return run.Seconds();
+}
+
 /// The sample that this per cent of them lie below: 50 is the median and 100 the largest. 0 when there are none.
 template <class Number>
 Number Percentile(std::vector<Number> samples, size_t percent) {
