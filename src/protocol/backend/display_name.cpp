@@ -12,6 +12,9 @@ namespace {
 
 // RFC 8266 applies its rules again until the name stops changing, and refuses a name that has not after three more.
 constexpr int MOST_ROUNDS = 4;
+// Ten times what the longest name takes. A longer text is no name, and costs nothing to refuse: NFKC can make a text
+// eighteen times longer, and a room code or a rename is checked while others wait.
+constexpr size_t LONGEST_TEXT_BYTES = 256;
 
 // Every blank becomes U+0020; then there is none at either end, and none beside another.
 std::string SpacesMapped(std::string_view name) {
@@ -43,7 +46,7 @@ const RE2& PlayerCodeShape() {
 }  // namespace
 
 std::optional<std::string> PrepareDisplayName(std::string_view name) {
-    if (!Text::IsValidUtf8(name)) return std::nullopt;
+    if (name.size() > LONGEST_TEXT_BYTES || !Text::IsValidUtf8(name)) return std::nullopt;
     std::string prepared(name);
     for (int round = 0; round < MOST_ROUNDS; ++round) {
         std::string next = Nfkc(SpacesMapped(prepared));
