@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "protocol/backend/display_name.h"
 #include "protocol/cipher/secrets.h"
 
@@ -31,6 +32,11 @@ double CostOf(const msg::FromClient& message) {
                              std::holds_alternative<msg::JoinRoom>(message) ||
                              std::holds_alternative<msg::JoinRandomRoom>(message);
     return asksForRoom ? RoomLimits::ROOM_REQUEST_MESSAGES : 1;
+}
+
+// Nicknames are told apart in any case or form, and a friend's room is named after one.
+std::string Folded(const std::string& name) {
+    return backend::FoldDisplayName(name);
 }
 
 }  // namespace
@@ -116,10 +122,9 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::SERVER_FULL, "Too many rooms"});
     }
 
-    // A friend's room is named after a nickname, and found as nicknames are: in any case or form.
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
-    const auto [room, isNew] = _rooms.try_emplace({version, backend::FoldDisplayName(name)},
-                                                  Listing{{_outbox, name, std::move(message.options)}, ++_serial});
+    const auto [room, isNew] =
+        _rooms.try_emplace({version, Folded(name)}, Listing{{_outbox, name, std::move(message.options)}, ++_serial});
     if (!isNew) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::NAME_TAKEN, "A game of that name already exists"});
     }
@@ -127,7 +132,7 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
 }
 
 void RoomService::Handle(Client& client, msg::JoinRoom message) {
-    const auto room = _rooms.find({VersionOfSeeker(client), backend::FoldDisplayName(message.name)});
+    const auto room = _rooms.find({VersionOfSeeker(client), Folded(message.name)});
     if (room == _rooms.end()) {
         return Refuse(client, msg::Attempt::JOIN, {RoomError::GAME_DOES_NOT_EXIST, "Game does not exist"});
     }
@@ -146,7 +151,7 @@ void RoomService::Handle(Client& client, msg::JoinRandomRoom message) {
 std::string RoomService::UnusedName(const std::string& gameVersion) const {
     std::string name;
     do name = "#" + SecureRandomHex(MADE_NAME_DIGITS);
-    while (_rooms.contains({gameVersion, backend::FoldDisplayName(name)}));
+    while (_rooms.contains({gameVersion, Folded(name)}));
     return name;
 }
 
