@@ -88,6 +88,7 @@ TEST(Names, LookAlikesAndDisguisedCodesAreRefused) {
         {"A1ice", NAME_NOT_AVAILABLE},
         {"Rocket Pan\u00ADda", INVALID_REQUEST},         // a soft hyphen, which shows as nothing
         {"Rocket Pa\u200Dnda", INVALID_REQUEST},         // a joiner between letters
+        {"Rocket Pa\u200Cnda", INVALID_REQUEST},         // and a non-joiner between letters that never join
         {"Rocket Panda\uFE0F", INVALID_REQUEST},         // an emoji's selector after a letter
         {"Panda\U000E0041\U000E007F", INVALID_REQUEST},  // tags after no flag
         {"\u202Eadnap tekcoR", INVALID_REQUEST},         // a bidirectional control

@@ -96,6 +96,10 @@ void TakeAccountPictures(const Gallery& gallery) {
     Press("Send");
     gallery.Shoot("nickname_unclear");
     Confirm();
+    User::Type("Name/Input", "\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F");
+    Press("Send");
+    gallery.Shoot("nickname_like_code");
+    Confirm();
     User::Type("Name/Input", "山田\u3000太郎");
     gallery.Shoot("nickname");
     User::PressEnter();
