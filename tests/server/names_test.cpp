@@ -27,6 +27,7 @@ const RealName REAL_NAMES[] = {
     {"山田\u3000太郎", "山田 太郎", "山田\u3000太郎"},  // a Japanese keyboard's space
     {"\uFF32\uFF59\uFF4F\u3000\uFF33\uFF55\uFF5A\uFF55\uFF4B\uFF49", "Ryo Suzuki", "RYO SUZUKI"},  // full width
     {"손흥민 팬", "손흥민 팬", "\u1109\u1169\u11AB흥민 팬"},  // a syllable as its letters, as some keyboards send it
+    {"ㅋㅋ 최고 ㅠㅠ", "ㅋㅋ 최고 ㅠㅠ", "ㅋㅋ\u3000최고\u3000ㅠㅠ"},  // letters alone, as Korean players laugh and cry
     {"小龙\uFF11\uFF12\uFF13", "小龙123", "小龙123"},
     {"  張小明  ", "張小明", "張小明\u3000"},
     {"Love\u2764\uFE0F you", "Love\u2764\uFE0F you", "LOVE\u2764 YOU"},  // the selector that phones add, or not

@@ -49,7 +49,7 @@ std::optional<std::string> PrepareDisplayName(std::string_view name) {
     if (name.size() > LONGEST_TEXT_BYTES || !Text::IsValidUtf8(name)) return std::nullopt;
     std::string prepared(name);
     for (int round = 0; round < MOST_ROUNDS; ++round) {
-        std::string next = Nfkc(SpacesMapped(prepared));
+        std::string next = NfkcKeepingHangulLetters(SpacesMapped(prepared));
         if (next == prepared) return prepared;
         prepared = std::move(next);
     }

@@ -2,6 +2,7 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uniset.h>
 #include <unicode/uspoof.h>
 
 #include <memory>
@@ -14,15 +15,32 @@ void Check(UErrorCode status, const char* doing) {
     if (U_FAILURE(status)) throw std::runtime_error(std::string(doing) + ": " + u_errorName(status));
 }
 
-std::string Normalized(const icu::Normalizer2* (*instance)(UErrorCode&), std::string_view text) {
+const icu::Normalizer2& Loaded(const icu::Normalizer2* (*instance)(UErrorCode&)) {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* normalizer = instance(status);
     Check(status, "loading a Unicode normalisation");
+    return *normalizer;
+}
+
+std::string Normalized(const icu::Normalizer2& normalizer, std::string_view text) {
+    UErrorCode status = U_ZERO_ERROR;
     std::string normalized;
     icu::StringByteSink<std::string> sink(&normalized, static_cast<int32_t>(text.size()));
-    normalizer->normalizeUTF8(0, {text.data(), static_cast<int32_t>(text.size())}, sink, nullptr, status);
+    normalizer.normalizeUTF8(0, {text.data(), static_cast<int32_t>(text.size())}, sink, nullptr, status);
     Check(status, "normalising a text");
     return normalized;
+}
+
+// Frozen, the set and the normaliser serve every thread at once. They last as long as the process.
+const icu::Normalizer2& NfkcButHangulLetters() {
+    static const icu::UnicodeSet* const filter = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        auto* set = new icu::UnicodeSet(u"[^\\u3131-\\u318E]", status);
+        Check(status, "making a set of characters");
+        return set->freeze();
+    }();
+    static const icu::FilteredNormalizer2 normalizer(Loaded(icu::Normalizer2::getNFKCInstance), *filter);
+    return normalizer;
 }
 
 // Once opened and never changed, a checker may serve every thread at once.
@@ -38,12 +56,12 @@ const USpoofChecker& SpoofChecker() {
 
 }  // namespace
 
-std::string Nfkc(std::string_view text) {
-    return Normalized(icu::Normalizer2::getNFKCInstance, text);
+std::string NfkcKeepingHangulLetters(std::string_view text) {
+    return Normalized(NfkcButHangulLetters(), text);
 }
 
 std::string NfkcCasefold(std::string_view text) {
-    return Normalized(icu::Normalizer2::getNFKCCasefoldInstance, text);
+    return Normalized(Loaded(icu::Normalizer2::getNFKCCasefoldInstance), text);
 }
 
 std::string ConfusableSkeleton(std::string_view text) {

@@ -7,7 +7,9 @@
 namespace brimbo::backend {
 
 /// Compatibility composition (NFKC): full-width letters become the usual ones, and one character has one spelling.
-std::string Nfkc(std::string_view text);
+/// Only the Hangul letters of the compatibility block, as Korean keyboards type ㅋ or ㅠ alone, keep their form: NFKC
+/// makes them conjoining letters, which show as fragments of a syllable.
+std::string NfkcKeepingHangulLetters(std::string_view text);
 /// NFKC with full Unicode case folding, and without the default-ignorable characters (NFKC_Casefold).
 std::string NfkcCasefold(std::string_view text);
 /// The confusable skeleton of UTS #39: two texts that look alike have the same one.
