@@ -21,7 +21,8 @@ enum class NAME_FAULT {
 };
 
 /// The name as it is kept and shown, by RFC 8266 (the PRECIS Nickname profile): every space as U+0020, none at
-/// either end and none doubled, in NFKC. Nothing when it is not UTF-8, is far too long for a name, or does not settle.
+/// either end and none doubled, in NFKC but for the Hangul letters typed alone. Nothing when it is not UTF-8, is far
+/// too long for a name, or does not settle.
 std::optional<std::string> PrepareDisplayName(std::string_view name);
 
 /// Whether a prepared name may be shown to other players; one that is not prepared is UNCLEAR. Its length is checked
