@@ -2,6 +2,9 @@
 // look-alike.
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "protocol/backend/display_name.h"
 #include "rooms/raw_client.h"
 #include "scenario/backend_caller.h"
@@ -106,6 +109,27 @@ TEST(Names, LookAlikesAndDisguisedCodesAreRefused) {
     };
     for (const auto& [name, error] : refused) EXPECT_EQ(stranger.ErrorOf(SetDisplayName{name}), error) << name;
     ann.Must(SetDisplayName{"ROCKET PANDA"});
+}
+
+// Many strangers at once, each with a look-alike of one name: the check and the write are one step.
+TEST(Names, OfManyAskingAtOnceForOneNameInItsGuisesOneGetsIt) {
+    TestServer server;
+    const char* guises[] = {"Rocket Panda",      "ROCKET PANDA",      "Rocket P\u0430nda", "rocket\u3000panda",
+                            "R\u043Ecket Panda", "Rocket Pand\u0430", "\uFF32ocket Panda", "Rocket  Panda"};
+    std::atomic<int> named = 0;
+    std::vector<std::jthread> strangers;
+    for (int round = 0; round < 4; ++round) {
+        for (const char* guise : guises) {
+            const std::string address = "127.0.1." + std::to_string(strangers.size() + 1);
+            strangers.emplace_back([&, guise, round, address] {
+                BackendCaller stranger(server.Access(), address);
+                stranger.Join(std::string("ZOT-") + guise + std::to_string(round));
+                named += !stranger.ErrorOf(SetDisplayName{guise}).has_value();
+            });
+        }
+    }
+    strangers.clear();
+    EXPECT_EQ(named, 1);
 }
 
 // What a server left before names were folded.
