@@ -8,22 +8,23 @@
 namespace brimbo {
 namespace {
 
-std::optional<PixelSize> SizeOnX(SDL_Window* window) {
 #ifdef SDL_VIDEO_DRIVER_X11
+std::optional<PixelSize> SizeOnX(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
     ::Window root = 0;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
-        return std::nullopt;
-    }
+    const auto& x11 = info.info.x11;
+    if (!XGetGeometry(x11.display, x11.window, &root, &x, &y, &width, &height, &border, &depth)) return std::nullopt;
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
-#else
-    return std::nullopt;
-#endif
 }
+#else
+std::optional<PixelSize> SizeOnX(SDL_Window*) {
+    return std::nullopt;
+}
+#endif
 
 }  // namespace
 
