@@ -21,7 +21,7 @@ void Connect(ServerAccess server, Reach reach = Reach::SHARED);
 void Disconnect();
 
 const ServerAccess& Access();
-/// Whether other players may come to its rooms; so they may while there is none.
+/// Whether other players may come to its rooms. Without a server it counts as shared.
 bool IsShared();
 BackendClient& Backend();
 
