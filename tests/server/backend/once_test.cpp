@@ -43,9 +43,9 @@ TEST_F(Once, EveryCallThatChangesTheBooksIsCarriedOutOnce) {
     Repeat(SubtractCurrency{{"GE", 30, Id(2)}});
     Repeat(RunFunction<AddSkin>{.parameters = {CountMap{{"maid", 2}, {"coin", -50}}}, .operation = Id(3)});
     Repeat(RunFunction<UpgradeSkin>{.parameters = {"maid", 1, 200, 4}, .operation = Id(4)});
-    Repeat(UpdateUserData{{TextMap{{"league", "3"}}}, Id(5)});
+    Repeat(UpdateUserData{{TextMap{{"league", "3"}}}, 0, CountMap{{"coin", -10}}, Id(5)});
     Repeat(SetDisplayName{"Annie", 100, Id(6)});
-    EXPECT_EQ(server.Wallet(id), (Wallet{750, 70}));
+    EXPECT_EQ(server.Wallet(id), (Wallet{740, 70}));
     EXPECT_EQ(server.Skin(id, "maid")->cards, 8);
     EXPECT_EQ(server.Skin(id, "maid")->level, 2);
 
@@ -53,7 +53,7 @@ TEST_F(Once, EveryCallThatChangesTheBooksIsCarriedOutOnce) {
     ann.Must(AddCurrency{{"CO", 1}});
     ann.Must(AddCurrency{{"CO", 1}});
     ann.Must(AddCurrency{{"CO", 1, SECOND}});
-    EXPECT_EQ(server.Wallet(id).coins, 753);
+    EXPECT_EQ(server.Wallet(id).coins, 743);
 }
 
 TEST_F(Once, ARepeatWithOtherContentsOrABadIdIsRefused) {
