@@ -19,13 +19,10 @@ public:
     /// `data` is a row of the staff table.
     void Initialize(const StaffAttributeData& data);
     void Redraw();
-    /// Saves the new level first and charges afterwards.
+    /// Saves the new level with its price.
     void Upgrade();
 
 private:
-    void SaveData();
-    /// For the level that was just reached.
-    void Charge();
     int Level() const;
     /// The end of its text keys and of its icon's path: "stun_down".
     std::string Key() const;
