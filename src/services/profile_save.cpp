@@ -66,13 +66,18 @@ void Reread(const Shared& attempt, const Answer& answer) {
     });
 }
 
+/// With the balances as the backend has them, which the other game may have spent.
+void Tell(const std::string& key, const Answer& answer) {
+    ServerManager::GetInventory([key, answer](bool) {
+        PopupManager::OkPopUp(key);
+        answer(true);
+    });
+}
+
 void Unaffordable(const Shared& attempt, const Answer& answer) {
     if (attempt->change.undo) attempt->change.undo();
     const bool gems = attempt->change.currencies.contains(backend::GEM_KEY);
-    ServerManager::LoadData([answer, gems](bool) {
-        PopupManager::OkPopUp(gems ? "no_gem" : "no_coin");
-        answer(true);
-    });
+    ServerManager::LoadData([answer, gems](bool) { Tell(gems ? "no_gem" : "no_coin", answer); });
 }
 
 void Send(const Shared& attempt, const Answer& answer) {
@@ -90,8 +95,7 @@ void Send(const Shared& attempt, const Answer& answer) {
 
 void Start(const Shared& attempt, const Answer& answer) {
     if (attempt->entries || Make(*attempt)) return Send(attempt, answer);
-    PopupManager::OkPopUp(attempt->change.gone);
-    answer(true);
+    Tell(attempt->change.gone, answer);
 }
 
 }  // namespace

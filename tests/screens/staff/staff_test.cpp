@@ -58,6 +58,17 @@ TEST_F(Staff, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
     EXPECT_EQ(BankedCoins(), 0);
 }
 
+TEST_F(Staff, APriceThatAnotherGameSpentMeanwhileBuysNothing) {
+    Enter({.wallet = {PriceFrom(0), 0}});
+    Press("HUD/Staff");
+    game.server.Wallet(me, {PriceFrom(0) - 1, 0});
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 0);
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), PriceFrom(0) - 1);
+    EXPECT_EQ(Saved("staff"), "");
+}
+
 TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
     const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(4)._value;
     Enter({.wallet = {99'999, price}, .profile = [] {
