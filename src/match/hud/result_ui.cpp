@@ -27,6 +27,7 @@ namespace {
 constexpr int WINS_BEFORE_REVIEW = 2;
 /// The analytics count a match with this many goals for one side as ended by them.
 constexpr int DECIDING_GOALS = 5;
+constexpr ProfileGroups RESULT_GROUPS{.league = true, .etc = true};
 
 void Pay(int coins, UICallback onPaid) {
     BackendStep::Run(Requests::Grant(COIN_TYPE::DEFAULT, coins), std::move(onPaid));
@@ -83,19 +84,17 @@ void ResultUI::OnShow() {
 // The match is booked, and a win paid, in one save: a game killed in between has neither or both. When another game
 // on the account saved first, the match is booked again on what that game saved.
 void ResultUI::Save() const {
-    constexpr ProfileGroups RESULT{.league = true, .etc = true};
-    if (UserManager::_isFriendMode) return BackendStep::Run(Requests::Save(RESULT));
+    if (UserManager::_isFriendMode) return BackendStep::Run(Requests::Save(RESULT_GROUPS));
     const MatchOutcome outcome = _outcome;
-    const ProfileChange booking{
-        .groups = RESULT,
-        .apply =
-            [outcome] {
-                UserManager::AddGameResult(outcome.IsWin(), outcome.RankPoints(), outcome.LeagueChange());
-                return true;
-            },
-        .undo = [] { UserManager::_leagueUp = UserManager::_leagueDown = false; },
-        .currencies = outcome.IsWin() ? ServerManager::Cards{{backend::COIN_KEY, _reward}} : ServerManager::Cards{}};
-    BackendStep::Run(SaveChange(booking));
+    const auto book = [outcome] {
+        UserManager::AddGameResult(outcome.IsWin(), outcome.RankPoints(), outcome.LeagueChange());
+        return true;
+    };
+    const ServerManager::Cards reward{{backend::COIN_KEY, _reward}};
+    BackendStep::Run(SaveChange({.groups = RESULT_GROUPS,
+                                 .apply = book,
+                                 .undo = [] { UserManager::_leagueUp = UserManager::_leagueDown = false; },
+                                 .currencies = outcome.IsWin() ? reward : ServerManager::Cards{}}));
 }
 
 void ResultUI::ReportOutcome() const {

@@ -100,13 +100,13 @@ void CelebrationUI::Buy() {
     const CostData price = *DataManager::GetCelebrationCost(ShownId());
     if (!Till::CanPay(price)) return;
     const int id = ShownId();
+    const auto own = [id] {
+        if (UserManager::HasCelebration(id)) return false;
+        UserManager::AddCelebration(id);
+        return true;
+    };
     const ProfileChange purchase{.groups = {.etc = true},
-                                 .apply =
-                                     [id] {
-                                         if (UserManager::HasCelebration(id)) return false;
-                                         UserManager::AddCelebration(id);
-                                         return true;
-                                     },
+                                 .apply = own,
                                  .undo = [id] { UserManager::RemoveCelebration(id); },
                                  .currencies = Requests::Price(price),
                                  .gone = "celebration_bought_elsewhere"};

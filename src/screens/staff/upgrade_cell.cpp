@@ -67,18 +67,21 @@ std::string UpgradeCell::InfoText() const {
 void UpgradeCell::Upgrade() {
     const int from = Level();
     if (from >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(from))) return;
+    BackendStep::Run(SaveChange(Purchase(from)), [self = Ref(this)] { self->Redraw(); });
+}
+
+ProfileChange UpgradeCell::Purchase(int from) const {
     const STAFF_ATTRIBUTE type = _data->_type;
-    const ProfileChange purchase{.groups = {.staff = true},
-                                 .apply =
-                                     [type, from] {
-                                         if (UserManager::GetStaffLevel(type) != from) return false;
-                                         UserManager::UpStaffLevel(type);
-                                         return true;
-                                     },
-                                 .undo = [type, from] { UserManager::SetStaffLevel(type, from); },
-                                 .currencies = Requests::Price(_data->_cost.at(from)),
-                                 .gone = "staff_bought_elsewhere"};
-    BackendStep::Run(SaveChange(purchase), [self = Ref(this)] { self->Redraw(); });
+    const auto raise = [type, from] {
+        if (UserManager::GetStaffLevel(type) != from) return false;
+        UserManager::UpStaffLevel(type);
+        return true;
+    };
+    return {.groups = {.staff = true},
+            .apply = raise,
+            .undo = [type, from] { UserManager::SetStaffLevel(type, from); },
+            .currencies = Requests::Price(_data->_cost.at(from)),
+            .gone = "staff_bought_elsewhere"};
 }
 
 }  // namespace brimbo

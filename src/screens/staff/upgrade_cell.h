@@ -7,6 +7,7 @@
 namespace brimbo {
 
 class CurrencyUI;
+struct ProfileChange;
 class Image;
 class Label;
 struct StaffAttributeData;
@@ -23,6 +24,8 @@ public:
     void Upgrade();
 
 private:
+    /// The next level, bought from `from`.
+    ProfileChange Purchase(int from) const;
     int Level() const;
     /// The end of its text keys and of its icon's path: "stun_down".
     std::string Key() const;
