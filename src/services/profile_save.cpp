@@ -56,10 +56,29 @@ void Remake(Attempt& attempt) {
     Remember(attempt, std::move(merged));
 }
 
+void KeepUnsaved(const TextMap& base, const TextMap& unsaved) {
+    for (const auto& [key, mine] : unsaved) {
+        const auto theirs = Find(ServerManager::StoredData(), key);
+        const std::string kept = MergedValue(Find(base, key), mine, theirs);
+        if (kept != theirs) UserManager::SetKeyValue(key, kept);
+    }
+}
+
+// Reads the data again, after taking back the change. What this game changed elsewhere in the profile and has not
+// saved yet, such as celebration slots in a window still open, it keeps over what it reads.
+void Reload(const Attempt& attempt, const Answer& then) {
+    if (attempt.change.undo) attempt.change.undo();
+    TextMap unsaved = UserManager::GetKeyDic(WHOLE_PROFILE);
+    for (const auto& [key, value] : *attempt.entries) unsaved.erase(key);
+    ServerManager::LoadData([base = ServerManager::StoredData(), unsaved = std::move(unsaved), then](bool loaded) {
+        if (loaded) KeepUnsaved(base, unsaved);
+        then(loaded);
+    });
+}
+
 void Reread(const Shared& attempt, const Answer& answer) {
     if (++attempt->reads > MOST_READS) return answer(false);
-    if (attempt->change.undo) attempt->change.undo();
-    ServerManager::LoadData([attempt, answer](bool loaded) {
+    Reload(*attempt, [attempt, answer](bool loaded) {
         if (!loaded) return answer(false);
         Remake(*attempt);
         Start(attempt, answer);
@@ -75,9 +94,8 @@ void Tell(const std::string& key, const Answer& answer) {
 }
 
 void Unaffordable(const Shared& attempt, const Answer& answer) {
-    if (attempt->change.undo) attempt->change.undo();
     const bool gems = attempt->change.currencies.contains(backend::GEM_KEY);
-    ServerManager::LoadData([answer, gems](bool) { Tell(gems ? "no_gem" : "no_coin", answer); });
+    Reload(*attempt, [answer, gems](bool) { Tell(gems ? "no_gem" : "no_coin", answer); });
 }
 
 void Send(const Shared& attempt, const Answer& answer) {

@@ -83,6 +83,21 @@ TEST_F(Celebrations, TwoGamesOnOneAccountBuyingKeepBothPurchases) {
     EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
 }
 
+// Reading the data again for a purchase keeps what the window has changed and not yet saved.
+TEST_F(Celebrations, APurchaseAfterAnotherGamesSaveKeepsTheSlotsChangedMeanwhile) {
+    Open({.wallet = {5000, 0}, .profile = [] { UserManager::_celebration = {1, 0, 0, 0}; }});
+    Press("Slot0/Cell");
+    game.server.UserData(me, {{"league", "900"}});
+    Press("CelebrationUI/Right");
+    Press("CelebrationUI/Buy");
+    EXPECT_TRUE(UserManager::HasCelebration(2));
+    EXPECT_EQ(UserManager::_celebration[0], 0);
+    EXPECT_EQ(UserManager::_leaguePoint, 900);
+    Press("TopBar/Back");
+    EXPECT_EQ(Saved("celeb1"), "0");
+    EXPECT_EQ(Saved("league"), "900");
+}
+
 TEST_F(Celebrations, OnePricedInGemsCostsNoCoins) {
     Open({.wallet = {999, DataManager::GetCelebrationCost(10)->_value}});
     Press("CelebrationUI/Left");
