@@ -138,7 +138,7 @@ void AsBeforeFolding(Transaction& db) {
     db.Run("DROP INDEX players_by_skeleton");
     db.Run("ALTER TABLE players DROP COLUMN display_fold");
     db.Run("ALTER TABLE players DROP COLUMN display_skeleton");
-    db.Run("PRAGMA user_version = 3");
+    db.Run("PRAGMA user_version = 4");
 }
 
 TEST(Names, TheOnesStoredBeforeStayAsWrittenAndTheOperatorPicksByCodeWhereTwoAreOne) {
