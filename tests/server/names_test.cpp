@@ -10,6 +10,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/test_server.h"
 #include "server/store/gifts.h"
+#include "support/older_schema.h"
 
 namespace brimbo::server {
 namespace {
@@ -132,15 +133,6 @@ TEST(Names, OfManyAskingAtOnceForOneNameInItsGuisesOneGetsIt) {
     EXPECT_EQ(named, 1);
 }
 
-// What a server left before names were folded.
-void AsBeforeFolding(Transaction& db) {
-    db.Run("DROP INDEX players_by_fold");
-    db.Run("DROP INDEX players_by_skeleton");
-    db.Run("ALTER TABLE players DROP COLUMN display_fold");
-    db.Run("ALTER TABLE players DROP COLUMN display_skeleton");
-    db.Run("PRAGMA user_version = 4");
-}
-
 TEST(Names, TheOnesStoredBeforeStayAsWrittenAndTheOperatorPicksByCodeWhereTwoAreOne) {
     const TemporaryFolder home;
     const std::pair<const char*, const char*> stored[] = {
@@ -150,7 +142,8 @@ TEST(Names, TheOnesStoredBeforeStayAsWrittenAndTheOperatorPicksByCodeWhereTwoAre
         TestServer before(TestServer::LIMITS, home.Path());
         for (const auto& [login, name] : stored) ids.push_back(BackendCaller(before.Access()).Join(login));
         before.Desk().Database().Transact([&](Transaction& db) {
-            AsBeforeFolding(db);
+            DropNameForms(db);
+            db.Run("PRAGMA user_version = 4");
             for (size_t i = 0; i < ids.size(); ++i) {
                 db.Run("UPDATE players SET display_name = ? WHERE id = ?", stored[i].second, ids[i]);
             }

@@ -11,6 +11,7 @@
 #include "server/server_home.h"
 #include "server/store/gifts.h"
 #include "server/store/players.h"
+#include "support/older_schema.h"
 
 namespace brimbo::backend {
 namespace {
@@ -109,10 +110,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         db.Run("DROP TABLE operations");
         db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
-        db.Run("DROP INDEX players_by_fold");
-        db.Run("DROP INDEX players_by_skeleton");
-        db.Run("ALTER TABLE players DROP COLUMN display_fold");
-        db.Run("ALTER TABLE players DROP COLUMN display_skeleton");
+        DropNameForms(db);
         db.Run("PRAGMA user_version = 1");
         const std::string player = server::CreatePlayer(db);
         db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
@@ -130,6 +128,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP TABLE operation_counts");
         db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        DropNameForms(db);
         db.Run("PRAGMA user_version = 3");
         for (const char* id : {"a", "b", "c"}) {
             db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));
