@@ -10,10 +10,11 @@
 #include "scenario/child_process.h"
 #include "scenario/frames.h"
 #include "scenario/online_sandbox.h"
-#include "screens/account/coupon_ui.h"
-#include "screens/handover/handovers.h"
+#include "screens/mail/post_data.h"
 #include "server/operator_desk.h"
 #include "server/store/gifts.h"
+#include "services/handover/coupon_answer.h"
+#include "services/handover/handovers.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -77,14 +78,14 @@ Handover Offer(server::OperatorDesk& desk, Mailing& mailing) {
     const PostData mail{._mailID = desk.SendMail(server::PlayerCode{ServerManager::UserID()}, {.coins = 1}),
                         ._coin = 1};
     ++mailing.sent;
-    return Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, mail);
+    return Handovers::Begin(HANDOVER_KIND::MAIL, mail._mailID, {.coins = mail._coin});
 }
 
 Handover Handed(const Handover& handover, const std::string& answer) {
     if (handover.kind == HANDOVER_KIND::MAIL) return Handovers::Handed(handover);
     const Json json = Json::parse(answer);
-    Require(CouponUI::Refusal(json).empty(), "the coupon is refused");
-    return Handovers::Handed(handover, CouponUI::GiftOf(json["item"]));
+    Require(CouponAnswer::Refusal(json).empty(), "the coupon is refused");
+    return Handovers::Handed(handover, CouponAnswer::GiftOf(json["item"]));
 }
 
 void ReceiveOne(server::OperatorDesk& desk, Mailing& mailing, END end) {

@@ -14,9 +14,9 @@
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
 #include "foundation/util/util.h"
-#include "screens/handover/handovers.h"
 #include "screens/startup/gdpr_ui.h"
 #include "screens/startup/logo_ui.h"
+#include "services/handover/handovers.h"
 #include "services/platform/platform_adbrix.h"
 #include "services/platform/platform_manager.h"
 

@@ -17,7 +17,7 @@
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
 #include "scenario/user.h"
-#include "screens/account/coupon_ui.h"
+#include "services/handover/coupon_answer.h"
 #include "services/server_manager.h"
 #include "support/staged_match.h"
 
@@ -164,7 +164,7 @@ TEST(Coupon, OnlyAnAnswerWithAnItemIsGranted) {
         {R"({"success": true, "item": {}})", "playfab_error"},
         {R"({"success": false})", "playfab_error"},
         {"<html>", "playfab_error"}};
-    for (const auto& [text, popup] : answers) EXPECT_EQ(CouponUI::Refusal(JsonFields::Parse(text)), popup) << text;
+    for (const auto& [text, popup] : answers) EXPECT_EQ(CouponAnswer::Refusal(JsonFields::Parse(text)), popup) << text;
 }
 
 void Rename(std::string_view name) {
