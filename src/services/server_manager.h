@@ -54,8 +54,13 @@ public:
     static const std::string& UserID() { return _userID; }
     static LOGIN_TYPE LoginType() { return _loginType; }
 
-    /// True when the device has a saved account.
+    /// True when the device has a saved account. The account file is kept twice (Util::WriteKeptFile).
     static bool LoadAccount();
+    /// True when an account file is there and neither it nor its copy can be read.
+    static bool IsAccountDamaged();
+    /// Moves the damaged account file aside, where nothing writes over it.
+    static void SetAsideAccount();
+    /// Sets a damaged account file aside before it writes.
     static void SaveAccount();
 
     // These three show no popup. "No such account" answers true and leaves UserID as it was.
