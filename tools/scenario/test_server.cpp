@@ -1,5 +1,9 @@
 #include "scenario/test_server.h"
 
+#include <limits>
+
+#include "server/backend/player_data.h"
+
 namespace brimbo {
 
 using server::Transaction;
@@ -35,7 +39,7 @@ TextMap TestServer::UserData(const std::string& player) {
 
 void TestServer::UserData(const std::string& player, const TextMap& entries) {
     _desk.Database().Transact([&](Transaction& db) {
-        for (const auto& [key, value] : entries) WriteUserData(db, player, key, value);
+        SaveUserData(db, player, {entries, std::nullopt}, std::numeric_limits<int64_t>::max());
     });
 }
 

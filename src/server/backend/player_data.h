@@ -7,9 +7,22 @@
 namespace brimbo::server {
 
 backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call);
-/// `ceiling` is what all players' user data may take together.
-backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
-                             int64_t ceiling);
+
+/// A write of user data: these entries over the stored ones, when the data is still at version `basedOn`.
+struct DataWrite {
+    const TextMap& entries;
+    std::optional<int64_t> basedOn;  ///< none: whatever the data is at
+};
+
+/// The one way in which any call writes user data. Applies the write, in the caller's transaction, only when its
+/// version is current, and answers the version after it: a new one when a value changed, else the same. Refuses a
+/// stale write with DATA_CHANGED, and one that goes past a quota. `ceiling` is what all players' user data may take
+/// together.
+int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite& write, int64_t ceiling);
+
+backend::UserData ReadVersionedData(Transaction& db, const std::string& player);
+backend::DataSaved UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
+                                  int64_t ceiling);
 backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call);
 
 }  // namespace brimbo::server

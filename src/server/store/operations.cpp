@@ -14,13 +14,19 @@ std::optional<StoredAnswer> ReadOperation(Transaction& db, const std::string& sc
     return StoredAnswer{rows[0].Text(0), rows[0].Text(1)};
 }
 
-void WriteOperation(Transaction& db, const std::string& scope, const std::string& id, const StoredAnswer& stored,
-                    int64_t now, int64_t forgetBefore) {
+void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer& stored, int64_t now,
+                    int64_t forgetBefore) {
     db.Run(
         "DELETE FROM operations WHERE rowid IN "
         "(SELECT rowid FROM operations WHERE made_at < ? ORDER BY made_at LIMIT ?)",
         forgetBefore, FORGET_AT_ONCE);
-    db.Run("INSERT INTO operations (scope, id, digest, answer, made_at) VALUES (?, ?, ?, ?, ?)", scope, id,
+    if (key.kept) {
+        db.Run(
+            "DELETE FROM operations WHERE rowid IN "
+            "(SELECT rowid FROM operations WHERE scope = ? ORDER BY made_at DESC, rowid DESC LIMIT -1 OFFSET ?)",
+            key.scope, *key.kept - 1);
+    }
+    db.Run("INSERT INTO operations (scope, id, digest, answer, made_at) VALUES (?, ?, ?, ?, ?)", key.scope, key.id,
            stored.digest, stored.answer, now);
 }
 

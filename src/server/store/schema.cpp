@@ -109,6 +109,12 @@ constexpr std::array STEPS{
         PRIMARY KEY (scope, id)
     ) STRICT;
     CREATE INDEX operations_by_age ON operations (made_at);
+)sql",
+    // The version of a player's user data, which a write names to be applied (see UpdateUserData); and the index by
+    // which an account's oldest operation ids are forgotten.
+    R"sql(
+    ALTER TABLE players ADD COLUMN data_version INTEGER NOT NULL DEFAULT 0;
+    CREATE INDEX operations_by_scope ON operations (scope, made_at);
 )sql"};
 
 size_t Version(SQLite::Database& database) {
