@@ -128,6 +128,11 @@ public:
     /// The user data as the backend has it at DataVersion, as far as this game knows.
     static const std::map<std::string, std::string>& StoredData() { return _storedData; }
 
+    /// Whether an answer's totals are of the books as this game last heard of them, or later (see BOOKS_VERSION_KEY):
+    /// an answer kept for an operation id and sent again may be older, and must not overwrite what came since. For
+    /// such a one the inventory is read again, and taken when it comes.
+    static bool IsFresh(std::optional<int64_t> booksVersion);
+
     static void LoadTime(ServerSuccessCallback callback);
     /// UTC, as of the last LoadTime. Before the first, the device's local time at launch.
     static DateTime GetNetworkDateTime() { return _networkTime; }
@@ -151,6 +156,7 @@ private:
 
     static void OnCatalogItemsResult(const backend::CatalogItems& result);
     static void OnGetInventoryResult(const backend::Inventory& result);
+    static void TakeInventory(const backend::Inventory& result);
     static void OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome);
     static void OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
     static void OnInventorySuccess();
@@ -171,6 +177,7 @@ private:
     static void Stored(const std::map<std::string, std::string>& data, int64_t version);
 
     static inline int64_t _dataVersion = 0;
+    static inline int64_t _booksVersion = 0;  ///< of the last totals taken; a new sign-in starts again
     static inline std::map<std::string, std::string> _storedData;
 
     static inline DateTime _networkTime = DateTime::Now();

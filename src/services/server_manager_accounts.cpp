@@ -175,6 +175,7 @@ void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback
 void ServerManager::OnLoginSuccess(const backend::SignedIn& result) {
     SaveAccount();
     _userID = result.playerId;
+    _booksVersion = 0;
     SetPlayerData(result.payload);
     Answer(_loginCallback, true);
 }
@@ -254,7 +255,9 @@ void ServerManager::LinkGameCenterID(const std::string& id, ServerSuccessResultC
 void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCallback callback, int price) {
     const auto renamed = [callback, price](const backend::PlayerProfile& profile) {
         Log::Debug("The player's display name is now: {}", profile.displayName);
-        if (profile.displayName != UserManager::GetNickName()) {
+        if (profile.coins) {
+            if (IsFresh(profile.booksVersion)) UserManager::SetCoin(COIN_TYPE::DEFAULT, *profile.coins);
+        } else if (profile.displayName != UserManager::GetNickName()) {
             UserManager::SetCoin(COIN_TYPE::DEFAULT, UserManager::GetCoin(COIN_TYPE::DEFAULT) - price);
         }
         UserManager::SetNickName(profile.displayName);

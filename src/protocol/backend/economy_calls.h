@@ -55,10 +55,12 @@ struct InventoryItem {
 struct Inventory {
     CountMap balances;
     std::vector<InventoryItem> items;
+    std::optional<int64_t> booksVersion;
 
     void Fields(WireFields& field) {
         field("balances", balances);
         field("items", items);
+        field(BOOKS_VERSION_KEY, booksVersion);
     }
 };
 
@@ -69,8 +71,12 @@ struct GetInventory : Done {
 
 struct Balance {
     int balance = 0;
+    std::optional<int64_t> booksVersion;
 
-    void Fields(WireFields& field) { field("balance", balance); }
+    void Fields(WireFields& field) {
+        field("balance", balance);
+        field(BOOKS_VERSION_KEY, booksVersion);
+    }
 };
 
 struct CurrencyChange {
@@ -153,11 +159,13 @@ struct FunctionOutcome {
     std::optional<Value> result;
     std::vector<std::string> logs;
     std::optional<FunctionError> error;
+    std::optional<int64_t> booksVersion;
 
     void Fields(WireFields& field) {
         field("result", result);
         field("logs", logs);
         field("error", error);
+        field(BOOKS_VERSION_KEY, booksVersion);
     }
 };
 

@@ -92,9 +92,9 @@ void ShopSkinCell::Buy() {
     const CostData price{COIN_TYPE::DEFAULT, offer.price};
     if (!Till::CanPay(price)) return;
     // Buying it again after a failure is its retry.
-    const std::string key = fmt::format("skin offer {} {} {}", _index, cards._skinID, offer.price);
+    const std::string what = fmt::format("{} {} {}", _index, cards._skinID, offer.price);
     const BackendStep::Request book = [cards, price](auto answer) { BookRewards({cards}, price, answer); };
-    BackendStep::RunOnce(BackendStep::Again(key, book), [self = Ref(this), cards](bool success) {
+    BackendStep::RunOnce(BackendStep::Again("skin offer", what, book), [self = Ref(this), cards](bool success) {
         success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
     });
 }

@@ -115,6 +115,10 @@ constexpr std::array STEPS{
     R"sql(
     ALTER TABLE players ADD COLUMN data_version INTEGER NOT NULL DEFAULT 0;
     CREATE INDEX operations_by_scope ON operations (scope, made_at);
+)sql",
+    // The version of a player's coins, gems and skins, which an answer that tells totals carries (BOOKS_VERSION_KEY).
+    R"sql(
+    ALTER TABLE players ADD COLUMN books_version INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

@@ -108,6 +108,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         db.Run("DROP TABLE totals");
         db.Run("DROP TABLE operations");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 1");
         const std::string player = server::CreatePlayer(db);
         db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
