@@ -5,12 +5,15 @@
 
 #include "foundation/popups/backend_step.h"
 #include "foundation/profile/user_manager.h"
+#include "services/profile_save.h"
 
 namespace brimbo::Requests {
 
 /// The first attempt sends those groups of the profile as they stand by then, and a retry sends the same again, for
-/// a repeat must match what it repeats.
+/// a repeat must match what it repeats. See SaveChange for a save that another game on the account came before.
 BackendStep::Request Save(ProfileGroups groups);
+/// What a price takes, for ProfileChange::currencies.
+ServerManager::Cards Price(CostData price);
 BackendStep::Request Grant(COIN_TYPE type, int amount);
 /// A gift and the profile's `mark` that it was paid, in one save of those groups: a game that quits or is killed
 /// between the two would otherwise pay it again at its next start. The mark is set once the save is answered. When

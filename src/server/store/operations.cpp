@@ -20,14 +20,16 @@ void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer
         "DELETE FROM operations WHERE rowid IN "
         "(SELECT rowid FROM operations WHERE made_at < ? ORDER BY made_at LIMIT ?)",
         forgetBefore, FORGET_AT_ONCE);
-    if (key.kept) {
-        db.Run(
-            "DELETE FROM operations WHERE rowid IN "
-            "(SELECT rowid FROM operations WHERE scope = ? ORDER BY made_at DESC, rowid DESC LIMIT -1 OFFSET ?)",
-            key.scope, *key.kept - 1);
-    }
     db.Run("INSERT INTO operations (scope, id, digest, answer, made_at) VALUES (?, ?, ?, ?, ?)", key.scope, key.id,
            stored.digest, stored.answer, now);
+    // The count is kept beside them, so that this costs a lookup and not a walk through the scope's ids.
+    if (key.kept) {
+        db.Run(
+            "DELETE FROM operations WHERE rowid IN (SELECT rowid FROM operations WHERE scope = ? ORDER BY made_at, "
+            "rowid "
+            "LIMIT max(0, (SELECT kept FROM operation_counts WHERE scope = ?) - ?))",
+            key.scope, key.scope, *key.kept);
+    }
 }
 
 }  // namespace brimbo::server

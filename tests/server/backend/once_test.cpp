@@ -9,6 +9,7 @@
 #include "protocol/cipher/cipher_blob.h"
 #include "scenario/backend_caller.h"
 #include "scenario/test_server.h"
+#include "server/store/gifts.h"
 
 namespace brimbo::backend {
 namespace {
@@ -133,11 +134,20 @@ TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     EXPECT_EQ(bob.Must(AddCurrency{{"CO", 1, FIRST}}).balance, 1);  // and nobody else's
 }
 
+std::string MakerCall(const TestServer& server, const std::string& function, const std::string& request) {
+    const ServerAccess& access = server.Access();
+    const std::string form = EncodeMakerForm({"brimbo", function, request}, access.passPhrase);
+    const std::string blob =
+        HttpClient().Send({.url = access.makerUrl, .body = form, .trustedCertificate = access.certificate}).body;
+    return std::string(WithoutZeroFill(OpenBlob(blob, access.passPhrase).value_or(blob)));
+}
+
 // The answer is kept in the transaction that acted, or the call is undone: a server that failed in between (here the
 // database refuses to keep the answer) must not have acted unrecorded, for a retry would act again.
 TEST_F(Once, ACallWhoseAnswerCannotBeKeptIsUndone) {
     server.Wallet(id, {1000, 100});
     server.GiveSkin(id, {"maid", 1, 10});
+    const std::string mail = server.Desk().SendMail(server::PlayerCode{id}, {.coins = 500});
     const auto refuseAnswers = [&](bool refuse) {
         server.Desk().Database().Transact([&](server::Transaction& db) {
             if (!refuse) return db.Run("DROP TRIGGER lost");
@@ -173,15 +183,9 @@ TEST_F(Once, ACallWhoseAnswerCannotBeKeptIsUndone) {
         EXPECT_EQ(server.Skin(id, "maid")->cards, 10);
         EXPECT_TRUE(server.UserData(id).empty());
         EXPECT_EQ(ann.Must(SignInWithCustomId{{"ZOT-ann"}}).payload->profile->displayName, "");
+        EXPECT_EQ(server.Desk().Database().Transact([&](server::Transaction& db) { return ReadMail(db, id).size(); }),
+                  1);
     }
-}
-
-std::string MakerCall(const TestServer& server, const std::string& function, const std::string& request) {
-    const ServerAccess& access = server.Access();
-    const std::string form = EncodeMakerForm({"brimbo", function, request}, access.passPhrase);
-    const std::string blob =
-        HttpClient().Send({.url = access.makerUrl, .body = form, .trustedCertificate = access.certificate}).body;
-    return std::string(WithoutZeroFill(OpenBlob(blob, access.passPhrase).value_or(blob)));
 }
 
 TEST_F(Once, TheMakersHandOverIsAnsweredAgainAsItWasFirst) {

@@ -107,6 +107,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     server::Store(file).Transact([](server::Transaction& db) {
         db.Run("DROP TABLE totals");
         db.Run("DROP TABLE operations");
+        db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
         db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 1");

@@ -78,7 +78,7 @@ TEST_F(UserDataTest, OfTwoGamesThatBuyAtOnceOnlyOneIsApplied) {
             second = other.ErrorOf(Write({{"etc", value}}, version, {{COIN_KEY, -100}}));
         }
         ASSERT_NE(first.has_value(), second.has_value()) << round;
-        EXPECT_EQ(first.value_or(*second), DATA_CHANGED);
+        EXPECT_EQ(first ? first : second, DATA_CHANGED);
         paid += first ? 100 : 1;
     }
     EXPECT_EQ(server.Wallet(id).coins, 100'000 - paid);
