@@ -110,6 +110,10 @@ public:
     /// All or nothing; `coin` and `gem` may be negative. Those that are sent along with cards are left in `items`.
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
+    /// The same, and writes `marks` of the user data, at version `basedOn`, in the same call: so that a purchase and
+    /// the mark that it was made count together or not at all.
+    static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
+                         int64_t basedOn, ServerSuccessCallback callback);
     /// Pays `count` cards and `cost` coins for the next level.
     static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
                             ServerSuccessCallback callback);

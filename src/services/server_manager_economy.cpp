@@ -132,6 +132,23 @@ void ServerManager::AddItems(int coin, int gem, Cards&& items, ServerSuccessCall
     AddItems(coin, gem, items, std::move(callback));
 }
 
+void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& marks, int64_t basedOn,
+                             ServerSuccessCallback callback) {
+    _inventoryCallback = std::move(callback);
+    if (coin != 0) items[backend::COIN_KEY] = coin;
+    if (gem != 0) items[backend::GEM_KEY] = gem;
+    const backend::RunFunction<backend::AddSkin> grant{.parameters = {{items}},
+                                                       .revision = API_VERSION,
+                                                       .operation = Operation::Next(),
+                                                       .data = marks,
+                                                       .dataVersion = basedOn};
+    const auto booked = [marks](const backend::FunctionOutcome<backend::Amounts>& outcome) {
+        if (outcome.dataVersion && *outcome.dataVersion >= _dataVersion) Stored(marks, *outcome.dataVersion);
+        OnAddItemResult(outcome);
+    };
+    Backend().Send(grant, booked, OnInventoryError);
+}
+
 void ServerManager::OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome) {
     for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
     if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);

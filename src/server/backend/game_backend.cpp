@@ -119,6 +119,10 @@ void GameBackend::ServeFunction(Rule rule) {
                 player = _accounts.ActivePlayer(db, caller.ticket);
                 return Once(db, {*player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
                     typename Call::Result outcome{rule(db, *player, call.parameters), {}, {}};
+                    if (call.data) {
+                        const DataWrite write{*call.data, call.dataVersion};
+                        outcome.dataVersion = SaveUserData(db, *player, write, _limits.userDataBytes);
+                    }
                     return EncodeMessage(Stamped(db, *player, std::move(outcome)));
                 });
             });
