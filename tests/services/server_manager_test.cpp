@@ -1,3 +1,4 @@
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 #include <gmock/gmock.h>
@@ -231,6 +232,32 @@ TEST_F(Backend, AnAnswerSentAgainFromTheStoreLeavesTheTotalsThatCameSince) {
         EXPECT_EQ((server::Wallet{Coins(), Gems()}), server.Wallet(me));
         EXPECT_EQ(UserManager::GetUserSkinData("maid") != nullptr, server.Skin(me, "maid").has_value());
     }
+}
+
+// Another game on the account saved first. A gift that it paid is not paid again; one that it did not is paid on the
+// data as it is now.
+TEST_F(Backend, AGiftAfterAnotherGamesSaveIsReadAgainAndPaidOnce) {
+    const std::string me = SignInAsGuest();
+    UserManager::_initCoin = true;
+    server.UserData(me, UserManager::GetKeyDic({.etc = true}));
+    server.Wallet(me, {1500, 0});
+    UserManager::_initCoin = false;
+    const BackendStep::Request first = Requests::Gift({COIN_TYPE::DEFAULT, 1500}, UserManager::_initCoin, {.etc = true});
+    first(answers.Callback());
+    EXPECT_EQ(answers.Await(), TRUE_ONCE);
+    EXPECT_TRUE(UserManager::_initCoin);
+    EXPECT_EQ(server.Wallet(me).coins, 1500);
+
+    server.UserData(me, {{"league", "40"}});
+    const BackendStep::Request gems = Requests::Gift({COIN_TYPE::SPECIAL, 40}, UserManager::_reserveReward, {.etc = true});
+    gems(answers.Callback());
+    EXPECT_EQ(answers.Await(), FALSE_ONCE);
+    EXPECT_FALSE(UserManager::_reserveReward);
+    EXPECT_EQ(UserManager::_leaguePoint, 40);
+    gems(answers.Callback());
+    EXPECT_EQ(answers.Await(), TRUE_ONCE);
+    EXPECT_EQ(server.Wallet(me), (server::Wallet{1500, 40}));
+    EXPECT_THAT(server.UserData(me).at("etc"), testing::HasSubstr(R"("reserve_reward":true)"));
 }
 
 TEST_F(Backend, TimeVersionAndUserDataComeFromTheServer) {
