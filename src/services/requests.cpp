@@ -9,8 +9,17 @@ BackendStep::Request Save(ProfileGroups groups) {
     return SaveChange({.groups = groups});
 }
 
+namespace {
+
+/// For ProfileChange::currencies and SaveData.
+ServerManager::Cards Change(COIN_TYPE type, int change) {
+    return {{type == COIN_TYPE::SPECIAL ? backend::GEM_KEY : backend::COIN_KEY, change}};
+}
+
+}  // namespace
+
 ServerManager::Cards Price(CostData price) {
-    return {{price._type == COIN_TYPE::SPECIAL ? backend::GEM_KEY : backend::COIN_KEY, -price._value}};
+    return Change(price._type, -price._value);
 }
 
 BackendStep::Request Grant(COIN_TYPE type, int amount) {
@@ -35,8 +44,7 @@ MarkedSave Marked(bool& mark, ProfileGroups groups) {
 }  // namespace
 
 BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups) {
-    const ServerManager::Cards amounts{
-        {gift._type == COIN_TYPE::DEFAULT ? backend::COIN_KEY : backend::GEM_KEY, gift._value}};
+    const ServerManager::Cards amounts = Change(gift._type, gift._value);
     return [=, &mark, save = std::make_shared<std::optional<MarkedSave>>()](auto answer) {
         if (!*save) *save = Marked(mark, groups);
         ServerManager::SaveData((*save)->entries, (*save)->basedOn, amounts, [=, &mark](SAVE_RESULT result) {

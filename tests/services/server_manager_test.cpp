@@ -1,4 +1,3 @@
-#include "services/requests.h"
 #include "services/server_manager.h"
 
 #include <gmock/gmock.h>
@@ -12,6 +11,7 @@
 #include "online/backend/operation.h"
 #include "scenario/backend_caller.h"
 #include "scenario/user.h"
+#include "services/requests.h"
 #include "support/answers.h"
 #include "support/log_capture.h"
 #include "support/scripted_server.h"
@@ -242,14 +242,16 @@ TEST_F(Backend, AGiftAfterAnotherGamesSaveIsReadAgainAndPaidOnce) {
     server.UserData(me, UserManager::GetKeyDic({.etc = true}));
     server.Wallet(me, {1500, 0});
     UserManager::_initCoin = false;
-    const BackendStep::Request first = Requests::Gift({COIN_TYPE::DEFAULT, 1500}, UserManager::_initCoin, {.etc = true});
+    const BackendStep::Request first =
+        Requests::Gift({COIN_TYPE::DEFAULT, 1500}, UserManager::_initCoin, {.etc = true});
     first(answers.Callback());
     EXPECT_EQ(answers.Await(), TRUE_ONCE);
     EXPECT_TRUE(UserManager::_initCoin);
     EXPECT_EQ(server.Wallet(me).coins, 1500);
 
     server.UserData(me, {{"league", "40"}});
-    const BackendStep::Request gems = Requests::Gift({COIN_TYPE::SPECIAL, 40}, UserManager::_reserveReward, {.etc = true});
+    const BackendStep::Request gems =
+        Requests::Gift({COIN_TYPE::SPECIAL, 40}, UserManager::_reserveReward, {.etc = true});
     gems(answers.Callback());
     EXPECT_EQ(answers.Await(), FALSE_ONCE);
     EXPECT_FALSE(UserManager::_reserveReward);
