@@ -12,9 +12,9 @@ namespace {
 
 constexpr size_t FOLDER_DIGITS = 24;
 
-void Connect(const ServerAccess& server) {
+void PlayOn(const ServerAccess& server, ServerLink::Reach reach) {
     RoomClient::Connector(UdpConnector(server.rooms));
-    ServerLink::Connect(server);
+    ServerLink::Connect(server, reach);
 }
 
 // Only this game reaches the server inside it, on loopback, so the limit on a stranger's new accounts would only stand
@@ -30,10 +30,10 @@ server::ServerOptions LocalServerOptions(std::filesystem::path home) {
 
 ServerSession::ServerSession(const GameOptions& options) {
     if (options.settings.server) {
-        Connect(*options.settings.server);
+        PlayOn(*options.settings.server, ServerLink::Reach::SHARED);
     } else if (options.localServer) {
         _local = std::make_unique<server::GameServer>(LocalServerOptions(options.home / "server"));
-        Connect(_local->Access());
+        PlayOn(_local->Access(), ServerLink::Reach::THIS_GAME_ONLY);
     }
 }
 
