@@ -84,7 +84,8 @@ TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
 }
 
 /// A player who is paid a coin at a time, each payment under an operation id of its own, and who sends a payment that
-/// was not answered again, with its id, until it is: at once, or to the next server.
+/// was not answered again, with its id, until it is: at once, or to the next server. Every other payment comes with a
+/// save of their data, as a match's reward does.
 class Payee {
 public:
     Payee(const ServerAccess& server, size_t number) : _number(number) {
@@ -99,7 +100,7 @@ public:
         caller.ticket = _ticket;
         for (;; ++answers) {
             if (!_pending) _pending = fmt::format("{:016x}{:016x}", _number, _sent++);
-            if (caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}})) return;
+            if (Pay(caller)) return;
             _pending.reset();
             ++_answered;
         }
@@ -109,11 +110,18 @@ public:
     int PaidTwice(const ServerAccess& server) {
         BackendCaller caller(server);
         caller.ticket = _ticket;
-        if (_pending) caller.Must(AddCurrency{{COIN_CURRENCY, 1, *_pending}});
+        if (_pending && Pay(caller)) throw std::runtime_error("the last payment was refused");
         return caller.Must(GetInventory{}).balances.at(COIN_CURRENCY) - (_answered + (_pending ? 1 : 0));
     }
 
 private:
+    /// True when it was not answered.
+    bool Pay(BackendCaller& caller) const {
+        if (_sent % 2 == 1) return caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}}).has_value();
+        const UpdateUserData save{{{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending};
+        return caller.ErrorOf(save).has_value();
+    }
+
     size_t _number;
     std::string _ticket;
     std::optional<std::string> _pending;

@@ -22,12 +22,13 @@ struct GetTitleData {
     void Fields(WireFields& field) { field("keys", keys); }
 };
 
-struct UserData : KeyValues {
+struct UserData {
+    TextMap data;
     /// What the data is at, as an entity tag is: each write that changes a value makes a new one. 0 before the first.
     int64_t version = 0;
 
     void Fields(WireFields& field) {
-        KeyValues::Fields(field);
+        field("data", data);
         field("version", version);
     }
 };

@@ -52,7 +52,7 @@ int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite
 }
 
 backend::UserData ReadVersionedData(Transaction& db, const std::string& player) {
-    return {{ReadUserData(db, player)}, ReadDataVersion(db, player)};
+    return {ReadUserData(db, player), ReadDataVersion(db, player)};
 }
 
 backend::DataSaved UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,

@@ -43,9 +43,11 @@ TEST_F(Celebrations, APurchaseIsSavedWithItsPriceOnceThoughItFails) {
     EXPECT_THAT(Saved("etc"), testing::Not(testing::ContainsRegex(R"("celeb_list":\[[^]]*2)")));
     game.server.LoseAnswer(1);
     Confirm();
-    Confirm();
     EXPECT_THAT(Saved("etc"), testing::ContainsRegex(R"("celeb_list":\[[^]]*2)"));
     EXPECT_EQ(BankedCoins(), 0);
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(CallsOf("SubtractCurrency"), 0);
     EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
     EXPECT_FALSE(User::Find("CelebrationUI/Buy"));
 }

@@ -118,6 +118,27 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         [](server::Transaction& db) { EXPECT_EQ(server::StoredUserDataBytes(db), 6 + 3 + 4 + 6); });
 }
 
+TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
+    const TemporaryFolder home;
+    const std::filesystem::path file = server::ServerHome(home.Path()).Database();
+    server::Store(file).Transact([](server::Transaction& db) {
+        db.Run("DROP TRIGGER operation_kept");
+        db.Run("DROP TRIGGER operation_forgotten");
+        db.Run("DROP TABLE operation_counts");
+        db.Run("DROP INDEX operations_by_scope");
+        db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("PRAGMA user_version = 3");
+        for (const char* id : {"a", "b", "c"}) {
+            db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));
+        }
+    });
+    server::Store(file).Transact([](server::Transaction& db) {
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 3);
+        db.Run("DELETE FROM operations WHERE id = 'a'");
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 2);
+    });
+}
+
 TEST(ServerTrust, AClientTalksOnlyToTheCertificateAndHostOfItsSettings) {
     TestServer server;
     const ServerAccess& good = server.Access();
