@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "base/data_node.h"
 #include "e2e/new_player_road.h"
@@ -160,9 +161,24 @@ bool InALostMatch(const Walk& smooth, int request) {
     return false;
 }
 
+/// A match that the player quit may take its reward and its result with it, but all else ends the same, and the game
+/// shows what the server has.
+void ExpectALostMatch(const Walk& smooth, const std::optional<Walk>& walk) {
+    if (!walk) FAIL() << "the player did not get through";
+    const std::regex match("/(wallet|shown)/0|/profile/league|/profile/etc/(t_play|t_win|m_point|p_result/[0-9]+)");
+    for (const Json& change : Json::diff(smooth.possessions, walk->possessions)) {
+        EXPECT_TRUE(std::regex_match(change["path"].get<std::string>(), match)) << change.dump();
+    }
+    EXPECT_EQ(walk->possessions["wallet"], walk->possessions["shown"]);
+    const auto plays = [](const Walk& road) { return road.possessions["profile"]["etc"]["t_play"].get<int>(); };
+    EXPECT_LE(plays(smooth) - plays(*walk), 1) << "more than the one match is lost";
+    // What the match pays, it pays once: a win with its result, a loss for the video watched on the result screen.
+    EXPECT_LE(walk->possessions["wallet"][0], smooth.possessions["wallet"][0]);
+}
+
 // A request never reaches the server, and the player quits at the failure instead of pressing OK. They start again and
-// do what failed and what came after it: every request of the road, but those after a match's fee, for a player who
-// quits a match loses it.
+// do what failed and what came after it: every request of the road. After a match's fee, a player who quits a match
+// loses it, and only that.
 using QuitAtAFailure = testing::TestWithParam<int>;
 
 TEST_P(QuitAtAFailure, EndsTheSameWhicheverRequestItWas) {
@@ -170,8 +186,7 @@ TEST_P(QuitAtAFailure, EndsTheSameWhicheverRequestItWas) {
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
         const std::optional<Walk> walk = WalkQuittingAt(request, &TestServer::FailRequest);
-        if (!InALostMatch(smooth, request)) ExpectSameEnd(smooth, walk);
-        EXPECT_TRUE(walk) << "the player did not get through";
+        InALostMatch(smooth, request) ? ExpectALostMatch(smooth, walk) : ExpectSameEnd(smooth, walk);
     }
 }
 
