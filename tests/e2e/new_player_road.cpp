@@ -180,11 +180,10 @@ void CollectMail(server::OperatorDesk& desk) {
         if (!resumed) desk.SendMail(server::PlayerCode{ServerManager::UserID()}, gift);
     }
     Click({"HUD/Mail"});
-    for (const server::Gift& gift : gifts) {
+    for (size_t mail = 0; mail < std::size(gifts); ++mail) {
         // A mail that the maker had handed over before the player quit is booked as the game starts again.
         if (resumed && deedsDone >= firstDeed && !User::CanClick("Receive")) break;
         Click({"Receive"});
-        (void)gift;
     }
     GoBack();
 }
