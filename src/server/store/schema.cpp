@@ -127,6 +127,10 @@ constexpr std::array STEPS{
     CREATE TRIGGER operation_forgotten AFTER DELETE ON operations BEGIN
         UPDATE operation_counts SET kept = kept - 1 WHERE scope = old.scope;
     END;
+)sql",
+    // The version of a player's coins, gems and skins, which an answer that tells totals carries (BOOKS_VERSION_KEY).
+    R"sql(
+    ALTER TABLE players ADD COLUMN books_version INTEGER NOT NULL DEFAULT 0;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

@@ -109,6 +109,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         db.Run("DROP TABLE operations");
         db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 1");
         const std::string player = server::CreatePlayer(db);
         db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
@@ -126,6 +127,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP TABLE operation_counts");
         db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 3");
         for (const char* id : {"a", "b", "c"}) {
             db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));
