@@ -30,11 +30,11 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
     Require(backend::FaultOfDisplayName(*name) == backend::NAME_FAULT::NONE, INVALID_REQUEST,
             "a name has no invisible or control characters, and is not shaped like a player code");
     const std::string current = ReadDisplayName(db, player);
-    if (current == *name) return {current};
+    if (current == *name) return {current, ReadWallet(db, player).coins};
     Require(!IsNameTaken(db, player, *name), NAME_NOT_AVAILABLE, "the name, or one that looks like it, is taken");
     TakeCoins(db, player, call.price.value_or(0));
     WriteDisplayName(db, player, *name);
-    return {*name};
+    return {*name, ReadWallet(db, player).coins};
 }
 
 // A write that makes nothing larger passes even when the server is full.

@@ -130,6 +130,10 @@ constexpr std::array STEPS{
         UPDATE operation_counts SET kept = kept - 1 WHERE scope = old.scope;
     END;
 )sql",
+    // The version of a player's coins, gems and skins, which an answer that tells totals carries (BOOKS_VERSION_KEY).
+    R"sql(
+    ALTER TABLE players ADD COLUMN books_version INTEGER NOT NULL DEFAULT 0;
+)sql",
     // Names are found and told apart by their fold and their skeleton, display_name keeping them as written. Names
     // stored before may share a fold, so neither is unique.
     R"sql(

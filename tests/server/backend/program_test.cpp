@@ -110,6 +110,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         db.Run("DROP TABLE operations");
         db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         DropNameForms(db);
         db.Run("PRAGMA user_version = 1");
         const std::string player = server::CreatePlayer(db);
@@ -128,6 +129,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP TABLE operation_counts");
         db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         DropNameForms(db);
         db.Run("PRAGMA user_version = 3");
         for (const char* id : {"a", "b", "c"}) {
