@@ -20,11 +20,6 @@ constexpr LengthRange USER_NAME_LENGTH{3, 20};
 constexpr LengthRange PASSWORD_LENGTH{6, 100};
 constexpr size_t DUMMY_PASSWORD_DIGITS = 32;
 
-// Wrong passwords for one account. A stranger's tries from one address do not touch the owner's elsewhere, and tries
-// spread over many addresses still come slowly. A right password resets its address and costs the account nothing.
-constexpr Rate GUESSES_FROM_ONE_ADDRESS{.burst = 5, .every = 15 * TICKS_PER_MINUTE};
-constexpr Rate GUESSES_FROM_ANYWHERE{.burst = 50, .every = TICKS_PER_MINUTE};
-
 bool IsCustomId(CREDENTIAL kind) {
     return kind == CREDENTIAL::GUEST || kind == CREDENTIAL::PLATFORM;
 }
@@ -62,8 +57,8 @@ Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock,
       _vault(vaultKey),
       _clock(std::move(clock)),
       _newAccounts(limits.newAccounts),
-      _guessesFromHere(GUESSES_FROM_ONE_ADDRESS),
-      _guesses(GUESSES_FROM_ANYWHERE),
+      _guessesFromHere(limits.guessesFromOneAddress),
+      _guesses(limits.guessesFromAnywhere),
       _dummyHash(_vault.HashPassword(SecureRandomHex(DUMMY_PASSWORD_DIGITS))) {}
 
 backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address) {
