@@ -11,4 +11,8 @@ bool TokenBucket::Take(const Rate& rate, int64_t now, int64_t tokens) {
     return true;
 }
 
+int64_t TokenBucket::Wait(const Rate& rate, int64_t now) const {
+    return std::max<int64_t>(0, _fullAt - (rate.burst - 1) * rate.every - now);
+}
+
 }  // namespace brimbo::server

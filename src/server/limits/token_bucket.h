@@ -21,6 +21,8 @@ public:
     /// Returns a token that was taken for nothing.
     void GiveBack(const Rate& rate) { _fullAt -= rate.every; }
     bool Full(int64_t now) const { return _fullAt <= now; }
+    /// Ticks until a token can be taken again, 0 when one can now.
+    int64_t Wait(const Rate& rate, int64_t now) const;
 
 private:
     int64_t _fullAt = 0;  // long ago

@@ -18,6 +18,12 @@ bool TokenBuckets::Take(const std::string& key, int64_t now) {
     return _buckets[key].Take(_rate, now);
 }
 
+int64_t TokenBuckets::Wait(const std::string& key, int64_t now) {
+    const std::scoped_lock lock(_lock);
+    const auto found = _buckets.find(key);
+    return found == _buckets.end() ? 0 : found->second.Wait(_rate, now);
+}
+
 void TokenBuckets::GiveBack(const std::string& key) {
     const std::scoped_lock lock(_lock);
     const auto found = _buckets.find(key);

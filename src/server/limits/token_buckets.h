@@ -16,6 +16,8 @@ public:
 
     /// False when the key has none left.
     bool Take(const std::string& key, int64_t now);
+    /// Ticks until the key has a token again, 0 when it has one now.
+    int64_t Wait(const std::string& key, int64_t now);
     /// Returns a token that was taken for nothing.
     void GiveBack(const std::string& key);
     /// Fills the key's bucket again.
