@@ -83,8 +83,11 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
         peer.Send(records.substr(records.size() / 2));
         EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
     }
-    EXPECT_TRUE(peer.Send(peer.Seal(std::string(REQUEST) + std::string(REQUEST))));
-    EXPECT_EQ(Answers(peer.Receive(2s)), 1);
+    // The third is the last; a fourth, in a record of its own well within the idle time, is never read.
+    EXPECT_TRUE(peer.Send(peer.Seal(REQUEST)));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+    peer.Send(peer.Seal(REQUEST));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 0);
     EXPECT_TRUE(peer.WaitForCut(1s));
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
