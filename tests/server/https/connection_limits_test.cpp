@@ -92,13 +92,13 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
 
+// Counted from their accept, so that more of them than there are workers cannot wait their way past the share.
 TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
-    // The workers take them in any order.
     std::vector<std::unique_ptr<HostilePeer>> peers;
-    for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
+    for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
     std::this_thread::sleep_for(300ms);
     const auto cut = std::ranges::partition(peers, [](const auto& peer) { return !peer->WaitForCut(0ms); });
-    EXPECT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut.size(), 18);
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
 
@@ -106,6 +106,21 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
     std::this_thread::sleep_for(100ms);
     HostilePeer another = Peer();
     EXPECT_TRUE(another.Handshake(2s));
+}
+
+// Handshakes are shaken on a thread of their own: strangers who trickle them in from more addresses than the server has
+// workers hold none, and an honest call is answered while all of theirs are still open.
+TEST_F(ConnectionLimitsTest, HandshakesFromManyAddressesHoldNoWorker) {
+    const std::string hello = HostilePeer::ClientHello();
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int address = 1; address <= 10; ++address) {
+        for (int i = 0; i < 2; ++i) {
+            trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.1.{}", address), Port()));
+            trickling.back()->Send(hello.substr(0, 1));
+        }
+    }
+    EXPECT_TRUE(HonestCallSucceeds());
+    EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
 }
 
 }  // namespace
