@@ -92,8 +92,13 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
 
-// Counted from their accept, so that more of them than there are workers cannot wait their way past the share.
+// Counted from their accept, so that those waiting while others trickle their handshakes cannot pass the share.
 TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int i = 0; i < 8; ++i) {
+        trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.2.{}", 1 + i / 2), Port()));
+        trickling.back()->Send(HostilePeer::ClientHello().substr(0, 1));
+    }
     std::vector<std::unique_ptr<HostilePeer>> peers;
     for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
     std::this_thread::sleep_for(300ms);
