@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 #include "base/log.h"
 #include "server/https/handshakes.h"
 #include "server/https/openssl_handles.h"
@@ -79,6 +81,8 @@ public:
           _connectionLimits(*_context, options.limits),
           _quota(options.limits.connectionsPerAddress),
           _workers(options.limits.workers) {
+        // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
+        signal(SIGPIPE, SIG_IGN);
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
         set_payload_max_length(options.limits.bodyBytes);
