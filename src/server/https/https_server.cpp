@@ -92,8 +92,10 @@ public:
                                   const httplib::ContentReader& read) { Serve(request, response, read); });
     }
 
+    // The library closes only a socket that its own loop listened on.
     ~Listener() override {
         _handshakes.reset();
+        if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
         _stopping = true;
         _workers.shutdown();
     }

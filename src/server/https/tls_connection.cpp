@@ -50,6 +50,7 @@ TlsConnection::~TlsConnection() {
 
 TlsConnection::PROGRESS TlsConnection::Shake() {
     const int result = SSL_do_handshake(_tls.get());
+    _wantsToWrite = false;
     if (result == 1) return PROGRESS::DONE;
     const int error = SSL_get_error(_tls.get(), result);
     _wantsToWrite = error == SSL_ERROR_WANT_WRITE;
