@@ -128,5 +128,17 @@ TEST_F(ConnectionLimitsTest, HandshakesFromManyAddressesHoldNoWorker) {
     EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
 }
 
+// A server started again on its port, as after a change of settings, finds it free.
+TEST(HttpsServer, LeavesItsPortFreeWhenItGoes) {
+    const KeyPair host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
+    const auto answer = [](const PostRequest&) { return Reply{HTTP_STATUS::OK, "ok"}; };
+    int port = 0;
+    {
+        const HttpsServer first({"127.0.0.1", 0, host, {.workers = 2}}, answer);
+        port = first.Port();
+    }
+    EXPECT_NO_THROW(HttpsServer({"127.0.0.1", port, host, {.workers = 2}}, answer));
+}
+
 }  // namespace
 }  // namespace brimbo::server
