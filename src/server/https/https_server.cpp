@@ -116,7 +116,7 @@ private:
     // As the library itself keeps a connection alive, but that a stopping server closes each after its request.
     void Serve(TlsConnection& connection) {
         _connectionLimits.Serve(connection.Tls(), connection.Socket(), connection.Peer(), [&] {
-            TlsStream stream(connection.Tls(), connection.Socket(), READ_PATIENCE);
+            TlsStream stream(connection.Tls(), connection.Socket(), connection.Peer(), READ_PATIENCE);
             for (size_t served = 0; served < _limits.requestsPerConnection; ++served) {
                 if (served > 0 && (_stopping || !stream.AwaitRequest(KEEP_ALIVE))) return;
                 const bool last = _stopping || served + 1 == _limits.requestsPerConnection;

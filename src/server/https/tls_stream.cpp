@@ -11,14 +11,9 @@ bool Await(int socket, short events, std::chrono::milliseconds limit) {
     return poll(&watched, 1, static_cast<int>(limit.count())) > 0;
 }
 
-void AddressOf(int socket, bool remote, std::string& ip, int& port) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if ((remote ? getpeername(socket, generic, &size) : getsockname(socket, generic, &size)) != 0) return;
+std::string DottedAddress(in_addr address) {
     std::array<char, INET_ADDRSTRLEN> text{};
-    ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) ? text.data() : "";
-    port = ntohs(address.sin_port);
+    return inet_ntop(AF_INET, &address, text.data(), text.size()) ? text.data() : "";
 }
 
 }  // namespace
@@ -43,12 +38,18 @@ ssize_t TlsStream::write(const char* data, size_t size) {
     return sent > 0 ? sent : -1;
 }
 
+// The port is of no use to the server.
 void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    AddressOf(_socket, true, ip, port);
+    ip = DottedAddress({htonl(_peer)});
+    port = 0;
 }
 
 void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    AddressOf(_socket, false, ip, port);
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    ip = DottedAddress(address.sin_addr);
+    port = ntohs(address.sin_port);
 }
 
 }  // namespace brimbo::server

@@ -11,8 +11,9 @@ namespace brimbo::server {
 /// waits at most `patience` for the socket; the deadlines of ConnectionLimits bound the whole.
 class TlsStream : public httplib::Stream {
 public:
-    TlsStream(SSL& tls, int socket, std::chrono::milliseconds patience)
-        : _tls(tls), _socket(socket), _patience(patience) {}
+    /// `peer` is the IPv4 address that the connection was accepted from.
+    TlsStream(SSL& tls, int socket, uint32_t peer, std::chrono::milliseconds patience)
+        : _tls(tls), _socket(socket), _peer(peer), _patience(patience) {}
 
     /// Waits up to `limit` for the first byte of the next request.
     bool AwaitRequest(std::chrono::milliseconds limit) const;
@@ -28,6 +29,7 @@ public:
 private:
     SSL& _tls;
     int _socket;
+    uint32_t _peer;
     std::chrono::milliseconds _patience;
 };
 
