@@ -300,6 +300,19 @@ TEST_F(SigningIn, ByTheGameServiceWhichTellsNoNetworkFromNoAccount) {
     ExpectSignedIn();
 }
 
+TEST_F(SigningIn, AfterFiveWrongPasswordsSaysHowLongToWait) {
+    User::Click("LoginUI/UserName");
+    for (int slip = 0; slip < 5; ++slip) {
+        Try("panda", "a slip");
+        EXPECT_TRUE(Says("invalid_login")) << Message();
+        Confirm();
+    }
+    Try("panda", "top corner");
+    EXPECT_EQ(Message(), StringManager::GetString("too_many_tries", 15));
+    Confirm();
+    EXPECT_TRUE(User::CanClick("Go"));
+}
+
 // Strangers have guessed at the login from twelve addresses, and it is locked for devices that it never signed in on.
 TEST_F(SigningIn, AgainOnThisDeviceWhateverStrangersTry) {
     User::Click("LoginUI/UserName");
