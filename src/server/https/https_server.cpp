@@ -23,6 +23,7 @@ constexpr size_t MAX_PATH_BYTES = 128;
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
     response.set_content(reply.body, reply.contentType);
+    if (reply.retryAfterSeconds) response.set_header("Retry-After", std::to_string(*reply.retryAfterSeconds));
 }
 
 // The rest of the request is unread, so the connection is of no more use.
