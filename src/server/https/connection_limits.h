@@ -16,9 +16,10 @@ struct HttpsLimits {
     size_t workers = 128;
     /// From one IPv4 address, from their accept: those shaking hands and those waiting for a worker included.
     size_t connectionsPerAddress = 16;
-    /// Handshakes under way at once, from all addresses; past it the oldest makes way for a newcomer.
-    size_t handshakesAtOnce = 1024;
-    /// From the connection's accept to its handshake's end and the first bytes of a request.
+    /// Connections shaking hands, sending a request or idle between two, from all addresses; past it the oldest makes
+    /// way for a newcomer.
+    size_t waitingConnections = 1024;
+    /// From the connection's accept to its handshake's end and the first byte of a request.
     std::chrono::milliseconds handshake{10'000};
     /// From a request's first byte to its last. A game gives up on the whole exchange sooner than this.
     std::chrono::milliseconds request{15'000};
