@@ -126,6 +126,7 @@ TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker)
         ASSERT_TRUE(trickling.back()->Handshake(2s));
         trickling.back()->Send(trickling.back()->Seal(REQUEST.substr(0, 20)));
     }
+    std::this_thread::sleep_for(300ms);  // for the server to take all of them up before the honest call
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
     EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
