@@ -25,14 +25,15 @@ std::optional<size_t> DeclaredLength(const std::string& headers) {
 }
 
 // Its headers, and as much body as they declare. A body in chunks, or of no length that can be read, goes to a worker
-// once the headers are in, and so does a request past `limit`, which the worker refuses.
+// once the headers are in, and so does the start of a request of `limit` bytes or more, which the worker refuses.
 bool RequestIsIn(const std::string& inbox, size_t limit) {
+    if (inbox.size() >= limit) return true;
     const size_t end = inbox.find(HEADERS_END);
-    if (end == std::string::npos) return inbox.size() >= limit;
+    if (end == std::string::npos) return false;
     const std::string headers = Text::ToLower(inbox.substr(0, end)) + "\r\n";
     if (headers.find("\r\ntransfer-encoding:") != std::string::npos) return true;
     const std::optional<size_t> length = DeclaredLength(headers);
-    return !length || inbox.size() >= end + HEADERS_END.size() + std::min(*length, limit);
+    return !length || inbox.size() >= end + HEADERS_END.size() + *length;
 }
 
 Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {

@@ -115,7 +115,8 @@ private:
     // One request, which the loop has read whole. A connection that may serve more goes back to the loop to wait.
     void Serve(std::shared_ptr<TlsConnection> connection) {
         bool again = false;
-        _connectionLimits.Serve(connection->Tls(), connection->Socket(), connection->Peer(), [&] {
+        const auto began = connection->firstByte.value_or(TlsConnection::Clock::now());
+        _connectionLimits.Serve(connection->Socket(), connection->Peer(), began, connection->inbox.size(), [&] {
             TlsStream stream(*connection, READ_PATIENCE);
             const bool last = _stopping || ++connection->served == _limits.requestsPerConnection;
             bool closed = false;
