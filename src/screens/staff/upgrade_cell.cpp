@@ -9,6 +9,7 @@
 #include "foundation/enum_names.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/text/string_manager.h"
+#include "screens/lobby/lobby_rules.h"
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
 #include "services/requests.h"
@@ -50,8 +51,12 @@ std::string UpgradeCell::Key() const {
     return Text::ToLower(EnumName(_data->_type));
 }
 
+// What the player gets at that level, by the rule that gives it: a practice goal pays something even at level 0.
 std::string UpgradeCell::EffectAt(int level) const {
-    return StringManager::GetString("staff_value_" + Key(), RoundToInt(static_cast<float>(level) * _data->_upValue));
+    const int effect = _data->_type == STAFF_ATTRIBUTE::LOBBY_BONUS
+                           ? PracticeGoalReward(level)
+                           : RoundToInt(static_cast<float>(level) * _data->_upValue);
+    return StringManager::GetString("staff_value_" + Key(), effect);
 }
 
 std::string UpgradeCell::InfoText() const {
@@ -62,18 +67,26 @@ std::string UpgradeCell::InfoText() const {
                        EffectAt(level + 1));
 }
 
+// The level and its price are one call, which names the level bought from: when another game on the account bought
+// it first, the player is told so, and pays nothing.
 void UpgradeCell::Upgrade() {
-    if (Level() >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(Level()))) return;
-    UserManager::UpStaffLevel(_data->_type);
-    SaveData();
+    const int from = Level();
+    if (from >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(from))) return;
+    BackendStep::Run(SaveChange(Purchase(from)), [self = Ref(this)] { self->Redraw(); });
 }
 
-void UpgradeCell::SaveData() {
-    BackendStep::Run(Requests::Save({.staff = true}), [self = Ref(this)] { self->Charge(); });
-}
-
-void UpgradeCell::Charge() {
-    BackendStep::Run(Requests::Charge(_data->_cost.at(Level() - 1)), [self = Ref(this)] { self->Redraw(); });
+ProfileChange UpgradeCell::Purchase(int from) const {
+    const STAFF_ATTRIBUTE type = _data->_type;
+    const auto raise = [type, from] {
+        if (UserManager::GetStaffLevel(type) != from) return false;
+        UserManager::UpStaffLevel(type);
+        return true;
+    };
+    return {.groups = {.staff = true},
+            .apply = raise,
+            .undo = [type, from] { UserManager::SetStaffLevel(type, from); },
+            .currencies = Requests::Price(_data->_cost.at(from)),
+            .gone = "staff_bought_elsewhere"};
 }
 
 }  // namespace brimbo
