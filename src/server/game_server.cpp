@@ -26,16 +26,12 @@ struct GameServer::Services {
         : admit(options.admit),
           home(options.home),
           store(home.Database()),
-          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits),
+          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend),
           maker(store, home.PassPhrase(), options.clock),
-          https({InterfaceFor(options.host),
-                 options.port,
-                 options.connections,
-                 IssueHostCertificate(home.Identity(), options.host),
-                 {.connectionsPerAddress = static_cast<size_t>(options.connectionsPerAddress)}},
+          https({InterfaceFor(options.host), options.port, IssueHostCertificate(home.Identity(), options.host),
+                 options.limits.https},
                 [this](const PostRequest& request) { return Route(request); }),
-          rooms({InterfaceFor(options.host), static_cast<uint16_t>(options.port),
-                 static_cast<size_t>(options.roomClients)}) {}
+          rooms({InterfaceFor(options.host), static_cast<uint16_t>(options.port), options.limits.rooms}) {}
 
     Reply Route(PostRequest request) const {
         const bool forMaker = request.path == MAKER_PATH;

@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "foundation/files/local_files.h"
+#include "foundation/popups/limit_refusal.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/util/util.h"
@@ -56,12 +57,21 @@ LOGIN_TYPE LoginTypeOf(int saved) {
     return type;
 }
 
-/// The kind and id in the text of the account file; nothing when it is not one.
-std::optional<std::pair<LOGIN_TYPE, std::string>> ReadSavedAccount(std::string_view text) {
+struct SavedAccount {
+    LOGIN_TYPE type{};
+    std::string id;
+    std::string device;  // the cookie of the last sign-in; none in a file of an older game
+};
+
+/// The kind, id and device cookie in the text of the account file; nothing when it is not one.
+std::optional<SavedAccount> ReadSavedAccount(std::string_view text) {
     try {
         const PlixDocument document{text};
         const PlixNode* root = document.RootNode();
-        if (root) return std::pair(LoginTypeOf(root->GetAttributeInt("type")), root->GetAttributeText("id"));
+        if (root) {
+            return SavedAccount{LoginTypeOf(root->GetAttributeInt("type")), root->GetAttributeText("id"),
+                                root->GetAttributeText("device")};
+        }
     } catch (const XMLParsingException&) {
     } catch (const std::invalid_argument&) {
     }
@@ -91,7 +101,10 @@ void ServerManager::Initialize() {
 bool ServerManager::LoadAccount() {
     const Util::KeptText kept = ReadAccountFile();
     if (kept.state != Util::KEPT_STATE::READ) return false;
-    std::tie(_loginType, _loginID) = *ReadSavedAccount(kept.text);
+    const SavedAccount saved = *ReadSavedAccount(kept.text);
+    _loginType = saved.type;
+    _loginID = saved.id;
+    _deviceCookie = saved.device;
     return !_loginID.empty();
 }
 
@@ -103,12 +116,14 @@ void ServerManager::SetAsideAccount() {
     Util::SetAsideKeptFile(SAVE_FILE);
 }
 
+// The device cookie goes beside the account, and an older game that rewrites the file only drops it.
 void ServerManager::SaveAccount() {
     // An account that cannot be read is kept; starting again without it is for the player to say (LogoScene).
     if (IsAccountDamaged()) SetAsideAccount();
     PlixNode root("info");
     root.SetAttributeText("id", _loginID);
     root.SetAttributeInt("type", static_cast<int>(_loginType));
+    if (!_deviceCookie.empty()) root.SetAttributeText("device", _deviceCookie);
     Util::WriteKeptFile(root.GetXMLString(0), SAVE_FILE);
 }
 
@@ -159,12 +174,12 @@ void ServerManager::LoginIOS(bool create) {
 
 void ServerManager::LoginNormal(const std::string& id, const std::string& pw, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
-    Backend().Send(backend::SignInWithUserName{{id, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+    Backend().Send(backend::SignInWithUserName{{id, pw, DeviceCookie()}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
 void ServerManager::LoginEmail(const std::string& email, const std::string& pw, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
-    Backend().Send(backend::SignInWithEmail{{email, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+    Backend().Send(backend::SignInWithEmail{{email, pw, DeviceCookie()}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
 void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback callback) {
@@ -172,7 +187,12 @@ void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback
     Backend().Send(backend::SignInWithSocialToken{{fbID, false}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
+std::optional<std::string> ServerManager::DeviceCookie() {
+    return _deviceCookie.empty() ? std::nullopt : std::optional(_deviceCookie);
+}
+
 void ServerManager::OnLoginSuccess(const backend::SignedIn& result) {
+    if (result.deviceCookie) _deviceCookie = *result.deviceCookie;
     SaveAccount();
     _userID = result.playerId;
     _booksVersion = 0;
@@ -282,6 +302,10 @@ void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
 
 bool ServerManager::BackendErrorPopup(const BackendError& error) {
     Log::Error("{}", error.Report());
+    if (const std::optional<std::string> text = LimitRefusal::TextOf(error)) {
+        PopupManager::OkPopUp(*text, nullptr);
+        return true;
+    }
     const ErrorPopup popup = PopupFor(error.code);
     PopupManager::OkPopUp(popup.key, nullptr);
     return popup.complete;

@@ -143,7 +143,7 @@ TEST(Names, TheOnesStoredBeforeStayAsWrittenAndTheOperatorPicksByCodeWhereTwoAre
         for (const auto& [login, name] : stored) ids.push_back(BackendCaller(before.Access()).Join(login));
         before.Desk().Database().Transact([&](Transaction& db) {
             DropNameForms(db);
-            db.Run("PRAGMA user_version = 5");
+            db.Run("PRAGMA user_version = 6");
             for (size_t i = 0; i < ids.size(); ++i) {
                 db.Run("UPDATE players SET display_name = ? WHERE id = ?", stored[i].second, ids[i]);
             }

@@ -11,11 +11,18 @@ using server::Transaction;
 TestServer::TestServer(const server::BackendLimits& limits, const std::filesystem::path& home)
     : _home(home.empty() ? _temporary.Path() : home),
       _server({.home = _home,
-               .connections = 16,
-               .limits = limits,
+               .limits = Limits(limits),
                .clock = [this] { return DateTime(DateTime::UtcNow().Ticks() + _clockOffset); },
                .admit = [this](std::string_view call) { return Admit(call); }}),
       _desk(_home) {}
+
+server::ServerLimits TestServer::Limits(const server::BackendLimits& backend) {
+    constexpr size_t WORKERS = 16;
+    server::ServerLimits limits = server::ServerLimits::ForOnePlayer();
+    limits.https.workers = WORKERS;
+    limits.backend = backend;
+    return limits;
+}
 
 server::Wallet TestServer::Wallet(const std::string& player) {
     return _desk.Database().Transact([&](Transaction& db) { return ReadWallet(db, player); });
@@ -37,9 +44,12 @@ TextMap TestServer::UserData(const std::string& player) {
     return _desk.Database().Transact([&](Transaction& db) { return ReadUserData(db, player); });
 }
 
+// Past every quota, as the operator may.
 void TestServer::UserData(const std::string& player, const TextMap& entries) {
+    constexpr int64_t ANY = std::numeric_limits<int64_t>::max();
+    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY};
     _desk.Database().Transact([&](Transaction& db) {
-        SaveUserData(db, player, {entries, std::nullopt}, std::numeric_limits<int64_t>::max());
+        SaveUserData(db, player, {entries, std::nullopt}, unlimited, 0);
     });
 }
 

@@ -45,8 +45,10 @@ private:
 /// after that, it is a new request, and no answer kept from before can take the place of what came since.
 Request Again(std::string kind, std::string what, Request request);
 
-/// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game.
-void Run(Request request, UICallback onSuccess = {});
+/// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game,
+/// but for a refusal by one of the server's limits, which only tells the player why, and then calls `onRefused`, or
+/// quits the game when that is empty.
+void Run(Request request, UICallback onSuccess = {}, UICallback onRefused = {});
 
 /// A single attempt under the overlay, for a step that has a failure popup of its own.
 void RunOnce(const Request& request, Answer onAnswer);

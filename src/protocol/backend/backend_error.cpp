@@ -28,6 +28,7 @@ std::string_view ErrorName(BACKEND_ERROR code) {
         case SERVER_FAILURE: return "ServerFailure";
         case STORAGE_FULL: return "StorageFull";
         case DATA_CHANGED: return "DataChanged";
+        case TOO_MANY_NEW_ACCOUNTS: return "TooManyNewAccounts";
     }
     return "Unknown";
 }
@@ -40,6 +41,7 @@ void BackendError::Fields(WireFields& field) {
     int number = static_cast<int>(code);
     field("code", number);
     field("message", message);
+    field("retryAfterSeconds", retryAfterSeconds);
     code = static_cast<BACKEND_ERROR>(number);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,8 +32,9 @@ enum class BACKEND_ERROR {
     INSUFFICIENT_FUNDS = 2002,
     TOO_MANY_ATTEMPTS = 2003,
     SERVER_FAILURE = 2004,
-    STORAGE_FULL = 2005,  // the server holds all the player data that it may
-    DATA_CHANGED = 2006,  // the user data is no longer at the version that a write was based on
+    STORAGE_FULL = 2005,           // the server holds all the player data that it may
+    DATA_CHANGED = 2006,           // the user data is no longer at the version that a write was based on
+    TOO_MANY_NEW_ACCOUNTS = 2007,  // from the caller's address, for now
 };
 
 std::string_view ErrorName(BACKEND_ERROR code);
@@ -40,6 +43,8 @@ std::string_view ErrorName(BACKEND_ERROR code);
 struct BackendError {
     BACKEND_ERROR code = BACKEND_ERROR::CONNECTION_FAILED;
     std::string message;  // for the log; never holds a credential
+    /// When a limit will let the same call through again, as HTTP's Retry-After says.
+    std::optional<int64_t> retryAfterSeconds;
 
     std::string Report() const;
     void Fields(WireFields& field);

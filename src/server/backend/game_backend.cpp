@@ -18,7 +18,8 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
     switch (code) {
         case NOT_SIGNED_IN: return HTTP_STATUS::UNAUTHORIZED;
         case ACCOUNT_BANNED: return HTTP_STATUS::FORBIDDEN;
-        case TOO_MANY_ATTEMPTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
+        case TOO_MANY_ATTEMPTS:
+        case TOO_MANY_NEW_ACCOUNTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
         case STORAGE_FULL: return HTTP_STATUS::SERVICE_UNAVAILABLE;
         case DATA_CHANGED: return HTTP_STATUS::PRECONDITION_FAILED;
         case SERVER_FAILURE: return HTTP_STATUS::INTERNAL_SERVER_ERROR;
@@ -26,8 +27,9 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
     }
 }
 
-Reply ErrorReply(BACKEND_ERROR code, std::string message) {
-    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message)}), JSON_TYPE};
+Reply ErrorReply(BACKEND_ERROR code, std::string message, std::optional<int64_t> retryAfterSeconds = {}) {
+    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message), retryAfterSeconds}), JSON_TYPE,
+            retryAfterSeconds};
 }
 
 std::string_view TicketOf(std::string_view authorization) {
@@ -63,7 +65,7 @@ Reply GameBackend::Answer(const PostRequest& request) const {
         return {HTTP_STATUS::OK, handler->second({TicketOf(request.authorization), request.peer}, request.body),
                 JSON_TYPE};
     } catch (const Refusal& refusal) {
-        return ErrorReply(refusal.code, refusal.what());
+        return ErrorReply(refusal.code, refusal.what(), refusal.retryAfterSeconds);
     } catch (const WireError& error) {
         return ErrorReply(INVALID_REQUEST, error.what());
     } catch (const std::exception& error) {
@@ -121,7 +123,7 @@ void GameBackend::ServeFunction(Rule rule) {
                     typename Call::Result outcome{rule(db, *player, call.parameters), {}, {}};
                     if (call.data) {
                         const DataWrite write{*call.data, call.dataVersion};
-                        outcome.dataVersion = SaveUserData(db, *player, write, _limits.userDataBytes);
+                        outcome.dataVersion = SaveUserData(db, *player, write, _limits, _clock().Ticks());
                     }
                     return EncodeMessage(Stamped(db, *player, std::move(outcome)));
                 });
@@ -167,7 +169,7 @@ void GameBackend::ServeLinks() {
 void GameBackend::ServeData() {
     ServeOnce<backend::SetDisplayName>(SetDisplayName);
     ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
-        return UpdateUserData(db, player, call, _limits.userDataBytes);
+        return UpdateUserData(db, player, call, _limits, _clock().Ticks());
     });
     ServePlayer<backend::GetUserData>([](auto& db, const auto& player, auto) { return ReadVersionedData(db, player); });
     ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });

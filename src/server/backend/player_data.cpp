@@ -4,6 +4,7 @@
 #include "server/backend/economy.h"
 #include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
+#include "server/store/data_use.h"
 #include "server/store/players.h"
 #include "server/store/title_data.h"
 
@@ -18,6 +19,18 @@ constexpr LengthRange NAME_LENGTH{3, 25};
 constexpr int MAX_KEYS = 64;
 constexpr size_t MAX_KEY_BYTES = 64;
 constexpr size_t MAX_VALUE_BYTES = 8192;
+// Each save that a newcomer grows makes as many accounts established as are due, up to this, so that the newcomers'
+// total never lags far behind.
+constexpr int GRADUATES_PER_SAVE = 100;
+
+// Newcomers meet their own share first, so that the ceiling never stands in an established player's way; and an
+// established player keeps a small allowance even beyond it.
+bool HasRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now) {
+    GraduateNewcomers(db, now - limits.newcomerTicks, GRADUATES_PER_SAVE);
+    const DataUse use = ReadDataUse(db, player);
+    if (use.newcomer) return use.newcomers <= limits.newcomerDataBytes && use.all <= limits.userDataBytes;
+    return use.all <= limits.userDataBytes || use.player <= limits.allowanceBytes;
+}
 
 }  // namespace
 
@@ -38,7 +51,8 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
 }
 
 // A write that makes nothing larger passes even when the server is full.
-int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite& write, int64_t ceiling) {
+int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite& write, const BackendLimits& limits,
+                     int64_t now) {
     const int64_t version = ReadDataVersion(db, player);
     Require(!write.basedOn || *write.basedOn == version, DATA_CHANGED,
             "the player's data changed since it was read: read it again");
@@ -51,7 +65,7 @@ int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite
     }
     if (!growth) return version;
     Require(CountUserData(db, player) <= MAX_KEYS, INVALID_REQUEST, "too many keys");
-    Require(*growth <= 0 || StoredUserDataBytes(db) <= ceiling, STORAGE_FULL,
+    Require(*growth <= 0 || HasRoom(db, player, limits, now), STORAGE_FULL,
             "the server has no room for more player data");
     WriteDataVersion(db, player, version + 1);
     return version + 1;
@@ -62,8 +76,8 @@ backend::UserData ReadVersionedData(Transaction& db, const std::string& player) 
 }
 
 backend::DataSaved UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
-                                  int64_t ceiling) {
-    backend::DataSaved saved{SaveUserData(db, player, {call.data, call.version}, ceiling), {}};
+                                  const BackendLimits& limits, int64_t now) {
+    backend::DataSaved saved{SaveUserData(db, player, {call.data, call.version}, limits, now), {}};
     if (call.currencies) saved.currencies = MoveCurrencies(db, player, *call.currencies);
     return saved;
 }

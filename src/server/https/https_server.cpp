@@ -1,16 +1,23 @@
 #include "server/https/https_server.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+
+#include <csignal>
 
 #include "base/log.h"
+#include "server/https/connection_loop.h"
 #include "server/https/openssl_handles.h"
+#include "server/https/tls_stream.h"
 
 namespace brimbo::server {
 namespace {
 
-// An idle connection holds a thread, and a stopping server waits for it. Games call in short bursts.
-constexpr time_t KEEP_ALIVE_SECONDS = 1;
+// How long a worker waits for a client's next call before it hands the connection back to the loop: as long as a
+// client on a nearby network takes to send it.
+constexpr int NEXT_REQUEST_WAIT_MILLISECONDS = 2;
+// For each read and write within a request, which has a deadline of its own besides.
+constexpr std::chrono::milliseconds READ_PATIENCE{5'000};
 
 // The library matches routes with std::regex, which recurses once for each character.
 constexpr size_t MAX_PATH_BYTES = 128;
@@ -18,6 +25,7 @@ constexpr size_t MAX_PATH_BYTES = 128;
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
     response.set_content(reply.body, reply.contentType);
+    if (reply.retryAfterSeconds) response.set_header("Retry-After", std::to_string(*reply.retryAfterSeconds));
 }
 
 // The rest of the request is unread, so the connection is of no more use.
@@ -42,61 +50,57 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
     return httplib::Server::HandlerResponse::Handled;
 }
 
-uint32_t PeerOf(const httplib::Request& request) {
-    in_addr address{};
-    inet_pton(AF_INET, request.remote_addr.c_str(), &address);
-    return ntohl(address.s_addr);
-}
-
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
 void AllowQuickRestart(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-// Each connection is served by one thread, from the moment it is taken off the queue until it is closed.
-class Workers : public httplib::TaskQueue {
-public:
-    Workers(ConnectionLimits& limits, size_t threads) : _limits(limits), _pool(threads) {}
+using ContextHandle = Owned<SSL_CTX, SSL_CTX_free>;
 
-    // Called as soon as the connection is accepted.
-    void enqueue(std::function<void()> serve) override {
-        _pool.enqueue([this, serve = std::move(serve), accepted = ConnectionLimits::Clock::now()] {
-            _limits.Serve(accepted, serve);
-        });
+ContextHandle ContextFor(const KeyPair& certificate) {
+    ContextHandle context(SSL_CTX_new(TLS_server_method()));
+    if (!context) throw std::runtime_error("cannot set up TLS");
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    // Games make a fresh connection for each burst of calls and resume none.
+    SSL_CTX_set_num_tickets(context.get(), 0);
+    if (SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) != 1) {
+        throw std::runtime_error("cannot set up TLS");
     }
-
-    void shutdown() override { _pool.shutdown(); }
-
-private:
-    ConnectionLimits& _limits;
-    httplib::ThreadPool _pool;
-};
+    return context;
+}
 
 }  // namespace
 
-class HttpsServer::Listener : public httplib::SSLServer {
+// The library parses and answers the requests; the sockets, their TLS and the threads are this server's own.
+class HttpsServer::Listener : public httplib::Server {
 public:
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
-        : SSLServer(ParseCertificate(options.certificate.certificate).get(),
-                    ParsePrivateKey(options.certificate.privateKey).get()),
-          _handler(std::move(handler)) {
-        if (!is_valid()) throw std::runtime_error("cannot set up TLS");
-        _limits.emplace(*ssl_context(), options.limits);
-        // The library takes ownership of the queue.
-        new_task_queue = [this, threads = options.threads] {
-            return std::make_unique<Workers>(*_limits, static_cast<size_t>(threads)).release();
-        };
+        : _handler(std::move(handler)),
+          _limits(options.limits),
+          _context(ContextFor(options.certificate)),
+          _connectionLimits(*_context, options.limits),
+          _quota(options.limits.connectionsPerAddress),
+          _workers(options.limits.workers) {
+        // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
+        signal(SIGPIPE, SIG_IGN);
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
-        set_tcp_nodelay(true);
-        set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-        set_keep_alive_max_count(options.limits.requestsPerConnection);
-        set_payload_max_length(MAX_BODY_BYTES);
+        set_payload_max_length(options.limits.bodyBytes);
         set_pre_routing_handler(Screen);
         // With a content reader the library leaves the body alone; its form parser would damage a cipher blob.
         Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) { Serve(request, response, read); });
+    }
+
+    // The library closes only a socket that its own loop listened on. The requests that workers hold are answered.
+    ~Listener() override {
+        if (_loop) _loop->Stop();
+        if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
+        _stopping = true;
+        _workers.shutdown();
     }
 
     int Bind(const std::string& address, int port) {
@@ -105,23 +109,58 @@ public:
         if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
             throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
         }
+        _loop.emplace(svr_sock_, *_context, _limits, _quota, [this](std::shared_ptr<TlsConnection> connection) {
+            _workers.enqueue([this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
+        });
         return bound;
     }
 
 private:
+    // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
+    // longer for its next request goes back to the loop.
+    void Serve(std::shared_ptr<TlsConnection> connection) {
+        while (ServeOne(*connection)) {
+            if (!NextRequestIsIn(*connection)) return _loop->Return(std::move(connection));
+        }
+    }
+
+    // True when the connection may serve another.
+    bool ServeOne(TlsConnection& connection) {
+        bool again = false;
+        const auto began = connection.firstByte.value_or(TlsConnection::Clock::now());
+        _connectionLimits.Serve(connection.Socket(), connection.Peer(), began, connection.inbox.size(), [&] {
+            TlsStream stream(connection, READ_PATIENCE);
+            const bool last = _stopping || ++connection.served == _limits.requestsPerConnection;
+            bool closed = false;
+            again = process_request(stream, last, closed, nullptr) && !closed && !last;
+        });
+        return again;
+    }
+
+    bool NextRequestIsIn(TlsConnection& connection) const {
+        pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
+        if (connection.inbox.empty() && poll(&watched, 1, NEXT_REQUEST_WAIT_MILLISECONDS) <= 0) return false;
+        connection.firstByte.reset();
+        connection.Blocking(false);
+        const bool read = connection.Read(2 * _limits.bodyBytes) != TlsConnection::PROGRESS::FAILED;
+        connection.Blocking(true);
+        return read && connection.RequestIsIn(2 * _limits.bodyBytes);
+    }
+
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
         // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused.
         if (!request.has_header("Transfer-Encoding")) ConnectionLimits::WaiveSize();
         std::string body;
         const bool complete =
-            read([&](const char* data, size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });
+            read([&](const char* data, size_t size) { return body.append(data, size).size() <= _limits.bodyBytes; });
         ConnectionLimits::RequestRead();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;
         }
         try {
-            Send(response, _handler({request.path, request.get_header_value("Authorization"), body, PeerOf(request)}));
+            Send(response,
+                 _handler({request.path, request.get_header_value("Authorization"), body, ConnectionLimits::Peer()}));
         } catch (const std::exception& error) {
             Log::Error("a request failed: {}", error.what());
             Send(response, {HTTP_STATUS::INTERNAL_SERVER_ERROR, "the server could not carry out the request"});
@@ -129,22 +168,19 @@ private:
     }
 
     HttpsServer::Handler _handler;
-    std::optional<ConnectionLimits> _limits;
+    const HttpsLimits _limits;
+    ContextHandle _context;
+    ConnectionLimits _connectionLimits;
+    AddressQuota _quota;  // before the workers, whose connections count in it
+    httplib::ThreadPool _workers;
+    std::atomic<bool> _stopping = false;
+    std::optional<ConnectionLoop> _loop;
 };
 
 HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)
     : _listener(std::make_unique<Listener>(options, std::move(handler))),
-      _port(_listener->Bind(options.address, options.port)),
-      _acceptor([this] { _listener->listen_after_bind(); }) {
-    // A stop that comes before the accept loop has begun would be lost.
-    while (!_listener->is_running()) {
-        std::this_thread::yield();
-    }
-}
+      _port(_listener->Bind(options.address, options.port)) {}
 
-HttpsServer::~HttpsServer() {
-    _listener->stop();
-    _acceptor.join();
-}
+HttpsServer::~HttpsServer() = default;
 
 }  // namespace brimbo::server

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "server/https/certificates.h"
 #include "server/https/connection_limits.h"
@@ -13,7 +12,6 @@ namespace brimbo::server {
 struct HttpsOptions {
     std::string address;  // of the interface to listen on
     int port = 0;         // 0 takes a free one
-    int threads = 0;      // each serves one connection at a time
     KeyPair certificate;
     HttpsLimits limits;
 };
@@ -25,8 +23,6 @@ public:
     /// Called on many threads at once. An exception becomes status 500.
     using Handler = std::function<Reply(const PostRequest&)>;
 
-    static constexpr size_t MAX_BODY_BYTES = size_t{64} * 1024;
-
     HttpsServer(const HttpsOptions& options, Handler handler);
     ~HttpsServer();
 
@@ -37,7 +33,6 @@ private:
 
     std::unique_ptr<Listener> _listener;
     int _port;
-    std::thread _acceptor;
 };
 
 }  // namespace brimbo::server

@@ -21,8 +21,9 @@ UdpAddress ListenAddress(const RoomServer::Settings& settings) {
 class RoomServer::Relay final : RoomOutbox, UdpHost::Listener {
 public:
     explicit Relay(const Settings& settings)
-        : _host(ListenAddress(settings), settings.maxClients, RoomLimits::CLIENT_MESSAGE_BYTES,
-                {.peersPerAddress = settings.clientsPerAddress}) {}
+        : _host(ListenAddress(settings), settings.limits.clients, RoomLimits::CLIENT_MESSAGE_BYTES,
+                settings.limits.connections),
+          _service(*this, settings.limits) {}
 
     uint16_t Port() const { return _host.Port(); }
 
@@ -43,7 +44,7 @@ private:
     void Drop(ClientId client) override { _host.Drop(client); }
 
     UdpHost _host;
-    RoomService _service{*this};
+    RoomService _service;
 };
 
 RoomServer::RoomServer(const Settings& settings)

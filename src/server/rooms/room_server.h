@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "protocol/rooms/udp_host.h"
+#include "server/rooms/room_server_limits.h"
 
 namespace brimbo::server {
 
@@ -15,8 +15,7 @@ public:
     struct Settings {
         std::string host = {};  // the interface to listen on; empty for all of them
         uint16_t port = 0;      // 0 picks a free one
-        size_t maxClients = 4000;
-        size_t clientsPerAddress = UdpGuard{}.peersPerAddress;
+        RoomServerLimits limits = {};
     };
 
     /// Throws std::runtime_error if it cannot listen there.

@@ -27,11 +27,11 @@ bool WithinLimits(const RoomOptions& options) {
 }
 
 // Finding or making a room costs the server far more than passing a message on.
-double CostOf(const msg::FromClient& message) {
+int64_t CostOf(const msg::FromClient& message, const RoomServerLimits& limits) {
     const bool asksForRoom = std::holds_alternative<msg::CreateRoom>(message) ||
                              std::holds_alternative<msg::JoinRoom>(message) ||
                              std::holds_alternative<msg::JoinRandomRoom>(message);
-    return asksForRoom ? RoomLimits::ROOM_REQUEST_MESSAGES : 1;
+    return asksForRoom ? limits.roomRequestMessages : 1;
 }
 
 // Nicknames are told apart in any case or form, and a friend's room is named after one.
@@ -72,10 +72,10 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
     Client& client = entry->second;
     try {
         msg::FromClient message = msg::DecodeFromClient(packet);
-        ChargeMessage(client, CostOf(message));
+        ChargeMessage(client, CostOf(message, _limits));
         std::visit([&](auto each) { Handle(client, std::move(each)); }, std::move(message));
     } catch (const BadMessage& breach) {
-        _breaches.Tell(_now, id, breach.what());
+        _breaches.Tell(Ticks(), id, breach.what());
         Drop(id);
     }
 }
@@ -96,11 +96,8 @@ void RoomService::Drop(ClientId id) {
     _outbox.Drop(id);
 }
 
-void RoomService::ChargeMessage(Client& client, double messages) const {
-    client.creditUsedUntil = std::max(client.creditUsedUntil, _now) + messages / RoomLimits::MESSAGES_PER_SECOND;
-    if (client.creditUsedUntil - _now > RoomLimits::MESSAGE_BURST / RoomLimits::MESSAGES_PER_SECOND) {
-        throw BadMessage("too many messages");
-    }
+void RoomService::ChargeMessage(Client& client, int64_t messages) const {
+    if (!client.messages.Take(_limits.messages, Ticks(), messages)) throw BadMessage("too many messages");
 }
 
 void RoomService::Handle(Client& client, msg::Hello message) {

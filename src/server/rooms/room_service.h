@@ -6,6 +6,7 @@
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_index.h"
+#include "server/rooms/room_server_limits.h"
 
 namespace brimbo::server {
 
@@ -14,7 +15,7 @@ namespace brimbo::server {
 /// makes up for rooms.
 class RoomService {
 public:
-    explicit RoomService(RoomOutbox& outbox) : _outbox(outbox) {}
+    explicit RoomService(RoomOutbox& outbox, const RoomServerLimits& limits = {}) : _outbox(outbox), _limits(limits) {}
 
     /// Sets the time, in seconds, and removes the rooms that have stood empty for long enough and the clients that
     /// have stood outside a room for too long.
@@ -38,7 +39,7 @@ private:
 
     struct Client {
         ClientId id = 0;
-        double creditUsedUntil = 0;  // runs ahead of the clock when the client sends faster than it may
+        TokenBucket messages;
         std::optional<std::string> gameVersion;
         std::optional<Rooms::iterator> room;
         PlayerId player = NO_PLAYER;
@@ -51,7 +52,8 @@ private:
     template <class InRoomMessage>
     void Handle(Client& client, InRoomMessage message);
 
-    void ChargeMessage(Client& client, double messages) const;
+    void ChargeMessage(Client& client, int64_t messages) const;
+    int64_t Ticks() const { return static_cast<int64_t>(_now * TICKS_PER_SECOND); }
     std::string UnusedName(const std::string& gameVersion) const;
     void Enter(Client& client, Rooms::iterator room, std::string nickname);
     void Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure);
@@ -59,6 +61,7 @@ private:
     void Drop(ClientId id);
 
     RoomOutbox& _outbox;
+    RoomServerLimits _limits;
     std::unordered_map<ClientId, Client> _clients;
     Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room
     Rooms _rooms;

@@ -18,7 +18,7 @@ constexpr std::string_view REQUEST = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n
 class ConnectionLimitsTest : public testing::Test {
 protected:
     HttpsLimits Limits() const {
-        return {.handshake = 1s, .request = 1s, .connectionsPerAddress = 2, .requestsPerConnection = 3};
+        return {.workers = 8, .connectionsPerAddress = 2, .handshake = 1s, .request = 1s, .requestsPerConnection = 3};
     }
 
     // Throws when the server is not there at all.
@@ -51,7 +51,7 @@ private:
     mutable std::mutex _lock;
     std::vector<uint32_t> _peers;
     KeyPair _host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
-    HttpsServer _https{{"127.0.0.1", 0, 8, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
+    HttpsServer _https{{"127.0.0.1", 0, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
 };
 
 // A byte every 200 ms never waits long enough for one read to time out.
@@ -83,19 +83,27 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
         peer.Send(records.substr(records.size() / 2));
         EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
     }
-    EXPECT_TRUE(peer.Send(peer.Seal(std::string(REQUEST) + std::string(REQUEST))));
-    EXPECT_EQ(Answers(peer.Receive(2s)), 1);
+    // The third is the last; a fourth, in a record of its own well within the idle time, is never read.
+    EXPECT_TRUE(peer.Send(peer.Seal(REQUEST)));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+    peer.Send(peer.Seal(REQUEST));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 0);
     EXPECT_TRUE(peer.WaitForCut(1s));
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
 
+// Counted from their accept, so that those waiting while others trickle their handshakes cannot pass the share.
 TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
-    // The workers take them in any order.
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int i = 0; i < 8; ++i) {
+        trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.2.{}", 1 + i / 2), Port()));
+        trickling.back()->Send(HostilePeer::ClientHello().substr(0, 1));
+    }
     std::vector<std::unique_ptr<HostilePeer>> peers;
-    for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
+    for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
     std::this_thread::sleep_for(300ms);
     const auto cut = std::ranges::partition(peers, [](const auto& peer) { return !peer->WaitForCut(0ms); });
-    EXPECT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut.size(), 18);
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
 
@@ -103,6 +111,47 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
     std::this_thread::sleep_for(100ms);
     HostilePeer another = Peer();
     EXPECT_TRUE(another.Handshake(2s));
+}
+
+// Handshakes are shaken and requests read whole on a thread of their own: strangers who trickle either in from more
+// addresses than the server has workers hold none, and an honest call is answered while all of theirs are still open.
+TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker) {
+    const std::string hello = HostilePeer::ClientHello();
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int address = 1; address <= 10; ++address) {
+        const std::string from = fmt::format("127.0.1.{}", address);
+        trickling.push_back(std::make_unique<HostilePeer>(from, Port()));
+        trickling.back()->Send(hello.substr(0, 1));
+        trickling.push_back(std::make_unique<HostilePeer>(from, Port()));
+        ASSERT_TRUE(trickling.back()->Handshake(2s));
+        trickling.back()->Send(trickling.back()->Seal(REQUEST.substr(0, 20)));
+    }
+    std::this_thread::sleep_for(300ms);  // for the server to take all of them up before the honest call
+    EXPECT_TRUE(HonestCallSucceeds());
+    EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
+    EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
+}
+
+// The connection loop hands on a request whose client waits to be asked for its body.
+TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    peer.Send(peer.Seal("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"));
+    EXPECT_NE(peer.Receive(300ms).find("HTTP/1.1 100 Continue"), std::string::npos);
+    peer.Send(peer.Seal("{}"));
+    EXPECT_EQ(Answers(peer.Receive(300ms)), 1);
+}
+
+// A server started again on its port, as after a change of settings, finds it free.
+TEST(HttpsServer, LeavesItsPortFreeWhenItGoes) {
+    const KeyPair host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
+    const auto answer = [](const PostRequest&) { return Reply{HTTP_STATUS::OK, "ok"}; };
+    int port = 0;
+    {
+        const HttpsServer first({"127.0.0.1", 0, host, {.workers = 2}}, answer);
+        port = first.Port();
+    }
+    EXPECT_NO_THROW(HttpsServer({"127.0.0.1", port, host, {.workers = 2}}, answer));
 }
 
 }  // namespace
