@@ -6,6 +6,7 @@
 #include "match/flow/room_properties.h"
 #include "online/rooms/room_client.h"
 #include "online/rooms/room_connection.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -60,9 +61,17 @@ void NetworkManager::Initialize() {
     AdoptOrCreate("NetworkManager");
 }
 
+// The room server knows a player by a ticket that the backend signs, and which lasts minutes: so a new one each time.
 void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     _connectedMasterCallBack = std::move(callback);
-    RoomClient::Connect(ProjectGlobal::IsTest() ? TEST_VERSION : VERSION);
+    const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
+    if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
+    const int attempt = ++_connectAttempt;
+    ServerManager::GetRoomTicket([version, attempt](const std::optional<std::string>& ticket) {
+        if (attempt != _connectAttempt) return;
+        if (!ticket) return _connectedMasterCallBack(false);
+        RoomClient::Connect(version, *ticket);
+    });
 }
 
 void NetworkManager::JoinRoom(GAME_TYPE type, OnJoinRoomCallBack callback) {

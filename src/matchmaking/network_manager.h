@@ -50,6 +50,7 @@ private:
 
     static inline OnJoinRoomCallBack _joinRoomCallBack;
     static inline OnConnectedMasterCallBack _connectedMasterCallBack;
+    static inline int _connectAttempt = 0;  // so that only the last one's ticket connects
     GAME_TYPE _gameType = GAME_TYPE::SURVIVAL;
 };
 

@@ -85,6 +85,9 @@ public:
     /// Answers 10302 for "1.3.2", and 0 when the backend sets no minimum.
     static void GetMinVersion(ServerSuccessResultCallback callback);
 
+    /// A ticket for the room server, good for a few minutes; nothing when the backend gave none. No popup.
+    static void GetRoomTicket(std::function<void(std::optional<std::string> ticket)> callback);
+
     /// Shows the error's popup. True when that popup has told the player all that there is to tell.
     static bool BackendErrorPopup(const BackendError& error);
     static void ExitPopupCallback(bool ok);

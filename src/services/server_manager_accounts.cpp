@@ -254,6 +254,16 @@ void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
                    [callback](const BackendError&) { Answer(callback, false, 0); });
 }
 
+void ServerManager::GetRoomTicket(std::function<void(std::optional<std::string>)> callback) {
+    Backend().Send(
+        backend::GetRoomTicket{},
+        [callback](const backend::RoomPass& pass) { Answer(callback, std::optional(pass.ticket)); },
+        [callback](const BackendError& error) {
+            Log::Warning("No room ticket: {}", error.Report());
+            Answer(callback, std::optional<std::string>());
+        });
+}
+
 bool ServerManager::BackendErrorPopup(const BackendError& error) {
     Log::Error("{}", error.Report());
     const ErrorPopup popup = PopupFor(error.code);

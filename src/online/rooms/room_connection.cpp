@@ -22,10 +22,10 @@ const char* CauseText(DisconnectCause cause) {
     return "the room server sent bad data";
 }
 
-void RoomConnection::Open(std::unique_ptr<RoomLink> link, std::string gameVersion) {
+void RoomConnection::Open(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket) {
     Close();
     _link = std::move(link);
-    _greeting = msg::Hello{msg::PROTOCOL_VERSION, std::move(gameVersion)};
+    _greeting = msg::Hello{msg::PROTOCOL_VERSION, std::move(gameVersion), {ticket.begin(), ticket.end()}};
     _now = 0;
     _paused = false;
     if (_link) {

@@ -24,7 +24,7 @@ public:
     };
 
     /// Ends the connection that there was, if any, and starts unpaused.
-    void Open(std::unique_ptr<RoomLink> link, std::string gameVersion);
+    void Open(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket = {});
     /// Takes effect at once and reports no failure. What was sent before is still delivered.
     void Close();
 

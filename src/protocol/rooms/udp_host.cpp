@@ -301,6 +301,10 @@ void UdpHost::Patience(Peer peer, const LinkPatience& patience) {
 int UdpHost::RoundTripMilliseconds(Peer peer) const {
     return static_cast<int>(_socket->Slot(peer)->roundTripTime);
 }
+UdpAddress UdpHost::AddressOf(Peer peer) const {
+    const ENetAddress& address = _socket->Slot(peer)->address;
+    return {address.host, address.port};
+}
 uint16_t UdpHost::Port() const {
     return _socket->host->address.port;
 }

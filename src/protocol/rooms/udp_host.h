@@ -57,6 +57,7 @@ public:
 
     void Patience(Peer peer, const LinkPatience& patience);
     int RoundTripMilliseconds(Peer peer) const;
+    UdpAddress AddressOf(Peer peer) const;
     uint16_t Port() const;
 
 private:

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "protocol/rooms/udp_host.h"
-#include "server/rooms/room_service.h"
 
 namespace brimbo::server {
 namespace {
@@ -16,13 +15,27 @@ UdpAddress ListenAddress(const RoomServer::Settings& settings) {
     throw std::runtime_error("unknown host \"" + settings.host + "\"");
 }
 
+TicketReader TicketsOf(const RoomServer::Settings& settings) {
+    if (settings.ticketKey.empty()) return {};
+    return [key = settings.ticketKey, clock = settings.clock](std::string_view ticket) {
+        return RoomTicket::Read(ticket, key, clock().UnixSeconds());
+    };
+}
+
+RoomServiceLimits LimitsOf(const RoomServer::Settings& settings) {
+    RoomServiceLimits limits = settings.limits;
+    limits.maxClients = settings.maxClients;
+    return limits;
+}
+
 }  // namespace
 
 class RoomServer::Relay final : RoomOutbox, UdpHost::Listener {
 public:
     explicit Relay(const Settings& settings)
         : _host(ListenAddress(settings), settings.maxClients, RoomLimits::CLIENT_MESSAGE_BYTES,
-                {.peersPerAddress = settings.clientsPerAddress}) {}
+                {.peersPerAddress = settings.clientsPerAddress}),
+          _service(*this, TicketsOf(settings), LimitsOf(settings)) {}
 
     uint16_t Port() const { return _host.Port(); }
 
@@ -35,7 +48,7 @@ public:
     }
 
 private:
-    void OnConnected(UdpHost::Peer peer) override { _service.OnConnected(peer); }
+    void OnConnected(UdpHost::Peer peer) override { _service.OnConnected(peer, _host.AddressOf(peer).ip); }
     void OnPacket(UdpHost::Peer peer, PacketView packet) override { _service.OnPacket(peer, packet); }
     void OnDisconnected(UdpHost::Peer peer) override { _service.OnDisconnected(peer); }
 
@@ -43,7 +56,7 @@ private:
     void Drop(ClientId client) override { _host.Drop(client); }
 
     UdpHost _host;
-    RoomService _service{*this};
+    RoomService _service;
 };
 
 RoomServer::RoomServer(const Settings& settings)

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
+#include "protocol/rooms/room_ticket.h"
+#include "server/backend/token_buckets.h"
 #include "server/rooms/breach_log.h"
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
@@ -9,18 +12,36 @@
 
 namespace brimbo::server {
 
+/// What the room service puts up with, beyond the protocol's own RoomLimits.
+struct RoomServiceLimits {
+    /// The transport's places. The last sixteenth is kept for newcomers: past that, the oldest waiting client goes.
+    size_t maxClients = 4000;
+    /// More than there can be clients, so only a pile of abandoned rooms reaches it.
+    size_t maxRooms = 8000;
+    /// A room that no match has begun in goes after this long, with whoever waits in it.
+    double waitingRoomSeconds = 5 * 60;
+    /// Rooms made, from one address and by one account: a café's players make one a match each.
+    Rate roomsPerAddress{.burst = 20, .every = 3 * TICKS_PER_SECOND};
+    Rate roomsPerAccount{.burst = 5, .every = 10 * TICKS_PER_SECOND};
+};
+
+/// Reads a greeting's ticket: nothing when it is forged or out of date.
+using TicketReader = std::function<std::optional<RoomTicket>(std::string_view ticket)>;
+
 /// The whole room server except its socket and its clock: it greets clients, finds or makes their rooms and hands
 /// their messages on. The same packets at the same times always give the same answers, but for the names that it
 /// makes up for rooms.
 class RoomService {
 public:
-    explicit RoomService(RoomOutbox& outbox) : _outbox(outbox) {}
+    /// Without a ticket reader every client is a stranger of its own, as in a match on one machine.
+    explicit RoomService(RoomOutbox& outbox, TicketReader tickets = {}, const RoomServiceLimits& limits = {});
 
-    /// Sets the time, in seconds, and removes the rooms that have stood empty for long enough and the clients that
-    /// have stood outside a room for too long.
+    /// Sets the time, in seconds, and removes the rooms that have stood empty or waiting for long enough and the
+    /// clients that have stood outside a room for too long.
     void Advance(double now);
 
-    void OnConnected(ClientId client);
+    /// The address is IPv4, in network byte order.
+    void OnConnected(ClientId client, uint32_t address = 0);
     /// Drops the client if the packet breaks the protocol.
     void OnPacket(ClientId id, PacketView packet);
     void OnDisconnected(ClientId id);
@@ -33,13 +54,16 @@ private:
     struct Listing {
         HostedRoom room;
         RoomIndex::Serial serial;
+        std::string owner;  // the account that made it
     };
     using Rooms = std::map<RoomKey, Listing>;
 
     struct Client {
         ClientId id = 0;
+        uint32_t address = 0;
         double creditUsedUntil = 0;  // runs ahead of the clock when the client sends faster than it may
         std::optional<std::string> gameVersion;
+        std::optional<RoomTicket> ticket;
         std::optional<Rooms::iterator> room;
         PlayerId player = NO_PLAYER;
     };
@@ -52,18 +76,33 @@ private:
     void Handle(Client& client, InRoomMessage message);
 
     void ChargeMessage(Client& client, double messages) const;
+    void Admit(Client& client, const std::string& ticket);
+    std::optional<RoomFailure> WhyNotCreate(const Client& client, const msg::CreateRoom& message);
+    bool ChargeRoom(const Client& client);
     std::string UnusedName(const std::string& gameVersion) const;
     void Enter(Client& client, Rooms::iterator room, std::string nickname);
+    void NoteStart(Rooms::iterator room);
     void Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure);
     void Relist(Rooms::iterator room);
+    void MakeWayForClient();
+    bool MakeWayForRoom();
+    void Close(Rooms::iterator room);
+    void Erase(Rooms::iterator room);
     void Drop(ClientId id);
 
     RoomOutbox& _outbox;
+    TicketReader _tickets;
+    RoomServiceLimits _limits;
     std::unordered_map<ClientId, Client> _clients;
+    std::unordered_map<std::string, ClientId> _byAccount;
     Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room
+    Deadlines<ClientId> _waitingSince;  // for those, and those whose room has not begun a match: the oldest first
     Rooms _rooms;
     RoomIndex _index;
     Deadlines<RoomKey> _emptyUntil;
+    Deadlines<RoomKey> _waitingUntil;  // for the rooms that no match has begun in
+    TokenBuckets _roomsByAddress;
+    TokenBuckets _roomsByAccount;
     RoomIndex::Serial _serial = 0;
     double _now = 0;
     BreachLog _breaches;

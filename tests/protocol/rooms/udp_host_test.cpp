@@ -17,6 +17,8 @@ namespace {
 using HandMade::Loopback;
 
 constexpr double WAIT_SECONDS = 6;  // longer than a dial may take
+// Well inside the transport's own time-out of five seconds, so that only the guard can have dropped a peer by then.
+constexpr double GUARD_SECONDS = 2;
 
 /// Counts what happens on a host, and echoes what arrives.
 struct Echo final : UdpHost::Listener {
@@ -46,8 +48,8 @@ class UdpHostTest : public testing::Test {
 protected:
     static constexpr UdpGuard GUARD{.peersPerAddress = 2, .heldBytesPerPeer = 64 * 1024, .handshakeMilliseconds = 300};
 
-    bool Await(const std::function<bool()>& done, std::deque<Dialler>& diallers) {
-        for (const Stopwatch clock; clock.Seconds() < WAIT_SECONDS;) {
+    bool Await(const std::function<bool()>& done, std::deque<Dialler>& diallers, double seconds = WAIT_SECONDS) {
+        for (const Stopwatch clock; clock.Seconds() < seconds;) {
             for (Dialler& dialler : diallers) dialler.host.Service(1, dialler.listener);
             for (auto& [host, peer] : raw) {
                 ENetEvent event;
@@ -131,7 +133,7 @@ TEST_F(UdpHostTest, AHoarderIsDroppedWhileAnHonestPeerKeepsTalking) {
             if (serverSide.disconnected == 1 && !sentBeforeTheDrop) sentBeforeTheDrop = sent;
             return sentBeforeTheDrop && sent > *sentBeforeTheDrop + 5;
         },
-        diallers));
+        diallers, GUARD_SECONDS));
     EXPECT_EQ(serverSide.disconnected, 1);
     EXPECT_EQ(honest.listener.disconnected, 0);
 }
