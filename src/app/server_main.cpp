@@ -18,7 +18,7 @@ constexpr int MAX_PORT = 65535;
 constexpr int64_t BYTES_PER_MB = 1'000'000;
 
 struct Arguments {
-    ServerOptions server{.port = DEFAULT_PORT, .connections = 128, .roomClients = 4000};
+    ServerOptions server{.port = DEFAULT_PORT};
     std::optional<std::string> code;
     std::string name;
     bool everyone = false;
@@ -80,18 +80,25 @@ WhichPlayer RecipientOf(const Arguments& args) {
     return PlayerName{args.name};
 }
 
-void AddLimits(CLI::App& command, BackendLimits& limits) {
-    command
-        .add_option("--new-accounts", limits.newAccounts.burst,
-                    "Accounts that one address can make at once; it gets one more every 10 minutes")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
+// Each limit of ServerLimits that an operator may need to change. The others have room to spare.
+void AddLimits(CLI::App& command, ServerLimits& limits) {
+    const auto add = [&command](const char* name, auto& value, const char* help) {
+        command.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
+    };
+    add("--connections", limits.https.workers, "HTTPS connections served at once; more wait");
+    add("--connections-per-address", limits.https.connectionsPerAddress,
+        "HTTPS connections that one IPv4 address may hold at once, the waiting ones included");
+    add("--room-clients", limits.rooms.clients, "Room connections at once");
+    add("--room-connections-per-address", limits.rooms.connections.connectionsPerAddress,
+        "Room connections that one IPv4 address may hold at once");
+    add("--new-accounts", limits.backend.newAccounts.burst,
+        "Accounts that one address can make at once; it gets one more every 10 minutes");
     command
         .add_option_function<int64_t>(
-            "--user-data-mb", [&limits](int64_t megabytes) { limits.userDataBytes = megabytes * BYTES_PER_MB; },
+            "--user-data-mb", [&limits](int64_t megabytes) { limits.backend.userDataBytes = megabytes * BYTES_PER_MB; },
             "What all players' saved data may take together")
         ->check(CLI::PositiveNumber)
-        ->default_str(std::to_string(limits.userDataBytes / BYTES_PER_MB));
+        ->default_str(std::to_string(limits.backend.userDataBytes / BYTES_PER_MB));
 }
 
 void AddServe(CLI::App& app, Arguments& args) {
@@ -102,11 +109,6 @@ void AddServe(CLI::App& app, Arguments& args) {
         ->check(CLI::Range(0, MAX_PORT))
         ->capture_default_str();
     AddLimits(command, args.server.limits);
-    command
-        .add_option("--connections-per-address", args.server.connectionsPerAddress,
-                    "HTTPS connections that one IPv4 address may hold at once")
-        ->check(CLI::PositiveNumber)
-        ->capture_default_str();
     command.callback([&args] { Serve(args.server); });
 }
 

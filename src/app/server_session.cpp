@@ -17,22 +17,14 @@ void Connect(const ServerAccess& server) {
     ServerLink::Connect(server);
 }
 
-// Only this game reaches the server inside it, on loopback, so the limit on a stranger's new accounts would only stand
-// in its own player's way, who may start afresh as often as they like.
-server::ServerOptions LocalServerOptions(std::filesystem::path home) {
-    constexpr int ACCOUNTS_AT_ONCE = 1'000'000;
-    server::ServerOptions local{.home = std::move(home)};
-    local.limits.newAccounts.burst = ACCOUNTS_AT_ONCE;
-    return local;
-}
-
 }  // namespace
 
 ServerSession::ServerSession(const GameOptions& options) {
     if (options.settings.server) {
         Connect(*options.settings.server);
     } else if (options.localServer) {
-        _local = std::make_unique<server::GameServer>(LocalServerOptions(options.home / "server"));
+        _local = std::make_unique<server::GameServer>(
+            server::ServerOptions{.home = options.home / "server", .limits = server::ServerLimits::ForOnePlayer()});
         Connect(_local->Access());
     }
 }

@@ -7,7 +7,7 @@
 
 #include "base/date_time.h"
 #include "protocol/backend/server_access.h"
-#include "server/backend/backend_limits.h"
+#include "server/server_limits.h"
 
 namespace brimbo::server {
 
@@ -20,11 +20,7 @@ struct ServerOptions {
     std::string host = "127.0.0.1";
     /// TCP for the backends and UDP for the rooms. 0 takes free ones.
     int port = 0;
-    /// The defaults suit one player, in the game's own process.
-    int connections = 4;
-    int connectionsPerAddress = 16;
-    int roomClients = 16;
-    BackendLimits limits;
+    ServerLimits limits;
 
     // Both are called on the server's threads.
     std::function<DateTime()> clock = DateTime::UtcNow;

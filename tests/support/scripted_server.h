@@ -50,7 +50,7 @@ private:
     server::Reply _reply;
     std::chrono::milliseconds _delay{};
     server::KeyPair _identity = server::MakeServerIdentity();
-    server::HttpsServer _https{{"127.0.0.1", 0, 4, server::IssueHostCertificate(_identity, "127.0.0.1")},
+    server::HttpsServer _https{{"127.0.0.1", 0, server::IssueHostCertificate(_identity, "127.0.0.1"), {.workers = 4}},
                                std::bind_front(&ScriptedServer::Serve, this)};
 };
 

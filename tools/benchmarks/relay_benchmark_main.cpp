@@ -59,7 +59,8 @@ public:
 private:
     [[noreturn]] static void Serve(int report, int lifeline) {
         // Every player comes from the one address.
-        const server::RoomServer server({.host = "127.0.0.1", .clientsPerAddress = UdpHost::MAX_PEERS});
+        const server::RoomServer server(
+            {.host = "127.0.0.1", .limits = {.connections = {.connectionsPerAddress = UdpHost::MAX_PEERS}}});
         uint16_t port = server.Port();
         _exit(write(report, &port, sizeof port) > 0 && read(lifeline, &port, 1) == 0 ? 0 : 1);
     }

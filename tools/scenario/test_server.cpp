@@ -7,11 +7,18 @@ using server::Transaction;
 TestServer::TestServer(const server::BackendLimits& limits, const std::filesystem::path& home)
     : _home(home.empty() ? _temporary.Path() : home),
       _server({.home = _home,
-               .connections = 16,
-               .limits = limits,
+               .limits = Limits(limits),
                .clock = [this] { return DateTime(DateTime::UtcNow().Ticks() + _clockOffset); },
                .admit = [this](std::string_view call) { return Admit(call); }}),
       _desk(_home) {}
+
+server::ServerLimits TestServer::Limits(const server::BackendLimits& backend) {
+    constexpr size_t WORKERS = 16;
+    server::ServerLimits limits = server::ServerLimits::ForOnePlayer();
+    limits.https.workers = WORKERS;
+    limits.backend = backend;
+    return limits;
+}
 
 server::Wallet TestServer::Wallet(const std::string& player) {
     return _desk.Database().Transact([&](Transaction& db) { return ReadWallet(db, player); });

@@ -50,6 +50,7 @@ public:
     std::vector<std::string> Calls() const;
 
 private:
+    static server::ServerLimits Limits(const server::BackendLimits& backend);
     server::ADMISSION Admit(std::string_view call);
 
     TemporaryFolder _temporary;

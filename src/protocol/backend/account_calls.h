@@ -55,11 +55,14 @@ struct SignedIn {
     std::string playerId;
     std::string ticket;
     std::optional<SignInPayload> payload;
+    /// Vouches that this device has signed in to the account; the game keeps it and sends it with a password.
+    std::optional<std::string> deviceCookie;
 
     void Fields(WireFields& field) {
         field("playerId", playerId);
         field("ticket", ticket);
         field("payload", payload);
+        field("deviceCookie", deviceCookie);
     }
 };
 
@@ -91,10 +94,13 @@ struct PasswordSignIn {
     using Result = SignedIn;
     std::string login;
     std::string password;
+    /// The last one that a sign-in on this device was handed, if any.
+    std::optional<std::string> deviceCookie;
 
     void Fields(WireFields& field) {
         field("login", login);
         field("password", password);
+        field("deviceCookie", deviceCookie);
     }
 };
 

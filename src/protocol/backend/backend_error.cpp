@@ -39,6 +39,7 @@ void BackendError::Fields(WireFields& field) {
     int number = static_cast<int>(code);
     field("code", number);
     field("message", message);
+    field("retryAfterSeconds", retryAfterSeconds);
     code = static_cast<BACKEND_ERROR>(number);
 }
 

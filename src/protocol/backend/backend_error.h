@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,8 @@ std::string_view ErrorName(BACKEND_ERROR code);
 struct BackendError {
     BACKEND_ERROR code = BACKEND_ERROR::CONNECTION_FAILED;
     std::string message;  // for the log; never holds a credential
+    /// When a limit will let the same call through again, as HTTP's Retry-After says.
+    std::optional<int64_t> retryAfterSeconds;
 
     std::string Report() const;
     void Fields(WireFields& field);

@@ -32,9 +32,6 @@ struct RoomLimits {
     static constexpr size_t OBJECTS_PER_PLAYER = 64;
     static constexpr size_t ROOM_OBJECTS = 128;
     static constexpr int EMPTY_ROOM_MILLISECONDS = 10'000;
-    static constexpr double MESSAGES_PER_SECOND = 200;    // a match sends about 20
-    static constexpr double MESSAGE_BURST = 1000;         // what piles up behind a stalled connection
-    static constexpr double ROOM_REQUEST_MESSAGES = 200;  // what asking for a room costs; the game asks twice at most
     static constexpr size_t LOBBY_KEYS = 4;
     static constexpr double GREETING_SECONDS = 4;  // from connecting; the game gives up on a welcome after 4 too
     static constexpr double SEATING_SECONDS = 5;   // from the greeting to being in a room; the game asks at once

@@ -220,7 +220,7 @@ UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t max
     ENetHost& host = *_socket->host;
     host.maximumPacketSize = maxPacketBytes;
     host.maximumWaitingData = MAX_WAITING_BYTES;
-    host.duplicatePeers = guard.peersPerAddress;
+    host.duplicatePeers = guard.connectionsPerAddress;
     host.intercept = Socket::Intercept;
     if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
     _socket->guard = guard;

@@ -17,7 +17,7 @@ struct UdpAddress {
 
 /// What a host puts up with from strangers. The defaults suit a server on the internet.
 struct UdpGuard {
-    size_t peersPerAddress = 8;            // a household behind one router still fits
+    size_t connectionsPerAddress = 8;      // a household behind one router still fits
     size_t heldBytesPerPeer = 256 * 1024;  // what one peer can make us keep, all costs counted; past it, it is dropped
     int handshakeMilliseconds = 2'000;     // a connect that has not been completed by then is forgotten
 };

@@ -20,10 +20,14 @@ constexpr LengthRange USER_NAME_LENGTH{3, 20};
 constexpr LengthRange PASSWORD_LENGTH{6, 100};
 constexpr size_t DUMMY_PASSWORD_DIGITS = 32;
 
-// Wrong passwords for one account. A stranger's tries from one address do not touch the owner's elsewhere, and tries
-// spread over many addresses still come slowly. A right password resets its address and costs the account nothing.
-constexpr Rate GUESSES_FROM_ONE_ADDRESS{.burst = 5, .every = 15 * TICKS_PER_MINUTE};
-constexpr Rate GUESSES_FROM_ANYWHERE{.burst = 50, .every = TICKS_PER_MINUTE};
+int64_t SecondsUp(int64_t ticks) {
+    return (ticks + TICKS_PER_SECOND - 1) / TICKS_PER_SECOND;
+}
+
+// Refuses with the time after which the key has a token again.
+void TakeToken(TokenBuckets& buckets, const std::string& key, int64_t now, const char* refusal) {
+    if (!buckets.Take(key, now)) throw Refusal(TOO_MANY_ATTEMPTS, refusal, SecondsUp(buckets.Wait(key, now)));
+}
 
 bool IsCustomId(CREDENTIAL kind) {
     return kind == CREDENTIAL::GUEST || kind == CREDENTIAL::PLATFORM;
@@ -61,9 +65,11 @@ Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock,
     : _store(store),
       _vault(vaultKey),
       _clock(std::move(clock)),
+      _cookies(vaultKey),
       _newAccounts(limits.newAccounts),
-      _guessesFromHere(GUESSES_FROM_ONE_ADDRESS),
-      _guesses(GUESSES_FROM_ANYWHERE),
+      _guessesFromHere(limits.guessesFromOneAddress),
+      _guesses(limits.guessesFromAnywhere),
+      _guessesOnDevice(limits.guessesOnDevice),
       _dummyHash(_vault.HashPassword(SecureRandomHex(DUMMY_PASSWORD_DIGITS))) {}
 
 backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address) {
@@ -72,9 +78,9 @@ backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn&
         std::optional<std::string> player = CredentialOwner(db, kind, call.id);
         if (!player) {
             Require(call.createAccount, ACCOUNT_NOT_FOUND, "no account has that id");
-            Require(_newAccounts.Take(std::to_string(address), _clock().Ticks()), TOO_MANY_ATTEMPTS,
-                    "too many new accounts from this address; try again later");
-            player = CreatePlayer(db);
+            TakeToken(_newAccounts, std::to_string(address), _clock().Ticks(),
+                      "too many new accounts from this address; try again later");
+            player = CreatePlayer(db, _clock().Ticks());
             Keep(db, *player, kind, call.id);
         }
         return Admit(db, *player);
@@ -95,31 +101,51 @@ backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, uint32_t
                                    BACKEND_ERROR whenWrong) {
     const std::optional<PasswordRecord> record =
         _store.Transact([&](Transaction& db) { return lookup(db, call.login); });
-    const std::string account = record ? record->player : "?" + Text::ToLower(call.login);
-    const std::string fromHere = account + "@" + std::to_string(address);
-    CountAttempt(account, fromHere);
+    const Attempt attempt = AttemptOf(call, address, whenWrong, record);
+    Count(attempt);
     const bool matches = _vault.PasswordMatches(call.password, record ? record->hash : _dummyHash);
     Require(record.has_value(), ACCOUNT_NOT_FOUND, "no account has that name");
     Require(matches, whenWrong, "the password is wrong");
-    _guessesFromHere.Reset(fromHere);
-    _guesses.GiveBack(account);
+    Forgive(attempt);
     return _store.Transact([&](Transaction& db) { return Admit(db, record->player); });
 }
 
+// A login is counted as typed, so that the tries at a user name never tell which e-mail address is of its account.
+Accounts::Attempt Accounts::AttemptOf(const backend::PasswordSignIn& call, uint32_t address, BACKEND_ERROR whenWrong,
+                                      const std::optional<PasswordRecord>& record) const {
+    const std::string login = std::to_string(static_cast<int>(whenWrong)) + ":" + Text::ToLower(call.login);
+    std::optional<std::string> device;
+    if (record && call.deviceCookie) device = _cookies.Nonce(*call.deviceCookie, record->player);
+    return {device, login, login + "@" + std::to_string(address)};
+}
+
 // An attempt counts before its password is looked at, so that guessing in parallel gains nothing.
-void Accounts::CountAttempt(const std::string& account, const std::string& fromHere) {
+void Accounts::Count(const Attempt& attempt) {
     const int64_t now = _clock().Ticks();
-    Require(_guessesFromHere.Take(fromHere, now), TOO_MANY_ATTEMPTS,
-            "too many wrong passwords from this address; try again later");
-    if (_guesses.Take(account, now)) return;
-    _guessesFromHere.GiveBack(fromHere);
-    throw Refusal(TOO_MANY_ATTEMPTS, "too many wrong passwords for this account; try again later");
+    if (attempt.device) {
+        return TakeToken(_guessesOnDevice, *attempt.device, now, "too many wrong passwords on this device");
+    }
+    TakeToken(_guessesFromHere, attempt.fromHere, now, "too many wrong passwords from this address");
+    try {
+        TakeToken(_guesses, attempt.login, now, "too many wrong passwords for this login");
+    } catch (const Refusal&) {
+        _guessesFromHere.GiveBack(attempt.fromHere);
+        throw;
+    }
+}
+
+// A right password resets its device or its address, and costs the login nothing.
+void Accounts::Forgive(const Attempt& attempt) {
+    if (attempt.device) return _guessesOnDevice.Reset(*attempt.device);
+    _guessesFromHere.Reset(attempt.fromHere);
+    _guesses.GiveBack(attempt.login);
 }
 
 backend::SignedIn Accounts::Admit(Transaction& db, const std::string& player) const {
     return {player, IssueTicket(db, player, _clock().Ticks() + TICKET_LIFE),
             backend::SignInPayload{DeviceIds(db, player), ReadUserData(db, player),
-                                   backend::PlayerProfile{ReadDisplayName(db, player)}}};
+                                   backend::PlayerProfile{ReadDisplayName(db, player)}},
+            _cookies.Issue(player)};
 }
 
 // The platform id goes before the guest id: it tells the game that the account is linked.

@@ -4,6 +4,7 @@
 #include "protocol/backend/account_calls.h"
 #include "protocol/backend/backend_error.h"
 #include "server/backend/backend_limits.h"
+#include "server/backend/device_cookies.h"
 #include "server/backend/vault.h"
 #include "server/store/credentials.h"
 #include "server/store/store.h"
@@ -37,9 +38,19 @@ public:
 private:
     using PasswordLookup = std::optional<PasswordRecord> (*)(Transaction&, const std::string&);
 
+    /// Whose buckets a password try is counted in: its device's, or else its login's from here and from anywhere.
+    struct Attempt {
+        std::optional<std::string> device;
+        std::string login;
+        std::string fromHere;
+    };
+
     backend::SignedIn SignIn(const backend::PasswordSignIn& call, uint32_t address, PasswordLookup lookup,
                              BACKEND_ERROR whenWrong);
-    void CountAttempt(const std::string& account, const std::string& fromHere);
+    Attempt AttemptOf(const backend::PasswordSignIn& call, uint32_t address, BACKEND_ERROR whenWrong,
+                      const std::optional<PasswordRecord>& record) const;
+    void Count(const Attempt& attempt);
+    void Forgive(const Attempt& attempt);
     backend::SignedIn Admit(Transaction& db, const std::string& player) const;
     backend::AccountInfo DeviceIds(Transaction& db, const std::string& player) const;
     void Keep(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
@@ -47,10 +58,12 @@ private:
     Store& _store;
     Vault _vault;
     ServerClock _clock;
+    DeviceCookies _cookies;
     TokenBuckets _newAccounts;
-    /// Wrong passwords: for an account from one address, and for an account from anywhere.
+    /// Wrong passwords: for a login from one address, for a login from anywhere, and on a device with a cookie.
     TokenBuckets _guessesFromHere;
     TokenBuckets _guesses;
+    TokenBuckets _guessesOnDevice;
     /// Checked when there is no account, so that a wrong login takes as long as a wrong password.
     std::string _dummyHash;
 };

@@ -26,8 +26,8 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
     }
 }
 
-Reply ErrorReply(BACKEND_ERROR code, std::string message) {
-    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message)}), JSON_TYPE};
+Reply ErrorReply(BACKEND_ERROR code, std::string message, std::optional<int64_t> retryAfterSeconds = {}) {
+    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message), retryAfterSeconds}), JSON_TYPE};
 }
 
 std::string_view TicketOf(std::string_view authorization) {
@@ -57,7 +57,7 @@ Reply GameBackend::Answer(const PostRequest& request) const {
         return {HTTP_STATUS::OK, handler->second({TicketOf(request.authorization), request.peer}, request.body),
                 JSON_TYPE};
     } catch (const Refusal& refusal) {
-        return ErrorReply(refusal.code, refusal.what());
+        return ErrorReply(refusal.code, refusal.what(), refusal.retryAfterSeconds);
     } catch (const WireError& error) {
         return ErrorReply(INVALID_REQUEST, error.what());
     } catch (const std::exception& error) {
@@ -153,7 +153,7 @@ void GameBackend::ServeLinks() {
 void GameBackend::ServeData() {
     ServeOnce<backend::SetDisplayName>(SetDisplayName);
     ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
-        return UpdateUserData(db, player, call, _limits.userDataBytes);
+        return UpdateUserData(db, player, call, _limits, _clock().Ticks());
     });
     ServePlayer<backend::GetUserData>(
         [](auto& db, const auto& player, auto) { return backend::KeyValues{ReadUserData(db, player)}; });

@@ -4,6 +4,7 @@
 #include "server/backend/economy.h"
 #include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
+#include "server/store/data_use.h"
 #include "server/store/players.h"
 #include "server/store/title_data.h"
 
@@ -18,6 +19,18 @@ constexpr LengthRange NAME_LENGTH{3, 25};
 constexpr int MAX_KEYS = 64;
 constexpr size_t MAX_KEY_BYTES = 64;
 constexpr size_t MAX_VALUE_BYTES = 8192;
+// Each save that a newcomer grows makes as many accounts established as are due, up to this, so that the newcomers'
+// total never lags far behind.
+constexpr int GRADUATES_PER_SAVE = 100;
+
+// Newcomers meet their own share first, so that the ceiling never stands in an established player's way; and an
+// established player keeps a small allowance even beyond it.
+bool HasRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now) {
+    GraduateNewcomers(db, now - limits.newcomerTicks, GRADUATES_PER_SAVE);
+    const DataUse use = ReadDataUse(db, player);
+    if (use.newcomer) return use.newcomers <= limits.newcomerDataBytes && use.all <= limits.userDataBytes;
+    return use.all <= limits.userDataBytes || use.player <= limits.allowanceBytes;
+}
 
 }  // namespace
 
@@ -33,7 +46,7 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
 
 // A write that makes nothing larger passes even when the server is full.
 backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
-                             int64_t ceiling) {
+                             const BackendLimits& limits, int64_t now) {
     Require(call.data.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
     int64_t growth = 0;
     for (const auto& [key, value] : call.data) {
@@ -42,7 +55,7 @@ backend::Done UpdateUserData(Transaction& db, const std::string& player, const b
         growth += WriteUserData(db, player, key, value);
     }
     Require(CountUserData(db, player) <= MAX_KEYS, INVALID_REQUEST, "too many keys");
-    Require(growth <= 0 || StoredUserDataBytes(db) <= ceiling, STORAGE_FULL,
+    Require(growth <= 0 || HasRoom(db, player, limits, now), STORAGE_FULL,
             "the server has no room for more player data");
     return {};
 }

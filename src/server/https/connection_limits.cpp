@@ -1,25 +1,15 @@
 #include "server/https/connection_limits.h"
 
-#include <arpa/inet.h>
 #include <openssl/ssl.h>
 
 #include <optional>
 
-#include "server/https/https_server.h"
+#include "server/https/peer_address.h"
 
 namespace brimbo::server {
 namespace {
 
-constexpr size_t MAX_REQUEST_BYTES = 2 * HttpsServer::MAX_BODY_BYTES;
-
 enum class STAGE { ACCEPTED, HANDSHAKE, WAITING, REQUEST };
-
-uint32_t PeerOf(int socket) {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return 0;
-    return ntohl(address.sin_addr.s_addr);
-}
 
 }  // namespace
 
@@ -31,6 +21,7 @@ struct ConnectionLimits::Connection {
     Clock::time_point accepted;
     STAGE stage = STAGE::ACCEPTED;
     int socket = -1;
+    uint32_t peer = 0;
     std::optional<uint32_t> counted;
     std::optional<DeadlineTimer::Handle> deadline;
     size_t bytes = 0;
@@ -45,7 +36,8 @@ struct ConnectionLimits::Connection {
     void Begin(int descriptor) {
         stage = STAGE::HANDSHAKE;
         socket = descriptor;
-        if (const uint32_t peer = PeerOf(socket); limits._quota.Take(peer)) {
+        peer = PeerAddress(socket);
+        if (limits._quota.Take(peer)) {
             counted = peer;
             Arm(accepted + limits._limits.handshake);
         } else {
@@ -64,7 +56,7 @@ struct ConnectionLimits::Connection {
 
     void Record(size_t size) {
         bytes += size;
-        if (bytes > MAX_REQUEST_BYTES && !anySize) DeadlineTimer::Cut(socket);
+        if (bytes > 2 * limits._limits.bodyBytes && !anySize) DeadlineTimer::Cut(socket);
     }
 
     void Wait() {
@@ -123,6 +115,10 @@ void ConnectionLimits::Serve(Clock::time_point accepted, const std::function<voi
 
 void ConnectionLimits::RequestRead() {
     if (current) current->Wait();
+}
+
+uint32_t ConnectionLimits::Peer() {
+    return current ? current->peer : 0;
 }
 
 void ConnectionLimits::WaiveSize() {

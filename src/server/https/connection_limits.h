@@ -10,13 +10,19 @@
 
 namespace brimbo::server {
 
+/// What strangers can make the HTTPS server hold. The defaults suit a server on the internet.
 struct HttpsLimits {
+    /// Connections served at once; more wait for a worker.
+    size_t workers = 128;
+    /// From one IPv4 address, the waiting ones included.
+    size_t connectionsPerAddress = 16;
     /// From the connection's accept, waiting for a thread included.
     std::chrono::milliseconds handshake{10'000};
     /// From a request's first byte to its last. A game gives up on the whole exchange sooner than this.
     std::chrono::milliseconds request{15'000};
-    size_t connectionsPerAddress = 16;
     size_t requestsPerConnection = 100;
+    /// A request's body; with its headers it may take twice this.
+    size_t bodyBytes = size_t{64} * 1024;
 };
 
 /// The HTTP library stores header lines of any length and number, and waits for each read as long as bytes trickle
@@ -33,6 +39,8 @@ public:
 
     /// This thread's request has been read to its end, and what follows on the connection is another one.
     static void RequestRead();
+    /// The IPv4 address of this thread's connection.
+    static uint32_t Peer();
     /// Lets this thread's request run to any size, for a body that is read only to be thrown away. The time limit
     /// stays.
     static void WaiveSize();

@@ -1,6 +1,5 @@
 #include "server/https/https_server.h"
 
-#include <arpa/inet.h>
 #include <httplib.h>
 
 #include "base/log.h"
@@ -42,12 +41,6 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
     return httplib::Server::HandlerResponse::Handled;
 }
 
-uint32_t PeerOf(const httplib::Request& request) {
-    in_addr address{};
-    inet_pton(AF_INET, request.remote_addr.c_str(), &address);
-    return ntohl(address.s_addr);
-}
-
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
 void AllowQuickRestart(socket_t socket) {
     const int on = 1;
@@ -80,19 +73,20 @@ public:
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
         : SSLServer(ParseCertificate(options.certificate.certificate).get(),
                     ParsePrivateKey(options.certificate.privateKey).get()),
-          _handler(std::move(handler)) {
+          _handler(std::move(handler)),
+          _bodyBytes(options.limits.bodyBytes) {
         if (!is_valid()) throw std::runtime_error("cannot set up TLS");
         _limits.emplace(*ssl_context(), options.limits);
         // The library takes ownership of the queue.
-        new_task_queue = [this, threads = options.threads] {
-            return std::make_unique<Workers>(*_limits, static_cast<size_t>(threads)).release();
+        new_task_queue = [this, workers = options.limits.workers] {
+            return std::make_unique<Workers>(*_limits, workers).release();
         };
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
         set_tcp_nodelay(true);
         set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
         set_keep_alive_max_count(options.limits.requestsPerConnection);
-        set_payload_max_length(MAX_BODY_BYTES);
+        set_payload_max_length(options.limits.bodyBytes);
         set_pre_routing_handler(Screen);
         // With a content reader the library leaves the body alone; its form parser would damage a cipher blob.
         Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
@@ -114,14 +108,15 @@ private:
         if (!request.has_header("Transfer-Encoding")) ConnectionLimits::WaiveSize();
         std::string body;
         const bool complete =
-            read([&](const char* data, size_t size) { return body.append(data, size).size() <= MAX_BODY_BYTES; });
+            read([&](const char* data, size_t size) { return body.append(data, size).size() <= _bodyBytes; });
         ConnectionLimits::RequestRead();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;
         }
         try {
-            Send(response, _handler({request.path, request.get_header_value("Authorization"), body, PeerOf(request)}));
+            Send(response,
+                 _handler({request.path, request.get_header_value("Authorization"), body, ConnectionLimits::Peer()}));
         } catch (const std::exception& error) {
             Log::Error("a request failed: {}", error.what());
             Send(response, {HTTP_STATUS::INTERNAL_SERVER_ERROR, "the server could not carry out the request"});
@@ -129,6 +124,7 @@ private:
     }
 
     HttpsServer::Handler _handler;
+    size_t _bodyBytes;
     std::optional<ConnectionLimits> _limits;
 };
 

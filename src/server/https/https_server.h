@@ -13,7 +13,6 @@ namespace brimbo::server {
 struct HttpsOptions {
     std::string address;  // of the interface to listen on
     int port = 0;         // 0 takes a free one
-    int threads = 0;      // each serves one connection at a time
     KeyPair certificate;
     HttpsLimits limits;
 };
@@ -24,8 +23,6 @@ class HttpsServer {
 public:
     /// Called on many threads at once. An exception becomes status 500.
     using Handler = std::function<Reply(const PostRequest&)>;
-
-    static constexpr size_t MAX_BODY_BYTES = size_t{64} * 1024;
 
     HttpsServer(const HttpsOptions& options, Handler handler);
     ~HttpsServer();

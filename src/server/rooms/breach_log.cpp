@@ -1,19 +1,16 @@
 #include "server/rooms/breach_log.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/log.h"
 
 namespace brimbo::server {
 
-void BreachLog::Tell(double now, ClientId client, std::string_view breach) {
-    _usedUntil = std::max(_usedUntil, now);
-    if (_usedUntil - now >= BURST / LINES_PER_SECOND) {
+void BreachLog::Tell(int64_t now, ClientId client, std::string_view breach) {
+    if (!_lines.Take(LINES, now)) {
         ++_untold;
         return;
     }
-    _usedUntil += 1 / LINES_PER_SECOND;
     Log::Warning("Rooms: dropping client {}: {}{}", client, breach, Untold());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/limits/token_bucket.h"
 #include "server/rooms/room_outbox.h"
 
 namespace brimbo::server {
@@ -12,15 +13,15 @@ namespace brimbo::server {
 /// it tells of a few a second and counts the rest into the next line it writes.
 class BreachLog {
 public:
-    void Tell(double now, ClientId client, std::string_view breach);
+    /// `now` in ticks.
+    void Tell(int64_t now, ClientId client, std::string_view breach);
 
-    static constexpr double LINES_PER_SECOND = 5;
-    static constexpr double BURST = 20;
+    static constexpr Rate LINES{.burst = 20, .every = TICKS_PER_SECOND / 5};
 
 private:
     std::string Untold();
 
-    double _usedUntil = 0;  // runs ahead of the clock by the lines written lately
+    TokenBucket _lines;
     size_t _untold = 0;
 };
 

@@ -13,7 +13,7 @@ public:
         bool open = true;
     };
 
-    explicit Switchboard(TicketReader tickets, const RoomServiceLimits& limits)
+    explicit Switchboard(TicketReader tickets, const RoomServerLimits& limits)
         : service(*this, std::move(tickets), limits) {}
 
     RoomService service;
@@ -72,7 +72,7 @@ private:
     double _age = 0;
 };
 
-LocalRoomServer::LocalRoomServer(TicketReader tickets, const RoomServiceLimits& limits)
+LocalRoomServer::LocalRoomServer(TicketReader tickets, const RoomServerLimits& limits)
     : _switchboard(std::make_shared<Switchboard>(std::move(tickets), limits)) {}
 
 LocalRoomServer::~LocalRoomServer() {

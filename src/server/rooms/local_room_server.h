@@ -8,7 +8,7 @@ namespace brimbo::server {
 /// its time from the frames of its clients, so a headless match plays out the same way every time.
 class LocalRoomServer {
 public:
-    explicit LocalRoomServer(TicketReader tickets = {}, const RoomServiceLimits& limits = {});
+    explicit LocalRoomServer(TicketReader tickets = {}, const RoomServerLimits& limits = {});
     ~LocalRoomServer();  // its links then read as closed
 
     /// Each link comes from an address of its own unless it is given one.

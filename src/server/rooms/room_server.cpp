@@ -22,20 +22,14 @@ TicketReader TicketsOf(const RoomServer::Settings& settings) {
     };
 }
 
-RoomServiceLimits LimitsOf(const RoomServer::Settings& settings) {
-    RoomServiceLimits limits = settings.limits;
-    limits.maxClients = settings.maxClients;
-    return limits;
-}
-
 }  // namespace
 
 class RoomServer::Relay final : RoomOutbox, UdpHost::Listener {
 public:
     explicit Relay(const Settings& settings)
-        : _host(ListenAddress(settings), settings.maxClients, RoomLimits::CLIENT_MESSAGE_BYTES,
-                {.peersPerAddress = settings.clientsPerAddress}),
-          _service(*this, TicketsOf(settings), LimitsOf(settings)) {}
+        : _host(ListenAddress(settings), settings.limits.clients, RoomLimits::CLIENT_MESSAGE_BYTES,
+                settings.limits.connections),
+          _service(*this, TicketsOf(settings), settings.limits) {}
 
     uint16_t Port() const { return _host.Port(); }
 

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "base/date_time.h"
-#include "protocol/rooms/udp_host.h"
 #include "server/rooms/room_service.h"
 
 namespace brimbo::server {
@@ -17,12 +16,10 @@ public:
     struct Settings {
         std::string host = {};  // the interface to listen on; empty for all of them
         uint16_t port = 0;      // 0 picks a free one
-        size_t maxClients = 4000;
-        size_t clientsPerAddress = UdpGuard{}.peersPerAddress;
+        RoomServerLimits limits = {};
         /// The key with which the backend signs room tickets. Without one, nobody is asked for a ticket.
         std::string ticketKey = {};
         std::function<DateTime()> clock = DateTime::UtcNow;  // for the tickets' expiry
-        RoomServiceLimits limits = {};                       // its maxClients is the one above
     };
 
     /// Throws std::runtime_error if it cannot listen there.

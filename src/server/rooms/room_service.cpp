@@ -24,11 +24,11 @@ bool WithinLimits(const RoomOptions& options) {
 }
 
 // Finding or making a room costs the server far more than passing a message on.
-double CostOf(const msg::FromClient& message) {
+int64_t CostOf(const msg::FromClient& message, const RoomServerLimits& limits) {
     const bool asksForRoom = std::holds_alternative<msg::CreateRoom>(message) ||
                              std::holds_alternative<msg::JoinRoom>(message) ||
                              std::holds_alternative<msg::JoinRandomRoom>(message);
-    return asksForRoom ? RoomLimits::ROOM_REQUEST_MESSAGES : 1;
+    return asksForRoom ? limits.roomRequestMessages : 1;
 }
 
 // Nicknames are told apart ignoring case, and a friend's room is named after one.
@@ -42,7 +42,7 @@ std::string AccountOf(const auto& client) {
 
 }  // namespace
 
-RoomService::RoomService(RoomOutbox& outbox, TicketReader tickets, const RoomServiceLimits& limits)
+RoomService::RoomService(RoomOutbox& outbox, TicketReader tickets, const RoomServerLimits& limits)
     : _outbox(outbox),
       _tickets(std::move(tickets)),
       _limits(limits),
@@ -64,8 +64,8 @@ void RoomService::Advance(double now) {
 
 // A newcomer is never refused for want of a place: whoever has waited longest without a match makes way.
 void RoomService::OnConnected(ClientId client, uint32_t address) {
-    const size_t spare = std::max<size_t>(1, _limits.maxClients / 16);
-    if (_clients.size() + spare >= _limits.maxClients) MakeWayForClient();
+    const size_t spare = std::max<size_t>(1, _limits.clients / 16);
+    if (_clients.size() + spare >= _limits.clients) MakeWayForClient();
     _clients[client] = {.id = client, .address = address};
     _outsideUntil.Set(client, _now + RoomLimits::GREETING_SECONDS);
     _waitingSince.Set(client, _now);
@@ -87,10 +87,10 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
     Client& client = entry->second;
     try {
         msg::FromClient message = msg::DecodeFromClient(packet);
-        ChargeMessage(client, CostOf(message));
+        ChargeMessage(client, CostOf(message, _limits));
         std::visit([&](auto each) { Handle(client, std::move(each)); }, std::move(message));
     } catch (const BadMessage& breach) {
-        _breaches.Tell(_now, id, breach.what());
+        _breaches.Tell(Ticks(), id, breach.what());
         Drop(id);
     }
 }
@@ -119,11 +119,8 @@ void RoomService::Drop(ClientId id) {
     _outbox.Drop(id);
 }
 
-void RoomService::ChargeMessage(Client& client, double messages) const {
-    client.creditUsedUntil = std::max(client.creditUsedUntil, _now) + messages / RoomLimits::MESSAGES_PER_SECOND;
-    if (client.creditUsedUntil - _now > RoomLimits::MESSAGE_BURST / RoomLimits::MESSAGES_PER_SECOND) {
-        throw BadMessage("too many messages");
-    }
+void RoomService::ChargeMessage(Client& client, int64_t messages) const {
+    if (!client.messages.Take(_limits.messages, Ticks(), messages)) throw BadMessage("too many messages");
 }
 
 void RoomService::Handle(Client& client, msg::Hello message) {
@@ -178,14 +175,14 @@ std::optional<RoomFailure> RoomService::WhyNotCreate(const Client& client, const
     if (!ChargeRoom(client)) {
         return RoomFailure{RoomError::TOO_MANY_ROOMS, "Too many new rooms from this network or account"};
     }
-    if (_rooms.size() >= _limits.maxRooms && !MakeWayForRoom()) {
+    if (_rooms.size() >= _limits.rooms && !MakeWayForRoom()) {
         return RoomFailure{RoomError::SERVER_FULL, "Too many rooms"};
     }
     return std::nullopt;
 }
 
 bool RoomService::ChargeRoom(const Client& client) {
-    const auto now = static_cast<int64_t>(_now * TICKS_PER_SECOND);
+    const int64_t now = Ticks();
     const std::string address = std::to_string(client.address);
     if (!_roomsByAddress.Take(address, now)) return false;
     if (client.ticket && !_roomsByAccount.Take(client.ticket->account, now)) {

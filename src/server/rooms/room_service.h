@@ -4,26 +4,14 @@
 #include <unordered_map>
 
 #include "protocol/rooms/room_ticket.h"
-#include "server/backend/token_buckets.h"
+#include "server/limits/token_buckets.h"
 #include "server/rooms/breach_log.h"
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
 #include "server/rooms/room_index.h"
+#include "server/rooms/room_server_limits.h"
 
 namespace brimbo::server {
-
-/// What the room service puts up with, beyond the protocol's own RoomLimits.
-struct RoomServiceLimits {
-    /// The transport's places. The last sixteenth is kept for newcomers: past that, the oldest waiting client goes.
-    size_t maxClients = 4000;
-    /// More than there can be clients, so only a pile of abandoned rooms reaches it.
-    size_t maxRooms = 8000;
-    /// A room that no match has begun in goes after this long, with whoever waits in it.
-    double waitingRoomSeconds = 5 * 60;
-    /// Rooms made, from one address and by one account: a café's players make one a match each.
-    Rate roomsPerAddress{.burst = 20, .every = 3 * TICKS_PER_SECOND};
-    Rate roomsPerAccount{.burst = 5, .every = 10 * TICKS_PER_SECOND};
-};
 
 /// Reads a greeting's ticket: nothing when it is forged or out of date.
 using TicketReader = std::function<std::optional<RoomTicket>(std::string_view ticket)>;
@@ -34,7 +22,7 @@ using TicketReader = std::function<std::optional<RoomTicket>(std::string_view ti
 class RoomService {
 public:
     /// Without a ticket reader every client is a stranger of its own, as in a match on one machine.
-    explicit RoomService(RoomOutbox& outbox, TicketReader tickets = {}, const RoomServiceLimits& limits = {});
+    explicit RoomService(RoomOutbox& outbox, TicketReader tickets = {}, const RoomServerLimits& limits = {});
 
     /// Sets the time, in seconds, and removes the rooms that have stood empty or waiting for long enough and the
     /// clients that have stood outside a room for too long.
@@ -61,7 +49,7 @@ private:
     struct Client {
         ClientId id = 0;
         uint32_t address = 0;
-        double creditUsedUntil = 0;  // runs ahead of the clock when the client sends faster than it may
+        TokenBucket messages;
         std::optional<std::string> gameVersion;
         std::optional<RoomTicket> ticket;
         std::optional<Rooms::iterator> room;
@@ -75,7 +63,8 @@ private:
     template <class InRoomMessage>
     void Handle(Client& client, InRoomMessage message);
 
-    void ChargeMessage(Client& client, double messages) const;
+    void ChargeMessage(Client& client, int64_t messages) const;
+    int64_t Ticks() const { return static_cast<int64_t>(_now * TICKS_PER_SECOND); }
     void Admit(Client& client, const std::string& ticket);
     std::optional<RoomFailure> WhyNotCreate(const Client& client, const msg::CreateRoom& message);
     bool ChargeRoom(const Client& client);
@@ -92,7 +81,7 @@ private:
 
     RoomOutbox& _outbox;
     TicketReader _tickets;
-    RoomServiceLimits _limits;
+    RoomServerLimits _limits;
     std::unordered_map<ClientId, Client> _clients;
     std::unordered_map<std::string, ClientId> _byAccount;
     Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room

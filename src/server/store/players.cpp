@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "protocol/backend/display_name.h"
 #include "protocol/cipher/secrets.h"
+#include "server/store/data_use.h"
 
 namespace brimbo::server {
 namespace {
@@ -13,9 +14,9 @@ OwnedSkin SkinOf(const Row& row) {
 
 }  // namespace
 
-std::string CreatePlayer(Transaction& db) {
+std::string CreatePlayer(Transaction& db, int64_t now) {
     std::string id = Text::ToUpper(SecureRandomHex(backend::PLAYER_CODE_DIGITS));
-    db.Run("INSERT INTO players (id) VALUES (?)", id);
+    db.Run("INSERT INTO players (id, created_at, newcomer) VALUES (?, ?, 1)", id, now);
     return id;
 }
 
@@ -94,12 +95,8 @@ int64_t WriteUserData(Transaction& db, const std::string& player, const std::str
     const auto size = static_cast<int64_t>(value.size());
     const int64_t growth = old.empty() ? static_cast<int64_t>(key.size()) + size : size - old[0].Long(0);
     db.Run("INSERT OR REPLACE INTO user_data (player_id, key, value) VALUES (?, ?, ?)", player, key, value);
-    db.Run("UPDATE totals SET value = value + ? WHERE name = 'user_data_bytes'", growth);
+    CountDataGrowth(db, player, growth);
     return growth;
-}
-
-int64_t StoredUserDataBytes(Transaction& db) {
-    return db.Query("SELECT value FROM totals WHERE name = 'user_data_bytes'").at(0).Long(0);
 }
 
 int CountUserData(Transaction& db, const std::string& player) {

@@ -19,8 +19,9 @@ struct OwnedSkin {
     int cards = 0;
 };
 
-/// Returns the new player's id, which cannot be guessed: the maker's backend knows players by nothing else.
-std::string CreatePlayer(Transaction& db);
+/// Returns the new player's id, which cannot be guessed: the maker's backend knows players by nothing else. The player
+/// is a newcomer until GraduateNewcomers.
+std::string CreatePlayer(Transaction& db, int64_t now);
 bool PlayerExists(Transaction& db, const std::string& player);
 std::vector<std::string> AllPlayers(Transaction& db);
 
@@ -44,7 +45,5 @@ TextMap ReadUserData(Transaction& db, const std::string& player);
 /// Returns by how many bytes all players' user data grew, or shrank when it is negative.
 int64_t WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value);
 int CountUserData(Transaction& db, const std::string& player);
-/// What all players' user data takes, keys and values: a running total, cheap to read.
-int64_t StoredUserDataBytes(Transaction& db);
 
 }  // namespace brimbo::server

@@ -109,6 +109,18 @@ constexpr std::array STEPS{
         PRIMARY KEY (scope, id)
     ) STRICT;
     CREATE INDEX operations_by_age ON operations (made_at);
+)sql",
+    // Players from before this step count as established. A newcomer's user data is also counted apart, until the
+    // account is old enough to leave that share.
+    R"sql(
+    ALTER TABLE players ADD COLUMN created_at INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN newcomer INTEGER NOT NULL DEFAULT 0;
+    ALTER TABLE players ADD COLUMN data_bytes INTEGER NOT NULL DEFAULT 0;
+    UPDATE players SET data_bytes = (
+        SELECT coalesce(sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))), 0)
+        FROM user_data WHERE player_id = players.id);
+    CREATE INDEX newcomers_by_age ON players (created_at) WHERE newcomer = 1;
+    INSERT INTO totals VALUES ('newcomer_data_bytes', 0);
 )sql"};
 
 size_t Version(SQLite::Database& database) {

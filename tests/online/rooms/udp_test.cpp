@@ -35,7 +35,8 @@ protected:
         guest.Heard();
     }
 
-    std::optional<server::RoomServer> udpServer{server::RoomServer::Settings{.host = "127.0.0.1", .maxClients = 8}};
+    std::optional<server::RoomServer> udpServer{
+        server::RoomServer::Settings{.host = "127.0.0.1", .limits = {.clients = 8}}};
     std::optional<LossyProxy> proxy;
 };
 

@@ -46,7 +46,8 @@ struct Dialler {
 
 class UdpHostTest : public testing::Test {
 protected:
-    static constexpr UdpGuard GUARD{.peersPerAddress = 2, .heldBytesPerPeer = 64 * 1024, .handshakeMilliseconds = 300};
+    static constexpr UdpGuard GUARD{
+        .connectionsPerAddress = 2, .heldBytesPerPeer = 64 * 1024, .handshakeMilliseconds = 300};
 
     bool Await(const std::function<bool()>& done, std::deque<Dialler>& diallers, double seconds = WAIT_SECONDS) {
         for (const Stopwatch clock; clock.Seconds() < seconds;) {
@@ -104,7 +105,7 @@ TEST_F(UdpHostTest, OnlyAConnectWithTheCookieOfItsOwnAddressIsAnswered) {
 TEST_F(UdpHostTest, HalfOpenConnectsAreForgottenAndOneAddressGetsOnlyItsShare) {
     const ENetSocket silent = HandMade::OpenSocket(Loopback(1, 0));
     const uint32_t cookie = HandMade::Cookies({silent}, Server())[0];
-    for (uint32_t id = 1; id <= GUARD.peersPerAddress; ++id) HandMade::SendConnect(silent, Server(), cookie, id);
+    for (uint32_t id = 1; id <= GUARD.connectionsPerAddress; ++id) HandMade::SendConnect(silent, Server(), cookie, id);
     std::deque<Dialler> diallers;
     Dialler& crowd = diallers.emplace_back(Loopback(1, 0), 3);
     for (int i = 0; i < 3; ++i) crowd.host.Connect({Loopback(0, 0), server.Port()});

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "base/text.h"
 #include "protocol/backend/data_calls.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
 #include "scenario/test_server.h"
+#include "server/store/data_use.h"
 
 namespace brimbo::backend {
 namespace {
@@ -119,6 +122,53 @@ TEST_F(Accounts, GuessingOneAccountFromManyAddressesStaysSlow) {
     EXPECT_EQ(Tries(server, "127.0.2.1", "ann", {"secret1", "a guess", "a guess"}), (Outcomes{IN, WRONG, WAIT}));
 }
 
+// Twelve addresses guess at the owner's login until it is locked for every device that has not signed in before.
+TEST_F(Accounts, TheOwnersOwnDeviceSignsInWhateverStrangersTry) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    const std::optional<std::string> cookie = ann.Must(SignInWithUserName{{"ann", "secret1"}}).deviceCookie;
+    const std::optional<std::string> bobsCookie = bob.Must(SignInWithCustomId{{"bob's-platform-secret"}}).deviceCookie;
+    ASSERT_TRUE(cookie && bobsCookie);
+    for (const char* login : {"ann", "ANN"}) {
+        for (int address = 0; address < 12; ++address) {
+            Tries(server, fmt::format("127.0.3.{}", address), login, Guesses(5));
+        }
+    }
+    BackendCaller device(server.Access(), "127.0.3.0");  // behind the strangers' own address, as in a cafe
+    const auto signIn = [&](const std::string& login, const std::string& password, std::optional<std::string> with) {
+        return device.ErrorOf(SignInWithUserName{{login, password, std::move(with)}});
+    };
+    EXPECT_EQ(signIn("ann", "secret1", std::nullopt), WAIT);  // an old build, or a new device
+    EXPECT_EQ(signIn("ann", "secret1", bobsCookie), WAIT);
+    std::string forged = *cookie;
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    EXPECT_EQ(signIn("ann", "secret1", forged), WAIT);
+    EXPECT_EQ(signIn("ann", "secret1", cookie), IN);
+    EXPECT_EQ(device.ErrorOf(SignInWithEmail{{"ann@example.com", "secret1", cookie}}), std::nullopt);
+
+    // Its own slips lock that device alone, and for a time that the answer gives.
+    for (int slip = 0; slip < 5; ++slip) EXPECT_EQ(signIn("ann", "a slip", cookie), WRONG);
+    const auto locked = device.Try(SignInWithUserName{{"ann", "secret1", cookie}});
+    ASSERT_TRUE(std::holds_alternative<BackendError>(locked));
+    EXPECT_EQ(std::get<BackendError>(locked).code, TOO_MANY_ATTEMPTS);
+    EXPECT_EQ(std::get<BackendError>(locked).retryAfterSeconds, 15 * 60);
+    const std::optional<std::string> second = stranger.Must(SignInWithCustomId{{"ZOT-ann's-secret"}}).deviceCookie;
+    EXPECT_EQ(signIn("ann", "secret1", second), IN);
+}
+
+// Five wrong tries at a user name, then one at an e-mail address: the answer is the same whether the two are one
+// account's or not.
+TEST_F(Accounts, TheLimitsNeverTellWhichUserNameAndEmailAreOneAccounts) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    bob.Must(AddPassword{"bob", "bob@example.com", "secret2"});
+    const auto emailAfterUserName = [&](const std::string& address, const std::string& email) {
+        BackendCaller caller(server.Access(), address);
+        for (int guess = 0; guess < 5; ++guess) caller.ErrorOf(SignInWithUserName{{"ann", "a guess"}});
+        return caller.ErrorOf(SignInWithEmail{{email, "a guess"}});
+    };
+    EXPECT_EQ(emailAfterUserName("127.0.4.1", "ann@example.com"), INVALID_EMAIL_OR_PASSWORD);
+    EXPECT_EQ(emailAfterUserName("127.0.4.2", "bob@example.com"), INVALID_EMAIL_OR_PASSWORD);
+}
+
 TEST_F(Accounts, APlatformIdIsLinkedBesideTheGuestIdAndNeverTakenFromAnother) {
     bob.Must(LinkSocialToken{{"bob's token"}});
     EXPECT_EQ(ann.ErrorOf(LinkCustomId{{"bob's-platform-secret"}}), LINKED_IDENTIFIER_ALREADY_CLAIMED);
@@ -193,27 +243,44 @@ TEST(AccountLimits, OneAddressMakesAFewAccountsAndThenOneEveryTenMinutes) {
     EXPECT_EQ(make(6), TOO_MANY_ATTEMPTS);
 }
 
-TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeiling) {
-    TestServer server({.userDataBytes = 20'000});
+// Newcomers meet their own share first, so that accounts made in a hurry never fill what established players need.
+TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeilingWithoutRefusingAnEstablishedPlayer) {
+    TestServer server({.newAccounts = {.burst = 1000},
+                       .userDataBytes = 30'000,
+                       .newcomerDataBytes = 16'500,
+                       .allowanceBytes = 10'000});
     BackendCaller ann(server.Access());
-    BackendCaller bob(server.Access());
-    ann.Join("ZOT-ann");
-    bob.Join("ZOT-bob");
-    const std::string block(8000, 'x');
-    ann.Must(UpdateUserData{{{{"a", block}, {"b", block}}}});
-    EXPECT_EQ(bob.ErrorOf(UpdateUserData{{{{"league", "1"}, {"c", block}}}}), STORAGE_FULL);
-    EXPECT_TRUE(bob.Must(GetUserData{}).data.empty());
+    BackendCaller dan(server.Access());
+    const std::string annId = ann.Join("ZOT-ann");
+    dan.Join("ZOT-dan");
+    server.Clock(DateTime::UtcNow().AddDays(8));
+    std::deque<BackendCaller> newcomers;
+    for (int i = 0; i < 3; ++i) newcomers.emplace_back(server.Access()).Join(fmt::format("ZOT-new-{}", i));
+    const auto save = [](BackendCaller& caller, const std::string& value = std::string(8000, 'x')) {
+        return caller.ErrorOf(UpdateUserData{{{{value.size() > 1 ? std::string(1, value[0]) : "a", value}}}});
+    };
+    EXPECT_EQ(save(newcomers[0]), std::nullopt);
+    EXPECT_EQ(save(newcomers[1]), std::nullopt);
+    EXPECT_EQ(save(newcomers[2]), STORAGE_FULL);  // their share is full
+    EXPECT_TRUE(newcomers[2].Must(GetUserData{}).data.empty());
+    EXPECT_EQ(save(ann), std::nullopt);
+    EXPECT_EQ(save(ann, std::string(8000, 'y')), STORAGE_FULL);  // past the ceiling and her allowance
+    EXPECT_EQ(save(dan), std::nullopt);                          // past the ceiling, but within his allowance
+    EXPECT_EQ(save(ann, std::string(8000, 'z')), STORAGE_FULL);
+    EXPECT_EQ(ann.ErrorOf(UpdateUserData{{{{"x", "y"}}}}), std::nullopt);  // smaller, so it passes when full
 
-    ann.Must(UpdateUserData{{{{"a", std::string(8000, 'y')}}}});  // no larger, so it passes when full
-    ann.Must(UpdateUserData{{{{"a", "y"}}}});
-    bob.Must(UpdateUserData{{{{"league", "1"}, {"c", block}}}});
-    server.Desk().Database().Transact([](server::Transaction& db) {
+    // A week on, the newcomers are established, and their share is free again.
+    server.Clock(DateTime::UtcNow().AddDays(16));
+    BackendCaller later(server.Access());
+    later.Join("ZOT-later");
+    EXPECT_EQ(save(later, std::string(1000, 'l')), std::nullopt);
+    server.Desk().Database().Transact([&](server::Transaction& db) {
         const int64_t counted =
             db.Query("SELECT sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))) FROM user_data")
                 .at(0)
                 .Long(0);
-        EXPECT_EQ(server::StoredUserDataBytes(db), counted);
-        EXPECT_EQ(counted, 2 + 8001 + 7 + 8001);
+        EXPECT_EQ(server::ReadDataUse(db, annId).all, counted);
+        EXPECT_EQ(counted, 2 * 8001 + 2 + 8001 + 1001);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "scenario/server_process.h"
 #include "scenario/test_server.h"
 #include "server/server_home.h"
+#include "server/store/data_use.h"
 #include "server/store/gifts.h"
 #include "server/store/players.h"
 
@@ -101,18 +102,28 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
     EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
 }
 
+// Its players count as established, and their data is counted for each of them and in all.
 TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     const TemporaryFolder home;
     const std::filesystem::path file = server::ServerHome(home.Path()).Database();
     server::Store(file).Transact([](server::Transaction& db) {
         db.Run("DROP TABLE totals");
         db.Run("DROP TABLE operations");
+        db.Run("DROP INDEX newcomers_by_age");
+        db.Run("ALTER TABLE players DROP COLUMN created_at");
+        db.Run("ALTER TABLE players DROP COLUMN newcomer");
+        db.Run("ALTER TABLE players DROP COLUMN data_bytes");
         db.Run("PRAGMA user_version = 1");
-        const std::string player = server::CreatePlayer(db);
-        db.Run("INSERT INTO user_data VALUES (?, 'league', '100'), (?, 'name', '선수')", player, player);
+        db.Run("INSERT INTO players (id) VALUES ('OLD')");
+        db.Run("INSERT INTO user_data VALUES ('OLD', 'league', '100'), ('OLD', 'name', '선수')");
     });
-    server::Store(file).Transact(
-        [](server::Transaction& db) { EXPECT_EQ(server::StoredUserDataBytes(db), 6 + 3 + 4 + 6); });
+    server::Store(file).Transact([](server::Transaction& db) {
+        const server::DataUse use = server::ReadDataUse(db, "OLD");
+        EXPECT_EQ(use.all, 6 + 3 + 4 + 6);
+        EXPECT_EQ(use.player, use.all);
+        EXPECT_EQ(use.newcomers, 0);
+        EXPECT_FALSE(use.newcomer);
+    });
 }
 
 TEST(ServerTrust, AClientTalksOnlyToTheCertificateAndHostOfItsSettings) {

@@ -18,7 +18,7 @@ constexpr std::string_view REQUEST = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n
 class ConnectionLimitsTest : public testing::Test {
 protected:
     HttpsLimits Limits() const {
-        return {.handshake = 1s, .request = 1s, .connectionsPerAddress = 2, .requestsPerConnection = 3};
+        return {.workers = 8, .connectionsPerAddress = 2, .handshake = 1s, .request = 1s, .requestsPerConnection = 3};
     }
 
     // Throws when the server is not there at all.
@@ -51,7 +51,7 @@ private:
     mutable std::mutex _lock;
     std::vector<uint32_t> _peers;
     KeyPair _host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
-    HttpsServer _https{{"127.0.0.1", 0, 8, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
+    HttpsServer _https{{"127.0.0.1", 0, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
 };
 
 // A byte every 200 ms never waits long enough for one read to time out.

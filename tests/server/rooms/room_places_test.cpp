@@ -123,7 +123,7 @@ TEST(RoomService, AFriendRoomGoesByItsMakersOwnNameOnly) {
 }
 
 TEST(RoomService, ARoomThatNoMatchBeganInGoesAfterAFewMinutesAndAFinishedOneAtOnce) {
-    const RoomServiceLimits limits{.waitingRoomSeconds = 120};
+    const RoomServerLimits limits{.waitingRoomSeconds = 120};
     LocalRoomServer server(Reader(), limits);
     Guest waiter(server, TicketFor("P1", "Hanako"));
     waiter.Send(msg::CreateRoom{"Hanako", "", Waiting()});
@@ -149,7 +149,7 @@ TEST(RoomService, ARoomThatNoMatchBeganInGoesAfterAFewMinutesAndAFinishedOneAtOn
 
 // Whoever has waited longest without a match makes way, and a match in play never does.
 TEST(RoomService, ANewcomerToAFullServerTakesThePlaceOfTheOldestWaitingClient) {
-    const RoomServiceLimits limits{.maxClients = 4};  // one place is kept for newcomers
+    const RoomServerLimits limits{.clients = 4};  // one place is kept for newcomers
     LocalRoomServer server(Reader(), limits);
     Guest playing(server, TicketFor("P1", "Hanako"), 1);
     playing.Send(msg::CreateRoom{"Hanako", "", AgainstTheComputer()});
@@ -167,7 +167,7 @@ TEST(RoomService, ANewcomerToAFullServerTakesThePlaceOfTheOldestWaitingClient) {
 }
 
 TEST(RoomService, AFullTableOfRoomsLetsTheOldestWaitingRoomGoForANewOne) {
-    LocalRoomServer server(Reader(), {.maxRooms = 2});
+    LocalRoomServer server(Reader(), {.rooms = 2});
     Guest first(server, TicketFor("P1", "Hanako"), 1);
     first.Send(msg::CreateRoom{"Hanako", "", Waiting()});
     first.Wait(1);
@@ -183,8 +183,8 @@ TEST(RoomService, AFullTableOfRoomsLetsTheOldestWaitingRoomGoForANewOne) {
 
 // Each guest makes rooms and leaves them. The answers for the address's, then the account's, last room.
 TEST(RoomService, MakingRoomsCostsTheAddressAndTheAccount) {
-    const RoomServiceLimits limits{.roomsPerAddress = {.burst = 4, .every = 60 * TICKS_PER_SECOND},
-                                   .roomsPerAccount = {.burst = 2, .every = 60 * TICKS_PER_SECOND}};
+    const RoomServerLimits limits{.roomsPerAddress = {.burst = 4, .every = 60 * TICKS_PER_SECOND},
+                                  .roomsPerAccount = {.burst = 2, .every = 60 * TICKS_PER_SECOND}};
     LocalRoomServer server(Reader(), limits);
     const auto make = [&](const std::string& account, uint32_t address) {
         Guest guest(server, TicketFor(account, account), address);

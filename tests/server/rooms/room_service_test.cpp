@@ -8,6 +8,7 @@
 #include "protocol/rooms/room_messages.h"
 #include "server/rooms/breach_log.h"
 #include "server/rooms/local_room_server.h"
+#include "server/rooms/room_server_limits.h"
 
 namespace brimbo::server {
 namespace {
@@ -174,10 +175,10 @@ TEST(RoomService, TellsOfAFewDropsASecondAndCountsTheRestIntoTheNextLine) {
         for (int i = 0; i < count; ++i) RawClient(server).Send(msg::Hello{});
     };
     breakers(100);
-    EXPECT_EQ(told, static_cast<size_t>(BreachLog::BURST));
+    EXPECT_EQ(told, static_cast<size_t>(BreachLog::LINES.burst));
     RawClient(server).Take<msg::Welcome>(1.5f);
     breakers(1);
-    EXPECT_EQ(told, static_cast<size_t>(BreachLog::BURST) + 1);
+    EXPECT_EQ(told, static_cast<size_t>(BreachLog::LINES.burst) + 1);
     EXPECT_NE(last.find("80 more"), std::string::npos) << last;
 }
 
@@ -188,7 +189,8 @@ TEST(RoomService, ChargesAskingForARoomFarMoreThanAMessage) {
         for (int i = 0; i < count; ++i) seeker.Send(msg::JoinRandomRoom{"seeker", {}});
         return seeker.IsDropped();
     };
-    const auto allowed = static_cast<int>(RoomLimits::MESSAGE_BURST / RoomLimits::ROOM_REQUEST_MESSAGES) - 1;
+    constexpr RoomServerLimits LIMITS;
+    const auto allowed = static_cast<int>(LIMITS.messages.burst / LIMITS.roomRequestMessages) - 1;
     EXPECT_FALSE(asksAtOnce(allowed));
     EXPECT_TRUE(asksAtOnce(allowed + 1));
 }

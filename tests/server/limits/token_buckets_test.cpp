@@ -1,4 +1,4 @@
-#include "server/backend/token_buckets.h"
+#include "server/limits/token_buckets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,16 @@
+#include "server/server_limits.h"
+
+namespace brimbo::server {
+
+ServerLimits ServerLimits::ForOnePlayer() {
+    constexpr size_t WORKERS = 4;
+    constexpr size_t ROOM_CLIENTS = 16;
+    constexpr int64_t ACCOUNTS_AT_ONCE = 1'000'000;
+    ServerLimits limits;
+    limits.https.workers = WORKERS;
+    limits.rooms.clients = ROOM_CLIENTS;
+    limits.backend.newAccounts.burst = ACCOUNTS_AT_ONCE;
+    return limits;
+}
+
+}  // namespace brimbo::server

@@ -1,0 +1,39 @@
+#include "server/store/data_use.h"
+
+namespace brimbo::server {
+namespace {
+
+int64_t Total(Transaction& db, const char* name) {
+    return db.Query("SELECT value FROM totals WHERE name = ?", std::string(name)).at(0).Long(0);
+}
+
+void AddToTotal(Transaction& db, const char* name, int64_t bytes) {
+    db.Run("UPDATE totals SET value = value + ? WHERE name = ?", bytes, std::string(name));
+}
+
+}  // namespace
+
+DataUse ReadDataUse(Transaction& db, const std::string& player) {
+    const Row row = db.Query("SELECT data_bytes, newcomer FROM players WHERE id = ?", player).at(0);
+    return {Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes"), row.Long(0), row.Long(1) != 0};
+}
+
+void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth) {
+    const Row row =
+        db.Query("UPDATE players SET data_bytes = data_bytes + ? WHERE id = ? RETURNING newcomer", growth, player)
+            .at(0);
+    AddToTotal(db, "user_data_bytes", growth);
+    if (row.Long(0) != 0) AddToTotal(db, "newcomer_data_bytes", growth);
+}
+
+void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count) {
+    const std::vector<Row> graduates = db.Query(
+        "UPDATE players SET newcomer = 0 WHERE id IN (SELECT id FROM players WHERE newcomer = 1 AND created_at < ? "
+        "ORDER BY created_at LIMIT ?) RETURNING data_bytes",
+        madeBefore, count);
+    int64_t bytes = 0;
+    for (const Row& row : graduates) bytes += row.Long(0);
+    AddToTotal(db, "newcomer_data_bytes", -bytes);
+}
+
+}  // namespace brimbo::server

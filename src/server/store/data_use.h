@@ -1,0 +1,23 @@
+#pragma once
+
+#include "server/store/transaction.h"
+
+// What players' user data takes, keys and values, in running totals that are cheap to read.
+namespace brimbo::server {
+
+struct DataUse {
+    int64_t all = 0;
+    /// Of the players who are newcomers still.
+    int64_t newcomers = 0;
+    int64_t player = 0;
+    bool newcomer = false;
+};
+
+DataUse ReadDataUse(Transaction& db, const std::string& player);
+/// Adds to the totals what the player's data grew by.
+void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth);
+/// Makes up to `count` of the newcomers made before `madeBefore` established, oldest first, and takes their data out
+/// of the newcomers' total.
+void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count);
+
+}  // namespace brimbo::server
