@@ -41,6 +41,14 @@ std::optional<int> MaxPlayers(GAME_TYPE type) {
     return std::nullopt;
 }
 
+std::string_view CreateFailureKey(RoomError code) {
+    switch (code) {
+        case RoomError::TOO_MANY_ROOMS: return "rooms_too_many";
+        case RoomError::SERVER_FULL: return "rooms_server_full";
+        default: return "create_room_failed";
+    }
+}
+
 std::string_view JoinFailureKey(RoomError code) {
     switch (code) {
         case RoomError::GAME_DOES_NOT_EXIST: return "game_does_not_exist";
@@ -64,6 +72,7 @@ void NetworkManager::Initialize() {
 // The room server knows a player by a ticket that the backend signs, and which lasts minutes: so a new one each time.
 void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     _connectedMasterCallBack = std::move(callback);
+    _otherVersion = false;
     const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
     if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
     const int attempt = ++_connectAttempt;
@@ -129,6 +138,8 @@ void NetworkManager::OnConnectedToMaster() {
 
 void NetworkManager::OnConnectionFailed(DisconnectCause cause) {
     Log::Warning("Rooms: {}", CauseText(cause));
+    _otherVersion = cause == DisconnectCause::OTHER_VERSION;
+    if (_otherVersion) PopupManager::OkPopUp("rooms_other_version");
     _connectedMasterCallBack(false);
 }
 
@@ -151,7 +162,7 @@ void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
     ReportFailure(JoinFailureKey(failure.code), failure);
 }
 void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
-    ReportFailure("create_room_failed", failure);
+    ReportFailure(CreateFailureKey(failure.code), failure);
 }
 
 void NetworkManager::ReportFailure(std::string_view textKey, const RoomFailure& failure) {

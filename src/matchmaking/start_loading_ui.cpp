@@ -91,6 +91,8 @@ void StartLoadingUI::OnConnected(bool success) {
     // A connection that breaks during the wait takes its room with it.
     _loop.Stop();
     Log::Error("Retry Connected");
+    // Another try would only be told the same.
+    if (NetworkManager::ServerSpeaksOtherVersion()) return GiveUp();
     ++_connectCount < CONNECT_ATTEMPTS ? Connect() : GiveUp();
 }
 

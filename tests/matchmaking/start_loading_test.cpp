@@ -128,6 +128,28 @@ TEST_F(StartLoading, WithTheServiceGoneItTriesFourTimesAndNeverStartsAMatch) {
     EXPECT_TRUE(User::CanClick("Cancel"));
 }
 
+// What a game hears from a server of another version.
+class OtherVersionLink final : public RoomLink {
+public:
+    void Service(float, std::vector<Packet>&) override {}
+    void Send(PacketView, Delivery) override {}
+    void Close() override {}
+    LinkStatus Status() const override { return LinkStatus::CLOSED; }
+    double Now() const override { return 0; }
+    bool SpeaksOtherVersion() const override { return true; }
+};
+
+// The player is told once, and not made to wait for tries that would be told the same.
+TEST_F(StartLoading, AServerOfAnotherVersionIsSaidToBeSo) {
+    RoomClient::Connector([this] { return ++attempts, std::make_unique<OtherVersionLink>(); });
+    Search(NORMAL);
+    EXPECT_FALSE(ReachesTheMatch(20));
+    EXPECT_TRUE(Says("rooms_other_version"));
+    EXPECT_EQ(attempts, 1);
+    Confirm();
+    EXPECT_TRUE(User::CanClick("Cancel"));
+}
+
 TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {
     server.FailCall("SubtractCurrency");
     Search(NORMAL);

@@ -8,9 +8,10 @@
 namespace brimbo {
 
 enum class DisconnectCause {
-    UNREACHABLE,  // no server answered
-    LOST,         // the server went silent or hung up
-    BAD_DATA,     // the server sent something unreadable, or more than can be held
+    UNREACHABLE,    // no server answered
+    LOST,           // the server went silent or hung up
+    BAD_DATA,       // the server sent something unreadable, or more than can be held
+    OTHER_VERSION,  // the server speaks another version of the protocol
 };
 
 const char* CauseText(DisconnectCause cause);
