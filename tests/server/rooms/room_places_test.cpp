@@ -29,6 +29,7 @@ public:
 
     void Send(const msg::FromClient& message) { _link->Send(msg::Encode(message), Delivery::RELIABLE); }
     bool IsDropped() const { return _link->Status() == LinkStatus::CLOSED; }
+    void Leave() { _link->Close(); }
     void Wait(float seconds) { Take(seconds); }
 
     /// Lets time pass, and tells what the last answer to asking for a room was: its name, or why not.
@@ -63,9 +64,9 @@ RoomOptions Waiting() {
     return {.maxPlayers = 2, .emptyRoomMilliseconds = 5};
 }
 
-// A match against the computer: closed, and full with its one player.
+// A match against the computer: closed, and full with its one player. Its maker asks for it to outlast them.
 RoomOptions AgainstTheComputer() {
-    return {.maxPlayers = 1, .open = false, .emptyRoomMilliseconds = 5};
+    return {.maxPlayers = 1, .open = false, .emptyRoomMilliseconds = RoomLimits::EMPTY_ROOM_MILLISECONDS};
 }
 
 TEST(RoomTicket, OnlyAnUnchangedTicketInDateUnderTheServersKeyIsRead) {
@@ -145,6 +146,9 @@ TEST(RoomService, ARoomThatNoMatchBeganInGoesAfterAFewMinutesAndAFinishedOneAtOn
     player.Send(msg::UpdateRoom{.open = false});
     opponent.Wait(limits.waitingRoomSeconds + 1);
     EXPECT_FALSE(opponent.IsDropped() || player.IsDropped());
+    EXPECT_EQ(server.RoomCount(), 2u);
+    player.Leave();
+    EXPECT_EQ(server.RoomCount(), 1u);
 }
 
 // Whoever has waited longest without a match makes way, and a match in play never does.
