@@ -25,6 +25,10 @@ void TakeKitPictures(const Gallery& gallery) {
     gallery.Shoot("kit_notice");
     PopupManager::ResetAll();
 
+    PopupManager::OkPopUp("rooms_other_version");  // among the longest of its kind
+    gallery.Shoot("kit_long_notice");
+    PopupManager::ResetAll();
+
     PopupManager::EnableLoadingUI();
     gallery.Shoot("kit_loading");
 }
