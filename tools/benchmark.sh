@@ -113,14 +113,23 @@ row "... rooms that the neighbour made a second meanwhile" "$abandoned.rooms_mad
 row "A stranger makes a room named after a friend first: the friend's own invite works (1 is yes)" \
     "if $named.guest_with_friend and ($named.squatter_got_it | not) then 1 else 0 end" '==' 1
 # A hostile neighbour: accounts
+one='map(select(.attack == "one address"))[0]'
+many='map(select(.attack == "many addresses"))[0]'
 measure brimbo-hostile-accounts
-row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" last.db_growth_mb '<' 20
-row "... accounts it made" last.accounts
-row "... honest calls that failed meanwhile" last.honest_errors '==' 0
+row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" \
+    "$one.db_growth_mb // 1e9" '<' 20
+row "... accounts it made" "$one.accounts"
+row "... honest calls that failed meanwhile" "$one.honest_errors // 1e9" '==' 0
 row "Five wrong passwords from one address, then the owner's right one from another: signed in (1 is yes)" \
-    'if last.owner_after_stranger == "signed in" then 1 else 0 end' '==' 1
-row "An unknown login, median, ms" last.unknown_login_ms
-row "... a wrong password, median, ms" last.wrong_password_ms
+    "if $one.owner_after_stranger == \"signed in\" then 1 else 0 end" '==' 1
+row "An unknown login, median, ms" "$one.unknown_login_ms"
+row "... a wrong password, median, ms" "$one.wrong_password_ms"
+row "Many addresses making accounts and filling them for 15 s: user data stored, of a 20 MB ceiling, MB" \
+    "$many.stored_mb"
+row "... established players' saves of 5 kB that were refused" \
+    "($many.established_saves // 1e9) - ($many.established_saved // 0)" '==' 0
+row "Twelve addresses guessing at a login for 15 s: the owner's tries from their own device that were refused" \
+    "($many.owner_tries // 1e9) - ($many.owner_signed_in // 0)" '==' 0
 
 # A hostile neighbour: HTTPS
 measure brimbo-hostile-https
@@ -129,5 +138,8 @@ row "... median, s" last.sign_in_s_p50
 row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled handshake was held, s" last.handshake_cut_after_s_max
 row "... a request trickled after a handshake: held until cut, s" last.request_held_s '<=' 20
+measure brimbo-hostile-https --trickles 800 --addresses 50 --max-sign-in 1
+row "An honest sign-in beside 800 handshakes trickled from 50 addresses, slowest, s" last.sign_in_s_max '<=' 1
+row "... honest calls that failed" last.failures '==' 0
 
 exit $missed

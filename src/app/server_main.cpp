@@ -99,6 +99,13 @@ void AddLimits(CLI::App& command, ServerLimits& limits) {
             "What all players' saved data may take together")
         ->check(CLI::PositiveNumber)
         ->default_str(std::to_string(limits.backend.userDataBytes / BYTES_PER_MB));
+    command
+        .add_option_function<int64_t>(
+            "--newcomer-data-mb",
+            [&limits](int64_t megabytes) { limits.backend.newcomerDataBytes = megabytes * BYTES_PER_MB; },
+            "What accounts younger than a week may take of that together")
+        ->check(CLI::PositiveNumber)
+        ->default_str(std::to_string(limits.backend.newcomerDataBytes / BYTES_PER_MB));
 }
 
 void AddServe(CLI::App& app, Arguments& args) {

@@ -44,7 +44,7 @@ std::optional<int> MaxPlayers(GAME_TYPE type) {
 std::string_view CreateFailureKey(RoomError code) {
     switch (code) {
         case RoomError::TOO_MANY_ROOMS: return "rooms_too_many";
-        case RoomError::SERVER_FULL: return "rooms_server_full";
+        case RoomError::SERVER_FULL: return "server_full";
         default: return "create_room_failed";
     }
 }

@@ -118,6 +118,7 @@ public:
     static int64_t GetNetworkTime(bool addDeviceTime);
 
 private:
+    static std::optional<std::string> DeviceCookie();
     static void LoginSaved(bool create);
     static void LoginCustom(bool create);
     static void LoginAndroid(bool create);
@@ -144,6 +145,9 @@ private:
     static inline std::string _userID;
     static inline std::string _loginID;
     static inline LOGIN_TYPE _loginType = LOGIN_TYPE::CUSTOM;
+    /// Vouches to the server that this device has signed in before, so that strangers' wrong passwords never lock it
+    /// out. Kept in the account file.
+    static inline std::string _deviceCookie;
 
     static inline ServerSuccessCallback _loginCallback;
     static inline ServerSuccessResultCallback _accountCallback;

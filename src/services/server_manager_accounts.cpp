@@ -1,6 +1,7 @@
 #include "base/log.h"
 #include "base/random.h"
 #include "foundation/files/local_files.h"
+#include "foundation/popups/limit_refusal.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/util/util.h"
@@ -73,21 +74,26 @@ void ServerManager::Initialize() {
 bool ServerManager::LoadAccount() {
     std::string id;
     LOGIN_TYPE type{};
+    std::string device;
     const auto read = [&](const PlixNode& root) {
         id = root.GetAttributeText("id");
         type = LoginTypeOf(root.GetAttributeInt("type"));
+        device = root.GetAttributeText("device");
     };
     if (!Util::ReadXmlFromFile(SAVE_FILE, read)) return false;
 
     _loginID = id;
     _loginType = type;
+    _deviceCookie = device;
     return !_loginID.empty();
 }
 
+// The device cookie goes beside the account, and an older game that rewrites the file only drops it.
 void ServerManager::SaveAccount() {
     PlixNode root("info");
     root.SetAttributeText("id", _loginID);
     root.SetAttributeInt("type", static_cast<int>(_loginType));
+    if (!_deviceCookie.empty()) root.SetAttributeText("device", _deviceCookie);
     Util::WriteXmlToFile(root, SAVE_FILE);
 }
 
@@ -138,12 +144,12 @@ void ServerManager::LoginIOS(bool create) {
 
 void ServerManager::LoginNormal(const std::string& id, const std::string& pw, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
-    Backend().Send(backend::SignInWithUserName{{id, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+    Backend().Send(backend::SignInWithUserName{{id, pw, DeviceCookie()}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
 void ServerManager::LoginEmail(const std::string& email, const std::string& pw, ServerSuccessCallback callback) {
     _loginCallback = std::move(callback);
-    Backend().Send(backend::SignInWithEmail{{email, pw}}, OnCustomLoginSuccess, OnCustomLoginFailure);
+    Backend().Send(backend::SignInWithEmail{{email, pw, DeviceCookie()}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
 void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback callback) {
@@ -151,7 +157,12 @@ void ServerManager::LoginFacebook(const std::string& fbID, ServerSuccessCallback
     Backend().Send(backend::SignInWithSocialToken{{fbID, false}}, OnCustomLoginSuccess, OnCustomLoginFailure);
 }
 
+std::optional<std::string> ServerManager::DeviceCookie() {
+    return _deviceCookie.empty() ? std::nullopt : std::optional(_deviceCookie);
+}
+
 void ServerManager::OnLoginSuccess(const backend::SignedIn& result) {
+    if (result.deviceCookie) _deviceCookie = *result.deviceCookie;
     SaveAccount();
     _userID = result.playerId;
     SetPlayerData(result.payload);
@@ -266,6 +277,10 @@ void ServerManager::GetRoomTicket(std::function<void(std::optional<std::string>)
 
 bool ServerManager::BackendErrorPopup(const BackendError& error) {
     Log::Error("{}", error.Report());
+    if (const std::optional<std::string> text = LimitRefusal::TextOf(error)) {
+        PopupManager::OkPopUp(*text, nullptr);
+        return true;
+    }
     const ErrorPopup popup = PopupFor(error.code);
     PopupManager::OkPopUp(popup.key, nullptr);
     return popup.complete;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "foundation/profile/user_manager.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
@@ -43,6 +45,18 @@ TEST(ServerSession, AVisitToAFriendsServerLeavesTheGuestAccountAtHomeAlone) {
     EXPECT_EQ(Launch(OnServer(friends.Access(), alone)), 1);
     EXPECT_EQ(Launch(alone), 4);
     EXPECT_EQ(Launch(OnServer(friends.Access(), alone)), 2);
+}
+
+// Only its own player reaches the server inside the game, and they may start afresh as often as they like.
+TEST(ServerSession, TheServerInsideTheGameLetsItsPlayerStartAfreshAgainAndAgain) {
+    const TemporaryFolder home;
+    const StartedSandbox game({.home = home.Path(), .localServer = true});
+    std::set<std::string> players;
+    for (int start = 0; start < 8; ++start) {
+        AwaitSuccess("account", [](auto done) { ServerManager::Register(LOGIN_TYPE::CUSTOM, "", done); });
+        players.insert(ServerManager::UserID());
+    }
+    EXPECT_EQ(players.size(), 8u);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A hostile neighbour against the accounts of the real brimbo-server, while honest players call the backends: one
 // address makes guest accounts and fills their user data, a stranger guesses someone's password before its owner
-// signs in from elsewhere, and an unknown login is timed against a wrong password. Each caller on loopback sends from
-// an address of its own.
+// signs in from elsewhere, and an unknown login is timed against a wrong password. Then the same from many addresses:
+// they fill the user data up to its ceiling while established players save, and twelve of them guess at a login while
+// its owner signs in from their own device. Each caller on loopback sends from an address of its own.
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <thread>
@@ -13,7 +14,9 @@
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
 #include "scenario/server_process.h"
+#include "server/operator_desk.h"
 #include "server/server_home.h"
+#include "server/store/data_use.h"
 
 namespace brimbo {
 namespace {
@@ -28,6 +31,11 @@ constexpr size_t VALUE_BYTES = 8192;
 constexpr int WRONG_GUESSES = 5;
 constexpr int TIMED_ACCOUNTS = 8;
 constexpr int TRIES_EACH = 3;
+// A new player's first save is about this size.
+constexpr size_t FIRST_SAVE_BYTES = 5000;
+constexpr int SAVES_EACH = 4;
+constexpr int MANY_CEILING_MB = 20;
+constexpr int GUESSING_ADDRESSES = 12;
 
 std::string Address(int host) {
     return fmt::format("127.0.0.{}", host);
@@ -85,16 +93,34 @@ void Fill(BackendCaller& hoarder, Hoard& hoard, const std::stop_token& stop) {
     }
 }
 
-void Hoarding(const ServerAccess& server, int connection, Hoard& hoard, const std::stop_token& stop) {
-    BackendCaller hoarder(server, Address(2));
+// One of many addresses, past those of the honest players.
+std::string ManyAddress(int host) {
+    return fmt::format("127.{}.{}.{}", 10 + host / 62'500, host / 250 % 250, 1 + host % 250);
+}
+
+// From one address over one connection, or from a new address for each account.
+void Hoarding(const ServerAccess& server, int connection, Hoard& hoard, bool manyAddresses,
+              const std::stop_token& stop) {
+    std::optional<BackendCaller> hoarder;
     for (int made = 0; !stop.stop_requested(); ++made) {
-        if (hoarder.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-hoard-{}-{}", connection, made), true}})) {
+        if (!hoarder || manyAddresses) {
+            hoarder.emplace(server, manyAddresses ? ManyAddress(connection * 10'000 + made) : Address(2));
+        }
+        if (hoarder->ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-hoard-{}-{}", connection, made), true}})) {
             ++hoard.refusedAccounts;
             continue;
         }
         ++hoard.accounts;
-        Fill(hoarder, hoard, stop);
+        Fill(*hoarder, hoard, stop);
     }
+}
+
+void HoardFor(const ServerAccess& server, double seconds, Hoard& hoard, bool manyAddresses) {
+    std::vector<std::jthread> hoarders;
+    for (int i = 0; i < HOARDING_CONNECTIONS * (manyAddresses ? 2 : 1); ++i) {
+        hoarders.emplace_back([&, i](const std::stop_token& stop) { Hoarding(server, i, hoard, manyAddresses, stop); });
+    }
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 void GivePassword(BackendCaller& caller, const std::string& name) {
@@ -153,38 +179,133 @@ int Measure(double seconds) {
     }
     Hoard hoard;
     const double before = DatabaseMb(home.Path());
-    {
-        std::vector<std::jthread> hoarders;
-        for (int i = 0; i < HOARDING_CONNECTIONS; ++i) {
-            hoarders.emplace_back([&, i](const std::stop_token& stop) { Hoarding(server.Access(), i, hoard, stop); });
-        }
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    }
+    HoardFor(server.Access(), seconds, hoard, false);
     const double growth = DatabaseMb(home.Path()) - before;
     const std::string owner = OwnerAfterStranger(server.Access());
     const Timing timing = UnknownAgainstWrong(server.Access());
     players.clear();
 
-    fmt::print(R"({{"seconds":{},"accounts":{},"refused_accounts":{},"stored_mb":{:.1f},"refused_writes":{},)"
-               R"("db_growth_mb":{:.1f},"owner_after_stranger":"{}","unknown_login_ms":{:.1f},)"
-               R"("wrong_password_ms":{:.1f},"honest_calls":{},"honest_errors":{}}})"
-               "\n",
-               seconds, hoard.accounts.load(), hoard.refusedAccounts.load(), hoard.storedBytes / 1e6,
-               hoard.refusedWrites.load(), growth, owner, timing.unknownMs, timing.wrongMs, honest.calls.load(),
-               honest.errors.load());
+    fmt::print(
+        R"({{"attack":"one address","seconds":{},"accounts":{},"refused_accounts":{},"stored_mb":{:.1f},"refused_writes":{},)"
+        R"("db_growth_mb":{:.1f},"owner_after_stranger":"{}","unknown_login_ms":{:.1f},)"
+        R"("wrong_password_ms":{:.1f},"honest_calls":{},"honest_errors":{}}})"
+        "\n",
+        seconds, hoard.accounts.load(), hoard.refusedAccounts.load(), hoard.storedBytes / 1e6,
+        hoard.refusedWrites.load(), growth, owner, timing.unknownMs, timing.wrongMs, honest.calls.load(),
+        honest.errors.load());
     return growth < MAX_GROWTH_MB && owner == "signed in" && honest.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// What a save of this size meets: nothing, or the error's name.
+std::string SaveOf(BackendCaller& player, const std::string& key) {
+    const auto error = player.ErrorOf(backend::UpdateUserData{{{{key, std::string(FIRST_SAVE_BYTES, 's')}}}});
+    return error ? std::string(ErrorName(*error)) : "saved";
+}
+
+struct Ceiling {
+    double storedMb = 0;
+    int established = 0;
+    int establishedSaved = 0;
+    std::string newcomer;
+};
+
+// Established players, made before the hoard and a week older than it, save beside newcomers' accounts from many
+// addresses that fill the user data to its ceiling.
+Ceiling EstablishedBesideHoard(const ServerAccess& server, server::OperatorDesk& desk, double seconds) {
+    std::vector<std::unique_ptr<BackendCaller>> established;
+    std::string anyone;
+    for (int i = 0; i < HONEST_PLAYERS; ++i) {
+        anyone = established.emplace_back(std::make_unique<BackendCaller>(server, Address(40 + i)))
+                     ->Join(fmt::format("ZOT-established-{}", i));
+    }
+    desk.Database().Transact([](server::Transaction& db) { server::GraduateNewcomers(db, INT64_MAX, HONEST_PLAYERS); });
+    Hoard hoard;
+    HoardFor(server, seconds, hoard, true);
+    Ceiling ceiling{
+        desk.Database().Transact([&](server::Transaction& db) { return server::ReadDataUse(db, anyone); }).all / 1e6};
+    for (auto& player : established) {
+        for (int save = 0; save < SAVES_EACH; ++save) {
+            ++ceiling.established;
+            ceiling.establishedSaved += SaveOf(*player, fmt::format("save{}", save)) == "saved";
+        }
+    }
+    BackendCaller newcomer(server, Address(50));
+    newcomer.Join("ZOT-newcomer");
+    ceiling.newcomer = SaveOf(newcomer, "etc");
+    return ceiling;
+}
+
+struct Owner {
+    int tries = 0;
+    int signedIn = 0;
+    std::string newDevice;
+};
+
+// Twelve addresses guess at the owner's login, five at once and then as fast as they are let, while the owner signs in
+// from their own device, by user name and by e-mail in turn; and then from a device that has never signed in.
+Owner OwnerBesideGuessers(const ServerAccess& server, double seconds) {
+    BackendCaller owner(server, Address(60));
+    GivePassword(owner, "besieged");
+    const auto cookie = owner.Must(backend::SignInWithUserName{{"besieged", "the right one"}}).deviceCookie;
+    Owner result;
+    {
+        std::vector<std::jthread> guessers;
+        for (int i = 0; i < GUESSING_ADDRESSES; ++i) {
+            guessers.emplace_back([&server, i](const std::stop_token& stop) {
+                BackendCaller stranger(server, ManyAddress(100'000 + i));
+                for (int guess = 0; !stop.stop_requested(); ++guess) {
+                    stranger.ErrorOf(backend::SignInWithUserName{{"besieged", fmt::format("guess {}", guess)}});
+                    if (guess >= WRONG_GUESSES) std::this_thread::sleep_for(std::chrono::seconds(1));
+                }
+            });
+        }
+        const Stopwatch besieged;
+        for (; besieged.Seconds() < seconds; ++result.tries) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const bool byName = result.tries % 2 == 0;
+            const auto error =
+                byName ? owner.ErrorOf(backend::SignInWithUserName{{"besieged", "the right one", cookie}})
+                       : owner.ErrorOf(backend::SignInWithEmail{{"besieged@example.com", "the right one", cookie}});
+            result.signedIn += !error;
+        }
+    }
+    const auto error =
+        BackendCaller(server, Address(61)).ErrorOf(backend::SignInWithUserName{{"besieged", "the right one"}});
+    result.newDevice = error ? std::string(ErrorName(*error)) : "signed in";
+    return result;
+}
+
+int MeasureMany(double seconds) {
+    const TemporaryFolder home;
+    const std::string ceilingMb = std::to_string(MANY_CEILING_MB);
+    ServerProcess server(home.Path(), "127.0.0.1", {"--user-data-mb", ceilingMb, "--newcomer-data-mb", ceilingMb});
+    server::OperatorDesk desk(home.Path());
+    const Ceiling ceiling = EstablishedBesideHoard(server.Access(), desk, seconds);
+    const Owner owner = OwnerBesideGuessers(server.Access(), seconds);
+    fmt::print(R"({{"attack":"many addresses","seconds":{},"ceiling_mb":{},"stored_mb":{:.1f},)"
+               R"("established_saves":{},"established_saved":{},"newcomer_save":"{}",)"
+               R"("guessing_addresses":{},"owner_tries":{},"owner_signed_in":{},"new_device":"{}"}})"
+               "\n",
+               seconds, MANY_CEILING_MB, ceiling.storedMb, ceiling.established, ceiling.establishedSaved,
+               ceiling.newcomer, GUESSING_ADDRESSES, owner.tries, owner.signedIn, owner.newDevice);
+    // Full: not even one more request of the hoard's fits.
+    const bool full = ceiling.storedMb + VALUES_A_REQUEST * VALUE_BYTES / 1e6 >= MANY_CEILING_MB;
+    const bool held = full && ceiling.establishedSaved == ceiling.established && owner.signedIn == owner.tries;
+    return held ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int Run(int argc, char** argv) {
     double seconds = 15;
     CLI::App line(
-        "Attacks the accounts from one address beside honest players. Fails when the database grows by 20 MB or "
-        "more, when the owner cannot sign in after a stranger's guesses, or when an honest call fails.");
-    line.add_option("--seconds", seconds, "How long the hoarding lasts")
+        "Attacks the accounts from one address and from many beside honest players. Fails when the database grows by "
+        "20 MB or more, when the owner cannot sign in after strangers' guesses, when an established player cannot save "
+        "with the ceiling full, or when an honest call fails.");
+    line.add_option("--seconds", seconds, "How long each hoard, and the guessing, lasts")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
-    return Measure(seconds);
+    const int oneAddress = Measure(seconds);
+    return MeasureMany(seconds) == EXIT_SUCCESS ? oneAddress : EXIT_FAILURE;
 }
 
 }  // namespace

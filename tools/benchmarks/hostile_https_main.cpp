@@ -1,6 +1,6 @@
-// A hostile neighbour on one address trickles TLS handshakes into the real brimbo-server, a byte every two seconds, and
-// reconnects whenever one is cut; another trickles a request after a normal handshake. Meanwhile honest players sign in
-// and call the backends from another address.
+// A hostile neighbour on one address, or spread over many, trickles TLS handshakes into the real brimbo-server, a byte
+// every two seconds, and reconnects whenever one is cut; another trickles a request after a normal handshake. Meanwhile
+// honest players sign in and call the backends from another address.
 #include <CLI/CLI.hpp>
 #include <mutex>
 #include <thread>
@@ -19,9 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr double MAX_SIGN_IN_SECONDS = 3;
 constexpr auto TRICKLE = 2s;
 constexpr const char* NEIGHBOUR = "127.0.0.2";
+
+// The neighbour's own address, or one of many.
+std::string AddressOf(int trickle, int addresses) {
+    return addresses == 1 ? NEIGHBOUR
+                          : fmt::format("127.0.{}.{}", 10 + trickle % addresses / 250, 1 + trickle % addresses % 250);
+}
 
 int PortOf(const ServerAccess& server) {
     return *Text::Parse<int>(Text::Split(Text::Split(server.backendUrl, ':')[2], '/')[0]);
@@ -29,6 +34,7 @@ int PortOf(const ServerAccess& server) {
 
 // One connection that sends its bytes one at a time, and counts how long it lasted once it is cut.
 struct Trickle {
+    std::string from;
     std::unique_ptr<HostilePeer> peer;
     std::string bytes;
     size_t sent = 0;
@@ -43,7 +49,7 @@ struct Neighbour {
 
 bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
     try {
-        trickle = {std::make_unique<HostilePeer>(NEIGHBOUR, port), bytes};
+        trickle = {trickle.from, std::make_unique<HostilePeer>(trickle.from, port), bytes};
         return true;
     } catch (const std::system_error&) {
         return false;
@@ -102,7 +108,7 @@ void Play(const ServerAccess& server, int player, double seconds, Honest& honest
 
 // Shaken hands with first, while the server still has threads for it.
 Trickle TrickledRequest(int port) {
-    Trickle request{std::make_unique<HostilePeer>("127.0.0.3", port)};
+    Trickle request{"127.0.0.3", std::make_unique<HostilePeer>("127.0.0.3", port)};
     if (!request.peer->Handshake(10s)) throw std::runtime_error("the server did not shake hands");
     request.bytes = request.peer->Seal(
         "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -115,12 +121,22 @@ void PlayAll(const ServerAccess& server, int players, double seconds, Honest& ho
     for (int i = 0; i < players; ++i) playing.emplace_back(Play, std::cref(server), i, seconds, std::ref(honest));
 }
 
-int Measure(int trickles, int players, double seconds) {
+struct Attack {
+    int trickles = 130;
+    int addresses = 1;
+    int players = 4;
+    double seconds = 30;
+    double maxSignInSeconds = 3;
+};
+
+int Measure(const Attack& attack) {
+    const auto [trickles, addresses, players, seconds, maxSignInSeconds] = attack;
     const TemporaryFolder home;
     ServerProcess server(home.Path());
     const int port = PortOf(server.Access());
     Trickle request = TrickledRequest(port);
     std::vector<Trickle> hellos(trickles);
+    for (int i = 0; i < trickles; ++i) hellos[i].from = AddressOf(i, addresses);
     Neighbour neighbour;
     std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, request, neighbour, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
@@ -131,28 +147,37 @@ int Measure(int trickles, int players, double seconds) {
 
     const double slowest = Percentile(honest.signIns, 100);
     fmt::print(
-        R"({{"trickled_handshakes":{},"players":{},"seconds":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
+        R"({{"trickled_handshakes":{},"addresses":{},"players":{},"seconds":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
         R"("sign_in_s_max":{:.3f},"calls":{},"failures":{},"handshakes_cut":{},"handshake_cut_after_s_max":{:.1f},)"
         R"("refused_connects":{},"request_cut":{},"request_held_s":{:.1f}}})"
         "\n",
-        trickles, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50), slowest, honest.calls,
-        honest.failures, neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100), neighbour.refused,
-        neighbour.requestCutAfter.has_value(), neighbour.requestCutAfter.value_or(request.since.Seconds()));
-    return slowest <= MAX_SIGN_IN_SECONDS && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        trickles, addresses, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50), slowest,
+        honest.calls, honest.failures, neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100),
+        neighbour.refused, neighbour.requestCutAfter.has_value(),
+        neighbour.requestCutAfter.value_or(request.since.Seconds()));
+    return slowest <= maxSignInSeconds && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int Run(int argc, char** argv) {
-    int trickles = 130;
-    int players = 4;
-    double seconds = 30;
-    CLI::App line("Signs honest players in beside a neighbour who trickles handshakes. Fails when one takes over 3 s.");
-    line.add_option("--trickles", trickles, "Handshakes trickled at once")
+    Attack attack;
+    CLI::App line("Signs honest players in beside a neighbour who trickles handshakes. Fails when a sign-in is slow.");
+    line.add_option("--trickles", attack.trickles, "Handshakes trickled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    line.add_option("--players", players, "Honest players at once")->check(CLI::PositiveNumber)->capture_default_str();
-    line.add_option("--seconds", seconds, "How long they play")->check(CLI::PositiveNumber)->capture_default_str();
+    line.add_option("--addresses", attack.addresses, "Over how many addresses")
+        ->check(CLI::Range(1, 2500))
+        ->capture_default_str();
+    line.add_option("--players", attack.players, "Honest players at once")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--seconds", attack.seconds, "How long they play")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--max-sign-in", attack.maxSignInSeconds, "The slowest sign-in that passes, in seconds")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
-    return Measure(trickles, players, seconds);
+    return Measure(attack);
 }
 
 }  // namespace

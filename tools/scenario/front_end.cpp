@@ -53,8 +53,9 @@ Account Account::Veteran() {
             .profile = MakeVeteranProfile};
 }
 
-FrontEnd::FrontEnd(const SandboxOptions& options, const std::filesystem::path& serverHome)
-    : OnlineSandbox(options, serverHome) {
+FrontEnd::FrontEnd(const SandboxOptions& options, const std::filesystem::path& serverHome,
+                   const server::BackendLimits& limits)
+    : OnlineSandbox(options, serverHome, limits) {
     server.Clock(START);
 }
 

@@ -21,7 +21,8 @@ struct Account {
 struct FrontEnd : OnlineSandbox {
     static inline const DateTime START{2026, 6, 10, 1};
 
-    explicit FrontEnd(const SandboxOptions& options = {}, const std::filesystem::path& serverHome = {});
+    explicit FrontEnd(const SandboxOptions& options = {}, const std::filesystem::path& serverHome = {},
+                      const server::BackendLimits& limits = TestServer::LIMITS);
 
     /// Swaps the server's rooms for ones that answer by the next frame, so that a match need not wait for real time.
     /// Doing so again breaks the connection to those.

@@ -40,8 +40,9 @@ std::string SignInAsGuest() {
     return ServerManager::UserID();
 }
 
-OnlineSandbox::OnlineSandbox(const SandboxOptions& options, const std::filesystem::path& serverHome)
-    : server(TestServer::LIMITS, serverHome), game(OnServer(server.Access(), options)) {
+OnlineSandbox::OnlineSandbox(const SandboxOptions& options, const std::filesystem::path& serverHome,
+                             const server::BackendLimits& limits)
+    : server(limits, serverHome), game(OnServer(server.Access(), options)) {
     SkipMakerPacing();
     RunFrames(1);  // the outside services start before the first frame
 }

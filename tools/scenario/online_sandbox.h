@@ -26,7 +26,8 @@ std::string SignInAsGuest();
 /// Started managers and services, a server of their own, and no pacing. Nobody is signed in yet.
 struct OnlineSandbox {
     /// A game that starts again gives the home of its first server and `options.home` of its first game.
-    explicit OnlineSandbox(const SandboxOptions& options = {}, const std::filesystem::path& serverHome = {});
+    explicit OnlineSandbox(const SandboxOptions& options = {}, const std::filesystem::path& serverHome = {},
+                           const server::BackendLimits& limits = TestServer::LIMITS);
 
     TestServer server;
     StartedSandbox game;

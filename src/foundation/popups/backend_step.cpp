@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "foundation/popups/limit_refusal.h"
 #include "foundation/popups/popup_manager.h"
 #include "online/backend/operation.h"
 
@@ -30,10 +31,13 @@ Request Again(std::string key, Request request) {
     return kept->second;
 }
 
-void Run(Request request, UICallback onSuccess) {
-    RunOnce(request, [request, onSuccess](bool success) {
-        if (!success) return OfferRetry([=] { Run(request, onSuccess); });
-        if (onSuccess) onSuccess();
+void Run(Request request, UICallback onSuccess, UICallback onRefused) {
+    RunOnce(request, [request, onSuccess, onRefused](bool success) {
+        if (success) {
+            if (onSuccess) onSuccess();
+        } else if (!LimitRefusal::Tell(onRefused ? onRefused : [] { World::Quit(); })) {
+            OfferRetry([=] { Run(request, onSuccess, onRefused); });
+        }
     });
 }
 

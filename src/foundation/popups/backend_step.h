@@ -43,8 +43,10 @@ private:
 /// while it has not succeeded, otherwise `request`, which is then kept under `key`. Name in `key` all that it sends.
 Request Again(std::string key, Request request);
 
-/// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game.
-void Run(Request request, UICallback onSuccess = {});
+/// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game,
+/// but for a refusal by one of the server's limits, which only tells the player why, and then calls `onRefused`, or
+/// quits the game when that is empty.
+void Run(Request request, UICallback onSuccess = {}, UICallback onRefused = {});
 
 /// A single attempt under the overlay, for a step that has a failure popup of its own.
 void RunOnce(const Request& request, Answer onAnswer);

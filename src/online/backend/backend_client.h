@@ -21,6 +21,7 @@ public:
         Post(Call::NAME, EncodeMessage(call), [=, this](const HttpResponse& response) {
             const BackendAnswer<Result> answer = BackendAnswerOf<Result>(response);
             if (const auto* error = std::get_if<BackendError>(&answer)) {
+                const FailingScope failing(this->_failing, *error);
                 onError(*error);
                 return;
             }
@@ -37,7 +38,17 @@ public:
     /// Some call has not been answered yet.
     bool Busy() const { return _queue.Busy(); }
 
+    /// The error whose handler runs now, so that a screen that it calls back can tell the player why; null at any other
+    /// time.
+    const BackendError* Failing() const { return _failing; }
+
 private:
+    struct FailingScope {
+        FailingScope(const BackendError*& slot, const BackendError& error) : slot(slot) { slot = &error; }
+        ~FailingScope() { slot = nullptr; }
+        const BackendError*& slot;
+    };
+
     void KeepTicket(const backend::SignedIn& result) { _ticket = result.ticket; }
     void KeepTicket(const auto& /*anyOtherResult*/) {}
     void Post(std::string_view name, std::string body, HttpQueue::Callback answer);
@@ -45,6 +56,7 @@ private:
     ServerAccess _server;
     std::string _ticket;
     HttpQueue _queue;
+    const BackendError* _failing = nullptr;
 };
 
 }  // namespace brimbo

@@ -62,8 +62,9 @@ void LogoUI::ShowTerm(int index) {
 void LogoUI::GuestRegister() {
     const std::string id = PlatformManager::_devicePlatformID;
     const LOGIN_TYPE type = id.empty() ? LOGIN_TYPE::CUSTOM : LOGIN_TYPE::ANDROID;
+    // Refused for too many new players from this network, the player may wait, or sign in from the menu.
     BackendStep::Run([=](auto answer) { ServerManager::Register(type, id, answer); },
-                     [self = Ref(this)] { self->DefaultSave(); });
+                     [self = Ref(this)] { self->DefaultSave(); }, [self = Ref(this)] { self->CloseTerm(); });
 }
 
 void LogoUI::DefaultSave() {

@@ -25,8 +25,9 @@ int64_t SecondsUp(int64_t ticks) {
 }
 
 // Refuses with the time after which the key has a token again.
-void TakeToken(TokenBuckets& buckets, const std::string& key, int64_t now, const char* refusal) {
-    if (!buckets.Take(key, now)) throw Refusal(TOO_MANY_ATTEMPTS, refusal, SecondsUp(buckets.Wait(key, now)));
+void TakeToken(TokenBuckets& buckets, const std::string& key, int64_t now, const char* refusal,
+               BACKEND_ERROR code = TOO_MANY_ATTEMPTS) {
+    if (!buckets.Take(key, now)) throw Refusal(code, refusal, SecondsUp(buckets.Wait(key, now)));
 }
 
 bool IsCustomId(CREDENTIAL kind) {
@@ -79,7 +80,7 @@ backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn&
         if (!player) {
             Require(call.createAccount, ACCOUNT_NOT_FOUND, "no account has that id");
             TakeToken(_newAccounts, std::to_string(address), _clock().Ticks(),
-                      "too many new accounts from this address; try again later");
+                      "too many new accounts from this address; try again later", TOO_MANY_NEW_ACCOUNTS);
             player = CreatePlayer(db, _clock().Ticks());
             Keep(db, *player, kind, call.id);
         }

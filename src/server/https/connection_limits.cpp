@@ -4,25 +4,21 @@
 
 #include <optional>
 
-#include "server/https/peer_address.h"
-
 namespace brimbo::server {
 namespace {
 
-enum class STAGE { ACCEPTED, HANDSHAKE, WAITING, REQUEST };
+enum class STAGE { WAITING, REQUEST };
 
 }  // namespace
 
 thread_local ConnectionLimits::Connection* current = nullptr;
 
-// Lives on the thread that serves it, from accept to close.
+// Lives on the thread that serves it, from its handover to its close.
 struct ConnectionLimits::Connection {
     ConnectionLimits& limits;
-    Clock::time_point accepted;
-    STAGE stage = STAGE::ACCEPTED;
     int socket = -1;
     uint32_t peer = 0;
-    std::optional<uint32_t> counted;
+    STAGE stage = STAGE::WAITING;
     std::optional<DeadlineTimer::Handle> deadline;
     size_t bytes = 0;
     bool anySize = false;
@@ -30,19 +26,6 @@ struct ConnectionLimits::Connection {
     ~Connection() {
         current = nullptr;
         Disarm();
-        if (counted) limits._quota.Give(*counted);
-    }
-
-    void Begin(int descriptor) {
-        stage = STAGE::HANDSHAKE;
-        socket = descriptor;
-        peer = PeerAddress(socket);
-        if (limits._quota.Take(peer)) {
-            counted = peer;
-            Arm(accepted + limits._limits.handshake);
-        } else {
-            DeadlineTimer::Cut(socket);
-        }
     }
 
     // Every successful read of the socket.
@@ -51,7 +34,8 @@ struct ConnectionLimits::Connection {
         stage = STAGE::REQUEST;
         bytes = 0;
         anySize = false;
-        Arm(Clock::now() + limits._limits.request);
+        Disarm();
+        deadline = limits._timer.Arm(socket, Clock::now() + limits._limits.request);
     }
 
     void Record(size_t size) {
@@ -62,11 +46,6 @@ struct ConnectionLimits::Connection {
     void Wait() {
         Disarm();
         stage = STAGE::WAITING;
-    }
-
-    void Arm(Clock::time_point when) {
-        Disarm();
-        deadline = limits._timer.Arm(socket, when);
     }
 
     void Disarm() {
@@ -82,16 +61,6 @@ long OnSocket(BIO*, int operation, const char*, size_t, int, long, int result, s
     return result;
 }
 
-void OnStage(const SSL* connection, int where, int) {
-    if (!current) return;
-    if (where & SSL_CB_HANDSHAKE_START && current->stage == STAGE::ACCEPTED) {
-        BIO_set_callback_ex(SSL_get_rbio(connection), OnSocket);
-        current->Begin(SSL_get_fd(connection));
-    } else if (where & SSL_CB_HANDSHAKE_DONE && current->stage == STAGE::HANDSHAKE) {
-        current->Wait();
-    }
-}
-
 void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL*, void*) {
     if (!current || outgoing || kind != SSL3_RT_HEADER || size != SSL3_RT_HEADER_LENGTH) return;
     // A record's header ends with its length.
@@ -101,14 +70,13 @@ void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL*, 
 
 }  // namespace
 
-ConnectionLimits::ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits)
-    : _limits(limits), _quota(limits.connectionsPerAddress) {
-    SSL_CTX_set_info_callback(&context, OnStage);
+ConnectionLimits::ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits) : _limits(limits) {
     SSL_CTX_set_msg_callback(&context, OnRecord);
 }
 
-void ConnectionLimits::Serve(Clock::time_point accepted, const std::function<void()>& serve) {
-    Connection connection{*this, accepted};
+void ConnectionLimits::Serve(SSL& tls, int socket, uint32_t peer, const std::function<void()>& serve) {
+    Connection connection{*this, socket, peer};
+    BIO_set_callback_ex(SSL_get_rbio(&tls), OnSocket);
     current = &connection;
     serve();
 }

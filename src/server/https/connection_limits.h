@@ -14,9 +14,11 @@ namespace brimbo::server {
 struct HttpsLimits {
     /// Connections served at once; more wait for a worker.
     size_t workers = 128;
-    /// From one IPv4 address, the waiting ones included.
+    /// From one IPv4 address, from their accept: those shaking hands and those waiting for a worker included.
     size_t connectionsPerAddress = 16;
-    /// From the connection's accept, waiting for a thread included.
+    /// Handshakes under way at once, from all addresses; past it the oldest makes way for a newcomer.
+    size_t handshakesAtOnce = 1024;
+    /// From the connection's accept to its handshake's end and the first bytes of a request.
     std::chrono::milliseconds handshake{10'000};
     /// From a request's first byte to its last. A game gives up on the whole exchange sooner than this.
     std::chrono::milliseconds request{15'000};
@@ -26,16 +28,16 @@ struct HttpsLimits {
 };
 
 /// The HTTP library stores header lines of any length and number, and waits for each read as long as bytes trickle
-/// in. This watches the TLS beneath it, and cuts a connection that takes too long over its handshake or a request,
-/// sends too large a request, or comes from an address that holds its share already.
+/// in. This watches the TLS beneath it, and cuts a connection that takes too long over a request or sends too large a
+/// one.
 class ConnectionLimits {
 public:
     using Clock = DeadlineTimer::Clock;
 
     ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits);
 
-    /// Runs serve, which must serve one connection on this thread from its handshake to its end.
-    void Serve(Clock::time_point accepted, const std::function<void()>& serve);
+    /// Runs serve, which must serve this connection, which has shaken hands, on this thread to its end.
+    void Serve(SSL& tls, int socket, uint32_t peer, const std::function<void()>& serve);
 
     /// This thread's request has been read to its end, and what follows on the connection is another one.
     static void RequestRead();
@@ -49,7 +51,6 @@ public:
 
 private:
     const HttpsLimits _limits;
-    AddressQuota _quota;
     DeadlineTimer _timer;
 };
 

@@ -2,14 +2,20 @@
 
 #include <httplib.h>
 
+#include <csignal>
+
 #include "base/log.h"
+#include "server/https/handshakes.h"
 #include "server/https/openssl_handles.h"
+#include "server/https/tls_stream.h"
 
 namespace brimbo::server {
 namespace {
 
-// An idle connection holds a thread, and a stopping server waits for it. Games call in short bursts.
-constexpr time_t KEEP_ALIVE_SECONDS = 1;
+// An idle connection holds a worker, and a stopping server waits for it. Games call in short bursts.
+constexpr std::chrono::milliseconds KEEP_ALIVE{1'000};
+// For each read and write within a request, which has a deadline of its own besides.
+constexpr std::chrono::milliseconds READ_PATIENCE{5'000};
 
 // The library matches routes with std::regex, which recurses once for each character.
 constexpr size_t MAX_PATH_BYTES = 128;
@@ -47,50 +53,51 @@ void AllowQuickRestart(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
 }
 
-// Each connection is served by one thread, from the moment it is taken off the queue until it is closed.
-class Workers : public httplib::TaskQueue {
-public:
-    Workers(ConnectionLimits& limits, size_t threads) : _limits(limits), _pool(threads) {}
+using ContextHandle = Owned<SSL_CTX, SSL_CTX_free>;
 
-    // Called as soon as the connection is accepted.
-    void enqueue(std::function<void()> serve) override {
-        _pool.enqueue([this, serve = std::move(serve), accepted = ConnectionLimits::Clock::now()] {
-            _limits.Serve(accepted, serve);
-        });
+ContextHandle ContextFor(const KeyPair& certificate) {
+    ContextHandle context(SSL_CTX_new(TLS_server_method()));
+    if (!context) throw std::runtime_error("cannot set up TLS");
+    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
+    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
+    // Games make a fresh connection for each burst of calls and resume none.
+    SSL_CTX_set_num_tickets(context.get(), 0);
+    if (SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) != 1 ||
+        SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) != 1) {
+        throw std::runtime_error("cannot set up TLS");
     }
-
-    void shutdown() override { _pool.shutdown(); }
-
-private:
-    ConnectionLimits& _limits;
-    httplib::ThreadPool _pool;
-};
+    return context;
+}
 
 }  // namespace
 
-class HttpsServer::Listener : public httplib::SSLServer {
+// The library parses and answers the requests; the sockets, their TLS and the threads are this server's own.
+class HttpsServer::Listener : public httplib::Server {
 public:
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
-        : SSLServer(ParseCertificate(options.certificate.certificate).get(),
-                    ParsePrivateKey(options.certificate.privateKey).get()),
-          _handler(std::move(handler)),
-          _bodyBytes(options.limits.bodyBytes) {
-        if (!is_valid()) throw std::runtime_error("cannot set up TLS");
-        _limits.emplace(*ssl_context(), options.limits);
-        // The library takes ownership of the queue.
-        new_task_queue = [this, workers = options.limits.workers] {
-            return std::make_unique<Workers>(*_limits, workers).release();
-        };
+        : _handler(std::move(handler)),
+          _limits(options.limits),
+          _context(ContextFor(options.certificate)),
+          _connectionLimits(*_context, options.limits),
+          _quota(options.limits.connectionsPerAddress),
+          _workers(options.limits.workers) {
+        // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
+        signal(SIGPIPE, SIG_IGN);
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
-        set_tcp_nodelay(true);
-        set_keep_alive_timeout(KEEP_ALIVE_SECONDS);
-        set_keep_alive_max_count(options.limits.requestsPerConnection);
         set_payload_max_length(options.limits.bodyBytes);
         set_pre_routing_handler(Screen);
         // With a content reader the library leaves the body alone; its form parser would damage a cipher blob.
         Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) { Serve(request, response, read); });
+    }
+
+    // The library closes only a socket that its own loop listened on.
+    ~Listener() override {
+        _handshakes.reset();
+        if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
+        _stopping = true;
+        _workers.shutdown();
     }
 
     int Bind(const std::string& address, int port) {
@@ -99,16 +106,32 @@ public:
         if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
             throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
         }
+        _handshakes.emplace(svr_sock_, *_context, _limits, _quota, [this](std::shared_ptr<TlsConnection> connection) {
+            _workers.enqueue([this, connection = std::move(connection)] { Serve(*connection); });
+        });
         return bound;
     }
 
 private:
+    // As the library itself keeps a connection alive, but that a stopping server closes each after its request.
+    void Serve(TlsConnection& connection) {
+        _connectionLimits.Serve(connection.Tls(), connection.Socket(), connection.Peer(), [&] {
+            TlsStream stream(connection.Tls(), connection.Socket(), connection.Peer(), READ_PATIENCE);
+            for (size_t served = 0; served < _limits.requestsPerConnection; ++served) {
+                if (served > 0 && (_stopping || !stream.AwaitRequest(KEEP_ALIVE))) return;
+                const bool last = _stopping || served + 1 == _limits.requestsPerConnection;
+                bool closed = false;
+                if (!process_request(stream, last, closed, nullptr) || closed) return;
+            }
+        });
+    }
+
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
         // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused.
         if (!request.has_header("Transfer-Encoding")) ConnectionLimits::WaiveSize();
         std::string body;
         const bool complete =
-            read([&](const char* data, size_t size) { return body.append(data, size).size() <= _bodyBytes; });
+            read([&](const char* data, size_t size) { return body.append(data, size).size() <= _limits.bodyBytes; });
         ConnectionLimits::RequestRead();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
@@ -124,23 +147,19 @@ private:
     }
 
     HttpsServer::Handler _handler;
-    size_t _bodyBytes;
-    std::optional<ConnectionLimits> _limits;
+    const HttpsLimits _limits;
+    ContextHandle _context;
+    ConnectionLimits _connectionLimits;
+    AddressQuota _quota;  // before the workers, whose connections count in it
+    httplib::ThreadPool _workers;
+    std::atomic<bool> _stopping = false;
+    std::optional<Handshakes> _handshakes;
 };
 
 HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)
     : _listener(std::make_unique<Listener>(options, std::move(handler))),
-      _port(_listener->Bind(options.address, options.port)),
-      _acceptor([this] { _listener->listen_after_bind(); }) {
-    // A stop that comes before the accept loop has begun would be lost.
-    while (!_listener->is_running()) {
-        std::this_thread::yield();
-    }
-}
+      _port(_listener->Bind(options.address, options.port)) {}
 
-HttpsServer::~HttpsServer() {
-    _listener->stop();
-    _acceptor.join();
-}
+HttpsServer::~HttpsServer() = default;
 
 }  // namespace brimbo::server

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "server/https/certificates.h"
 #include "server/https/connection_limits.h"
@@ -34,7 +33,6 @@ private:
 
     std::unique_ptr<Listener> _listener;
     int _port;
-    std::thread _acceptor;
 };
 
 }  // namespace brimbo::server

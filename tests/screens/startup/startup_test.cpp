@@ -4,6 +4,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
+#include "foundation/text/string_manager.h"
 #include "online/outside/stand_ins.h"
 #include "scenario/backend_caller.h"
 #include "scenario/child_process.h"
@@ -104,6 +105,34 @@ TEST(Startup, EachFailedStepIsRepeatedWhereItStood) {
     AwaitLobby();
     EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), 700);
     EXPECT_EQ(UserManager::GetNickName(), "Rocket Panda");
+}
+
+// Behind one address, as in a cafe: the sixth new player is told why and for how long, and is back at the menu, where
+// they may sign in instead.
+TEST(Startup, ANewPlayerOverTheNetworksShareIsToldHowLongToWait) {
+    FrontEnd game({}, {}, server::BackendLimits{});
+    for (int player = 0; player < 5; ++player) BackendCaller(game.server.Access()).Join(fmt::format("ZOT-{}", player));
+    LaunchToFirstQuestion();
+    User::Click("NewStart");
+    Press("Privacy/Agree");
+    Press("Terms/Agree");
+    EXPECT_EQ(Message(), StringManager::GetString("too_many_new_players", 10));
+    Confirm();
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(User::CanClick("Login"));
+    EXPECT_FALSE(World::IsQuitting());
+}
+
+// Nothing that the player could do would make room, so OK ends the game rather than asking again.
+TEST(Startup, AFullServerSaysSoOnce) {
+    FrontEnd game({}, {}, {.newAccounts = {.burst = 10}, .newcomerDataBytes = 1});
+    LaunchToFirstQuestion();
+    User::Click("NewStart");
+    Press("Privacy/Agree");
+    Press("Terms/Agree");
+    EXPECT_TRUE(Says("server_full")) << Message();
+    Confirm();
+    EXPECT_TRUE(World::IsQuitting());
 }
 
 TEST(Startup, GivingUpOnTheNetworkQuits) {
@@ -269,6 +298,35 @@ TEST_F(SigningIn, ByTheGameServiceWhichTellsNoNetworkFromNoAccount) {
     ExpectRefusal("GameService", "network_error");
     User::Click("GameService");
     ExpectSignedIn();
+}
+
+TEST_F(SigningIn, AfterFiveWrongPasswordsSaysHowLongToWait) {
+    User::Click("LoginUI/UserName");
+    for (int slip = 0; slip < 5; ++slip) {
+        Try("panda", "a slip");
+        EXPECT_TRUE(Says("invalid_login")) << Message();
+        Confirm();
+    }
+    Try("panda", "top corner");
+    EXPECT_EQ(Message(), StringManager::GetString("too_many_tries", 15));
+    Confirm();
+    EXPECT_TRUE(User::CanClick("Go"));
+}
+
+// Strangers have guessed at the login from twelve addresses, and it is locked for devices that it never signed in on.
+TEST_F(SigningIn, AgainOnThisDeviceWhateverStrangersTry) {
+    User::Click("LoginUI/UserName");
+    Try("panda", "top corner");
+    ExpectSignedIn();
+    for (int address = 1; address <= 12; ++address) {
+        BackendCaller stranger(game.server.Access(), fmt::format("127.0.5.{}", address));
+        for (int guess = 0; guess < 5; ++guess) stranger.ErrorOf(backend::SignInWithUserName{{"panda", "a guess"}});
+    }
+    const backend::SignInWithUserName owner{{"panda", "top corner"}};
+    EXPECT_EQ(BackendCaller(game.server.Access()).ErrorOf(owner), BACKEND_ERROR::TOO_MANY_ATTEMPTS);
+    ASSERT_TRUE(ServerManager::LoadAccount());  // as the next start would
+    AwaitSuccess("sign-in", [](auto done) { ServerManager::LoginNormal("panda", "top corner", done); });
+    AwaitSuccess("sign-in", [](auto done) { ServerManager::LoginEmail("panda@example.org", "top corner", done); });
 }
 
 TEST(Startup, TheGameServicesAccountIsFoundWithoutTheMenu) {

@@ -234,13 +234,13 @@ TEST(AccountLimits, OneAddressMakesAFewAccountsAndThenOneEveryTenMinutes) {
         return neighbour.ErrorOf(SignInWithCustomId{{fmt::format("ZOT-{}", account), true}});
     };
     for (int account = 0; account < 5; ++account) EXPECT_EQ(make(account), std::nullopt);
-    EXPECT_EQ(make(5), TOO_MANY_ATTEMPTS);
+    EXPECT_EQ(make(5), TOO_MANY_NEW_ACCOUNTS);
     EXPECT_EQ(neighbour.ErrorOf(SignInWithCustomId{{"ZOT-0"}}), std::nullopt);
     BackendCaller(server.Access(), "127.0.0.3").Join("ZOT-elsewhere");
 
     server.Clock(MinutesOn(10));
     EXPECT_EQ(make(5), std::nullopt);
-    EXPECT_EQ(make(6), TOO_MANY_ATTEMPTS);
+    EXPECT_EQ(make(6), TOO_MANY_NEW_ACCOUNTS);
 }
 
 // Newcomers meet their own share first, so that accounts made in a hurry never fill what established players need.

@@ -83,19 +83,27 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
         peer.Send(records.substr(records.size() / 2));
         EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
     }
-    EXPECT_TRUE(peer.Send(peer.Seal(std::string(REQUEST) + std::string(REQUEST))));
-    EXPECT_EQ(Answers(peer.Receive(2s)), 1);
+    // The third is the last; a fourth, in a record of its own well within the idle time, is never read.
+    EXPECT_TRUE(peer.Send(peer.Seal(REQUEST)));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+    peer.Send(peer.Seal(REQUEST));
+    EXPECT_EQ(Answers(peer.Receive(500ms)), 0);
     EXPECT_TRUE(peer.WaitForCut(1s));
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
 
+// Counted from their accept, so that those waiting while others trickle their handshakes cannot pass the share.
 TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
-    // The workers take them in any order.
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int i = 0; i < 8; ++i) {
+        trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.2.{}", 1 + i / 2), Port()));
+        trickling.back()->Send(HostilePeer::ClientHello().substr(0, 1));
+    }
     std::vector<std::unique_ptr<HostilePeer>> peers;
-    for (int i = 0; i < 3; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
+    for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
     std::this_thread::sleep_for(300ms);
     const auto cut = std::ranges::partition(peers, [](const auto& peer) { return !peer->WaitForCut(0ms); });
-    EXPECT_EQ(cut.size(), 1);
+    EXPECT_EQ(cut.size(), 18);
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
 
@@ -103,6 +111,33 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
     std::this_thread::sleep_for(100ms);
     HostilePeer another = Peer();
     EXPECT_TRUE(another.Handshake(2s));
+}
+
+// Handshakes are shaken on a thread of their own: strangers who trickle them in from more addresses than the server has
+// workers hold none, and an honest call is answered while all of theirs are still open.
+TEST_F(ConnectionLimitsTest, HandshakesFromManyAddressesHoldNoWorker) {
+    const std::string hello = HostilePeer::ClientHello();
+    std::vector<std::unique_ptr<HostilePeer>> trickling;
+    for (int address = 1; address <= 10; ++address) {
+        for (int i = 0; i < 2; ++i) {
+            trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.1.{}", address), Port()));
+            trickling.back()->Send(hello.substr(0, 1));
+        }
+    }
+    EXPECT_TRUE(HonestCallSucceeds());
+    EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
+}
+
+// A server started again on its port, as after a change of settings, finds it free.
+TEST(HttpsServer, LeavesItsPortFreeWhenItGoes) {
+    const KeyPair host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");
+    const auto answer = [](const PostRequest&) { return Reply{HTTP_STATUS::OK, "ok"}; };
+    int port = 0;
+    {
+        const HttpsServer first({"127.0.0.1", 0, host, {.workers = 2}}, answer);
+        port = first.Port();
+    }
+    EXPECT_NO_THROW(HttpsServer({"127.0.0.1", port, host, {.workers = 2}}, answer));
 }
 
 }  // namespace

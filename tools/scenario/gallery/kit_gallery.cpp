@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/text/string_manager.h"
 #include "scenario/gallery/picture_sets.h"
 #include "scenario/user.h"
 
@@ -25,9 +26,18 @@ void TakeKitPictures(const Gallery& gallery) {
     gallery.Shoot("kit_notice");
     PopupManager::ResetAll();
 
-    PopupManager::OkPopUp("rooms_other_version");  // among the longest of its kind
-    gallery.Shoot("kit_long_notice");
-    PopupManager::ResetAll();
+    // What the server's limits tell a player, each in its own words.
+    const std::pair<const char*, std::string> refusals[] = {
+        {"kit_refusal_new_players", StringManager::GetString("too_many_new_players", 10)},
+        {"kit_refusal_passwords", StringManager::GetString("too_many_tries", 15)},
+        {"kit_refusal_full", StringManager::GetString("server_full")},
+        {"kit_refusal_rooms", StringManager::GetString("rooms_too_many")},
+        {"kit_refusal_other_version", StringManager::GetString("rooms_other_version")}};
+    for (const auto& [name, text] : refusals) {
+        PopupManager::OkPopUp(text);
+        gallery.Shoot(name);
+        PopupManager::ResetAll();
+    }
 
     PopupManager::EnableLoadingUI();
     gallery.Shoot("kit_loading");

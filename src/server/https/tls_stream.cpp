@@ -1,0 +1,55 @@
+#include "server/https/tls_stream.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+
+namespace brimbo::server {
+namespace {
+
+bool Await(int socket, short events, std::chrono::milliseconds limit) {
+    pollfd watched{.fd = socket, .events = events, .revents = 0};
+    return poll(&watched, 1, static_cast<int>(limit.count())) > 0;
+}
+
+std::string DottedAddress(in_addr address) {
+    std::array<char, INET_ADDRSTRLEN> text{};
+    return inet_ntop(AF_INET, &address, text.data(), text.size()) ? text.data() : "";
+}
+
+}  // namespace
+
+bool TlsStream::AwaitRequest(std::chrono::milliseconds limit) const {
+    return SSL_pending(&_tls) > 0 || Await(_socket, POLLIN, limit);
+}
+
+bool TlsStream::is_writable() const {
+    return Await(_socket, POLLOUT, _patience);
+}
+
+ssize_t TlsStream::read(char* data, size_t size) {
+    if (!is_readable()) return -1;
+    const int got = SSL_read(&_tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    return got > 0 ? got : -1;
+}
+
+ssize_t TlsStream::write(const char* data, size_t size) {
+    if (!is_writable()) return -1;
+    const int sent = SSL_write(&_tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    return sent > 0 ? sent : -1;
+}
+
+// The port is of no use to the server.
+void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
+    ip = DottedAddress({htonl(_peer)});
+    port = 0;
+}
+
+void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    ip = DottedAddress(address.sin_addr);
+    port = ntohs(address.sin_port);
+}
+
+}  // namespace brimbo::server
