@@ -90,6 +90,22 @@ TEST_F(StartLoading, HigherLeaguesWaitUntilCancelledWhichCostsNothing) {
     EXPECT_EQ(Spent(), 0);
 }
 
+// The server closes a room that has waited long for nobody, and the wait goes on in a new one for as long as it takes.
+TEST_F(StartLoading, AWaitOutlastsTheRoomsThatTheServerCloses) {
+    constexpr float WAITING_SECONDS = 20;
+    rooms.emplace(server::TicketReader{}, server::RoomServerLimits{.waitingRoomSeconds = WAITING_SECONDS});
+    Search(HIGH);
+    for (int closed = 0; closed <= StartLoadingUI::CONNECT_ATTEMPTS; ++closed) {
+        WaitInOwnRoom();
+        ASSERT_TRUE(RunUntil([] { return !RoomClient::InRoom(); }, WAITING_SECONDS + 1));
+    }
+    WaitInOwnRoom();
+    ConnectOther();
+    other.JoinRandomRoom({});
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_FALSE(UserManager::AiGame());
+}
+
 TEST_F(StartLoading, AVideoPaysForTheFirstLeagueOnly) {
     UserManager::_matchAds = true;
     Search(NORMAL);
