@@ -76,10 +76,12 @@ void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
     if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
     const int attempt = ++_connectAttempt;
-    ServerManager::GetRoomTicket([version, attempt](const std::optional<std::string>& ticket) {
+    ServerManager::GetRoomTicket([version, attempt](const std::optional<std::string>& ticket, BACKEND_ERROR why) {
         if (attempt != _connectAttempt) return;
-        if (!ticket) return _connectedMasterCallBack(false);
-        RoomClient::Connect(version, *ticket);
+        if (ticket) return RoomClient::Connect(version, *ticket);
+        // The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one.
+        _instance->OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
+                                                                            : DisconnectCause::UNREACHABLE);
     });
 }
 

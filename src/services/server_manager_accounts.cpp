@@ -265,13 +265,13 @@ void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
                    [callback](const BackendError&) { Answer(callback, false, 0); });
 }
 
-void ServerManager::GetRoomTicket(std::function<void(std::optional<std::string>)> callback) {
+void ServerManager::GetRoomTicket(std::function<void(std::optional<std::string>, BACKEND_ERROR)> callback) {
     Backend().Send(
         backend::GetRoomTicket{},
-        [callback](const backend::RoomPass& pass) { Answer(callback, std::optional(pass.ticket)); },
+        [callback](const backend::RoomPass& pass) { Answer(callback, std::optional(pass.ticket), BACKEND_ERROR{}); },
         [callback](const BackendError& error) {
             Log::Warning("No room ticket: {}", error.Report());
-            Answer(callback, std::optional<std::string>());
+            Answer(callback, std::optional<std::string>(), error.code);
         });
 }
 

@@ -3,6 +3,8 @@
 #include "match/player/player.h"
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
+#include "online/backend/server_link.h"
+#include "support/scripted_server.h"
 
 namespace brimbo {
 namespace {
@@ -164,6 +166,18 @@ TEST_F(StartLoading, AServerOfAnotherVersionIsSaidToBeSo) {
     EXPECT_EQ(attempts, 1);
     Confirm();
     EXPECT_TRUE(User::CanClick("Cancel"));
+}
+
+// This build's first call that an older server does not know is the one for a room ticket.
+TEST_F(StartLoading, AnOlderServerIsSaidToRunAnotherVersion) {
+    ScriptedServer older;
+    older.Answer(400, R"({"code":1000,"message":"there is no such call"})");
+    ServerLink::Connect(older.Access());
+    RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
+    Search(NORMAL);
+    ASSERT_TRUE(RunUntilRealTime([] { return Says("rooms_other_version"); }));
+    EXPECT_EQ(older.Requests().size(), 1u);
+    EXPECT_EQ(attempts, 0);
 }
 
 TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {
