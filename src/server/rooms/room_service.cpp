@@ -152,12 +152,7 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
 
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
     const RoomKey key{version, Folded(name)};
-    // A friend room's name is its maker's, and making it again ends the one before.
-    if (const auto old = _rooms.find(key);
-        old != _rooms.end() &&
-        (old->second.room.Empty() || (client.ticket && old->second.owner == AccountOf(client)))) {
-        Close(old);
-    }
+    Reclaim(client, key);
     const auto [room, isNew] =
         _rooms.try_emplace(key, Listing{{_outbox, name, std::move(message.options)}, ++_serial, AccountOf(client)});
     if (!isNew) {
@@ -165,6 +160,13 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
     }
     _waitingUntil.Set(key, _now + _limits.waitingRoomSeconds);
     Enter(client, room, std::move(message.nickname));
+}
+
+// A friend room's name is its maker's, and making it again ends the one before. An empty room gives its name up.
+void RoomService::Reclaim(const Client& client, const RoomKey& key) {
+    const auto old = _rooms.find(key);
+    if (old == _rooms.end()) return;
+    if (old->second.room.Empty() || (client.ticket && old->second.owner == AccountOf(client))) Close(old);
 }
 
 std::optional<RoomFailure> RoomService::WhyNotCreate(const Client& client, const msg::CreateRoom& message) {

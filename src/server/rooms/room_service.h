@@ -68,6 +68,7 @@ private:
     void Admit(Client& client, const std::string& ticket);
     std::optional<RoomFailure> WhyNotCreate(const Client& client, const msg::CreateRoom& message);
     bool ChargeRoom(const Client& client);
+    void Reclaim(const Client& client, const RoomKey& key);
     std::string UnusedName(const std::string& gameVersion) const;
     void Enter(Client& client, Rooms::iterator room, std::string nickname);
     void NoteStart(Rooms::iterator room);
