@@ -121,6 +121,15 @@ TEST(RoomService, AFriendRoomGoesByItsMakersOwnNameOnly) {
     hostAgain.Send(msg::CreateRoom{"Hanako", "Hanako", Waiting()});
     EXPECT_EQ(hostAgain.Answer(), "Hanako");
     EXPECT_EQ(server.RoomCount(), 1u);
+
+    for (const std::string name : {"はなこ", "آرش"}) {
+        Guest maker(server, TicketFor("P-" + name, name), 3);
+        maker.Send(msg::CreateRoom{name, name, Waiting()});
+        EXPECT_EQ(maker.Answer(), name);
+        Guest joiner(server, TicketFor("Q-" + name, "Darius"), 4);
+        joiner.Send(msg::JoinRoom{"Darius", name});
+        EXPECT_EQ(joiner.Answer(), name);
+    }
 }
 
 TEST(RoomService, ARoomThatNoMatchBeganInGoesAfterAFewMinutesAndAFinishedOneAtOnce) {
