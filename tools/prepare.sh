@@ -26,10 +26,11 @@ build() {
     cmake --build "build/$preset" --target "${@:-all}"
 }
 
-# open_display: points DISPLAY at a virtual screen of the game's size. Its server is a job for the caller to kill.
+# open_display [SIZE]: points DISPLAY at a virtual screen, of the game's size unless another is given. Its server is a
+# job for the caller to kill, at XVFB_PID.
 open_display() {
     local number
-    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null; }
+    coproc XVFB { exec Xvfb -displayfd 1 -screen 0 "${1:-1280x720}x24" -nolisten tcp -noreset 2>/dev/null; }
     read -r number <&"${XVFB[0]}"
     export DISPLAY=:$number SDL_VIDEODRIVER=x11
 }

@@ -12,20 +12,20 @@ namespace {
 
 constexpr size_t FOLDER_DIGITS = 24;
 
-void Connect(const ServerAccess& server) {
+void PlayOn(const ServerAccess& server, ServerLink::Reach reach) {
     RoomClient::Connector(UdpConnector(server.rooms), true);
-    ServerLink::Connect(server);
+    ServerLink::Connect(server, reach);
 }
 
 }  // namespace
 
 ServerSession::ServerSession(const GameOptions& options) {
     if (options.settings.server) {
-        Connect(*options.settings.server);
+        PlayOn(*options.settings.server, ServerLink::Reach::SHARED);
     } else if (options.localServer) {
         _local = std::make_unique<server::GameServer>(
             server::ServerOptions{.home = options.home / "server", .limits = server::ServerLimits::ForOnePlayer()});
-        Connect(_local->Access());
+        PlayOn(_local->Access(), ServerLink::Reach::THIS_GAME_ONLY);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "match/hud/team_card_ui.h"
 #include "matchmaking/network_manager.h"
 #include "matchmaking/side_claim.h"
+#include "online/backend/server_link.h"
 #include "online/rooms/room_client.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
@@ -26,6 +27,13 @@ int EntryFee() {
     // The video is offered in place of the first league's fee, and is worth no more than that.
     const bool waived = UserManager::_matchAds && UserManager::_currentMatchLeague == MATCH_LEAGUE::NORMAL;
     return waived || !UserManager::_matchFee ? 0 : UserManager::_matchFee->GetIntValue();
+}
+
+// On a shared server an opponent comes to the higher leagues in the end. Nobody comes to the one inside the game, where
+// they would otherwise never start.
+bool MaySettleForAI() {
+    if (UserManager::GetEnableAI()) return true;
+    return !ServerLink::IsShared() && UserManager::_currentMatchLeague != MATCH_LEAGUE::FRIEND;
 }
 
 void CloseRoom() {
@@ -127,7 +135,7 @@ Task StartLoadingUI::MatchingLoop() {
 }
 
 bool StartLoadingUI::HasWaitedEnough() {
-    if (!UserManager::GetEnableAI()) return false;
+    if (!MaySettleForAI()) return false;
     if (_matchingTimer > MATCHING_TIME) return true;
     _matchingTimer += Time::Delta();
     return false;

@@ -14,7 +14,8 @@ class TeamCardUI;
 /// opponent, charges the fee and loads the match. Cancel leads back to the lobby until the match is made.
 class StartLoadingUI : public PopupCommonUI {
 public:
-    /// Seconds after which a search in the first league settles for the AI.
+    /// Seconds after which a search in the first league settles for the AI, or one in any league on the server inside
+    /// the game.
     static constexpr float MATCHING_TIME = 15;
     static constexpr int CONNECT_ATTEMPTS = 4;
 

@@ -1,10 +1,13 @@
 #include "foundation/tables/data_manager.h"
 #include "match/flow/object_manager.h"
+#include "match/flow/play_manager.h"
+#include "match/flow/play_scene.h"
 #include "match/player/player.h"
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
 #include "online/backend/server_link.h"
 #include "support/scripted_server.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -196,6 +199,43 @@ TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby
     EXPECT_TRUE(ReachesTheMatch(17));
     EXPECT_EQ(Spent(), NORMAL_FEE);
 }
+
+class Alone : public testing::TestWithParam<MATCH_LEAGUE> {};
+
+int Coins() {
+    return UserManager::GetCoin(COIN_TYPE::DEFAULT);
+}
+
+// Nobody else can reach the server inside the game, so there every league settles for the AI as the first one does
+// on a shared server, for its own fee, and a win pays and counts as it would against a human.
+TEST_P(Alone, OnTheServerInsideTheGameAHigherLeagueSettlesForTheAiAndPaysAsUsual) {
+    const StartedSandbox game({.localServer = true});
+    SignInAsGuest();
+    NetworkManager::Initialize();
+    AwaitSuccess("AddCurrency", [](auto answer) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 1000, answer); });
+    const int before = Coins();
+    const Etc_Data& fee = DataManager::GetEtcData(GetParam() == HIGH ? "silver_fee" : "gold_fee");
+    UserManager::_matchPoint = 20;
+    UserManager::_matchFee = &fee;
+    PopupManager::Open("Prefab/UI/StartLoadingUI")->Get<StartLoadingUI>()->Initialize(false, GetParam());
+
+    const auto madeMatch = [] { return RoomClient::Paused(); };
+    // No more than ten seconds of game time pass in one second.
+    EXPECT_FALSE(RunUntilRealTime(madeMatch, 1));
+    ASSERT_TRUE(RunUntilRealTime(madeMatch));
+    ASSERT_TRUE(RunUntilRealTime([] { return PlayManager::GameStart(); }));
+    EXPECT_TRUE(UserManager::AiGame());
+    EXPECT_EQ(Coins(), before - fee.GetIntValue());
+
+    RoomClient::CurrentRoom().SetProperties({{"hg", 5}});
+    ASSERT_TRUE(RunUntilRealTime(PlayScene::IsResultShown));
+    AwaitAnswers();
+    EXPECT_EQ(Coins(), before - fee.GetIntValue() + fee.GetIntMax());
+    EXPECT_EQ(UserManager::_matchPoint, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartLoading, Alone, testing::Values(HIGH, BEST),
+                         [](const auto& league) { return league.param == HIGH ? "Silver" : "Gold"; });
 
 TEST(TipRotation, TwoDifferentHintsAlternateWithAPromotionAndAllHaveTexts) {
     const StartedSandbox game;

@@ -89,10 +89,13 @@ void DesktopInput::SendMouse(Pointer kind, int x, int y, Vec2 wheel) const {
     Input::Send(PointerEvent{kind, {fromTop.x, Screen::Height() - fromTop.y}, PointerEvent::MOUSE, wheel});
 }
 
+// Both sizes are SDL's, which may be wrong in the same way about a window that did not get the full screen it asked
+// for; their ratio is still right.
 float DesktopInput::PixelsPerPoint() const {
-    int width = 1;
-    SDL_GetWindowSize(&_window, &width, nullptr);
-    return static_cast<float>(Screen::Width()) / static_cast<float>(width);
+    int points = 1, pixels = 1;
+    SDL_GetWindowSize(&_window, &points, nullptr);
+    SDL_GL_GetDrawableSize(&_window, &pixels, nullptr);
+    return static_cast<float>(pixels) / static_cast<float>(std::max(points, 1));
 }
 
 void DesktopInput::Update() {

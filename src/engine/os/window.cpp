@@ -10,6 +10,7 @@
 #include "engine/os/quiet_libraries.h"
 #include "engine/os/screen.h"
 #include "engine/os/window_placement.h"
+#include "engine/os/window_size.h"
 #include "engine/scene/world.h"
 
 namespace brimbo {
@@ -149,9 +150,9 @@ void Window::ToggleFullScreen() {
 }
 
 void Window::MeasurePicture() {
-    int width = 0, height = 0;
-    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
-    Screen::Resize(width, height);
+    const PixelSize size = DrawableSize(_window.get());
+    if (size != PixelSize{Screen::Width(), Screen::Height()}) Log::Debug("drawing at {}x{}", size.width, size.height);
+    Screen::Resize(size.width, size.height);
 }
 
 void Window::Present() {

@@ -6,15 +6,22 @@ namespace brimbo::ServerLink {
 namespace {
 
 std::optional<BackendClient> client;
+Reach reached = Reach::SHARED;
 
 }  // namespace
 
-void Connect(ServerAccess server) {
+void Connect(ServerAccess server, Reach reach) {
     client.emplace(std::move(server));
+    reached = reach;
 }
 
 void Disconnect() {
     client.reset();
+    reached = Reach::SHARED;
+}
+
+bool IsShared() {
+    return reached == Reach::SHARED;
 }
 
 const ServerAccess& Access() {

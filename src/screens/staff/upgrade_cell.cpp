@@ -9,6 +9,7 @@
 #include "foundation/enum_names.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/text/string_manager.h"
+#include "screens/lobby/lobby_rules.h"
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
 #include "services/requests.h"
@@ -50,8 +51,12 @@ std::string UpgradeCell::Key() const {
     return Text::ToLower(EnumName(_data->_type));
 }
 
+// What the player gets at that level, by the rule that gives it: a practice goal pays something even at level 0.
 std::string UpgradeCell::EffectAt(int level) const {
-    return StringManager::GetString("staff_value_" + Key(), RoundToInt(static_cast<float>(level) * _data->_upValue));
+    const int effect = _data->_type == STAFF_ATTRIBUTE::LOBBY_BONUS
+                           ? PracticeGoalReward(level)
+                           : RoundToInt(static_cast<float>(level) * _data->_upValue);
+    return StringManager::GetString("staff_value_" + Key(), effect);
 }
 
 std::string UpgradeCell::InfoText() const {

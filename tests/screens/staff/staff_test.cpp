@@ -8,6 +8,13 @@ using testing::HasSubstr;
 
 using Staff = LobbyFixture;
 
+constexpr float PATIENCE = 600;
+
+int NextPracticeGoal() {
+    RunUntil([] { return UserManager::_readyCoin > 0; }, PATIENCE);
+    return UserManager::_readyCoin;
+}
+
 TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
     const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
     Enter({.wallet = {price, 0}});
@@ -40,6 +47,21 @@ TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {
     EXPECT_THAT(User::Read("UpgradeCell/Info"), testing::EndsWith(" +10%"));
     Press("UpgradeSub#2/UpgradeCell#1/Buy");
     EXPECT_TRUE(Says("no_gem"));
+}
+
+// What the row calls the present is what a goal pays, before the first level is bought and after.
+TEST_F(Staff, TicketSalesTellWhatAPracticeGoalPaysNowAndAfterTheUpgrade) {
+    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::LOBBY_BONUS)->_cost.at(0)._value;
+    Enter({.wallet = {price, 0}});
+    EXPECT_EQ(NextPracticeGoal(), 1);
+    Press("HUD/Staff");
+    const std::string ticketSales = "UpgradeSub#2/UpgradeCell#0";
+    EXPECT_THAT(User::Read(ticketSales + "/Info"), HasSubstr("'>1</color> => <color='red'>2</color>"));
+
+    Press(ticketSales + "/Buy");
+    EXPECT_THAT(User::Read(ticketSales + "/Info"), HasSubstr("'>2</color> => <color='red'>4</color>"));
+    Press("TopBar/Back");
+    EXPECT_EQ(NextPracticeGoal(), 2);
 }
 
 }  // namespace
