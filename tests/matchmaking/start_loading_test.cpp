@@ -6,8 +6,8 @@
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
 #include "online/backend/server_link.h"
-#include "support/scripted_server.h"
 #include "services/server_manager.h"
+#include "support/scripted_server.h"
 
 namespace brimbo {
 namespace {
