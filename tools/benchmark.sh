@@ -138,8 +138,10 @@ row "... median, s" last.sign_in_s_p50
 row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled handshake was held, s" last.handshake_cut_after_s_max
 row "... a request trickled after a handshake: held until cut, s" last.request_held_s '<=' 20
-measure brimbo-hostile-https --trickles 800 --addresses 50 --max-sign-in 1
-row "An honest sign-in beside 800 handshakes trickled from 50 addresses, slowest, s" last.sign_in_s_max '<=' 1
+measure brimbo-hostile-https --trickles 800 --requests 800 --addresses 50 --max-sign-in 1
+row "An honest sign-in beside 800 handshakes and 800 requests trickled from 50 addresses each, slowest, s" \
+    last.sign_in_s_max '<=' 1
 row "... honest calls that failed" last.failures '==' 0
+row "... longest that a trickled request was held, s" last.request_held_s '<=' 20
 
 exit $missed

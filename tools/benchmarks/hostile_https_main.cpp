@@ -1,6 +1,6 @@
 // A hostile neighbour on one address, or spread over many, trickles TLS handshakes into the real brimbo-server, a byte
-// every two seconds, and reconnects whenever one is cut; another trickles a request after a normal handshake. Meanwhile
-// honest players sign in and call the backends from another address.
+// every two seconds, and reconnects whenever one is cut; another, on addresses of its own, trickles requests after
+// normal handshakes. Meanwhile honest players sign in and call the backends from another address.
 #include <CLI/CLI.hpp>
 #include <mutex>
 #include <thread>
@@ -42,9 +42,9 @@ struct Trickle {
 };
 
 struct Neighbour {
-    std::vector<double> handshakeLives;     // of those that were cut, seconds from connect
-    std::optional<double> requestCutAfter;  // seconds from its first byte
-    int refused = 0;                        // connects that failed
+    std::vector<double> handshakeLives;  // of those that were cut, seconds from connect
+    std::vector<double> requestLives;    // of those that were cut, seconds from their first byte
+    int refused = 0;                     // connects that failed
 };
 
 bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
@@ -56,8 +56,22 @@ bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
     }
 }
 
-// Sends the next byte of each, in turn, and replaces one that was cut.
-void TrickleAll(int port, std::vector<Trickle>& hellos, Trickle& request, Neighbour& neighbour,
+// Sends the next byte of each request, in turn, until it is cut. Each is noticed at its next byte.
+void TrickleRequests(std::vector<Trickle>& requests, Neighbour& neighbour) {
+    for (Trickle& request : requests) {
+        if (!request.peer) continue;
+        if (request.sent == 0) request.since = {};
+        if (request.peer->WaitForCut(0ms)) {
+            neighbour.requestLives.push_back(request.since.Seconds());
+            request.peer.reset();
+            continue;
+        }
+        request.peer->Send(request.bytes.substr(request.sent++ % request.bytes.size(), 1));
+    }
+}
+
+// Sends the next byte of each, in turn, and replaces a handshake that was cut.
+void TrickleAll(int port, std::vector<Trickle>& hellos, std::vector<Trickle>& requests, Neighbour& neighbour,
                 const std::stop_token& stop) {
     const std::string hello = HostilePeer::ClientHello();
     while (!stop.stop_requested()) {
@@ -72,13 +86,8 @@ void TrickleAll(int port, std::vector<Trickle>& hellos, Trickle& request, Neighb
             }
             each.peer->Send(each.bytes.substr(each.sent++ % each.bytes.size(), 1));
         }
-        if (neighbour.requestCutAfter) {
-            std::this_thread::sleep_for(TRICKLE);
-            continue;
-        }
-        if (request.sent == 0) request.since = {};
-        request.peer->Send(request.bytes.substr(request.sent++ % request.bytes.size(), 1));
-        if (request.peer->WaitForCut(TRICKLE)) neighbour.requestCutAfter = request.since.Seconds();
+        TrickleRequests(requests, neighbour);
+        std::this_thread::sleep_for(TRICKLE);
     }
 }
 
@@ -107,8 +116,8 @@ void Play(const ServerAccess& server, int player, double seconds, Honest& honest
 }
 
 // Shaken hands with first, while the server still has threads for it.
-Trickle TrickledRequest(int port) {
-    Trickle request{"127.0.0.3", std::make_unique<HostilePeer>("127.0.0.3", port)};
+Trickle TrickledRequest(int port, const std::string& from) {
+    Trickle request{from, std::make_unique<HostilePeer>(from, port)};
     if (!request.peer->Handshake(10s)) throw std::runtime_error("the server did not shake hands");
     request.bytes = request.peer->Seal(
         "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\n"
@@ -123,6 +132,7 @@ void PlayAll(const ServerAccess& server, int players, double seconds, Honest& ho
 
 struct Attack {
     int trickles = 130;
+    int requests = 1;
     int addresses = 1;
     int players = 4;
     double seconds = 30;
@@ -130,15 +140,21 @@ struct Attack {
 };
 
 int Measure(const Attack& attack) {
-    const auto [trickles, addresses, players, seconds, maxSignInSeconds] = attack;
+    const auto [trickles, requestCount, addresses, players, seconds, maxSignInSeconds] = attack;
     const TemporaryFolder home;
     ServerProcess server(home.Path());
     const int port = PortOf(server.Access());
-    Trickle request = TrickledRequest(port);
+    std::vector<Trickle> requests;
+    for (int i = 0; i < requestCount; ++i) {
+        const std::string from = addresses == 1
+                                     ? "127.0.0.3"
+                                     : fmt::format("127.0.{}.{}", 20 + i % addresses / 250, 1 + i % addresses % 250);
+        requests.push_back(TrickledRequest(port, from));
+    }
     std::vector<Trickle> hellos(trickles);
     for (int i = 0; i < trickles; ++i) hellos[i].from = AddressOf(i, addresses);
     Neighbour neighbour;
-    std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, request, neighbour, stop); });
+    std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, requests, neighbour, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
     Honest honest;
     PlayAll(server.Access(), players, seconds, honest);
@@ -146,15 +162,18 @@ int Measure(const Attack& attack) {
     hostile.join();
 
     const double slowest = Percentile(honest.signIns, 100);
+    // One still trickling is held for as long as the run.
+    const double requestHeld = neighbour.requestLives.size() < requests.size()
+                                   ? requests.front().since.Seconds()
+                                   : Percentile(neighbour.requestLives, 100);
     fmt::print(
-        R"({{"trickled_handshakes":{},"addresses":{},"players":{},"seconds":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
-        R"("sign_in_s_max":{:.3f},"calls":{},"failures":{},"handshakes_cut":{},"handshake_cut_after_s_max":{:.1f},)"
-        R"("refused_connects":{},"request_cut":{},"request_held_s":{:.1f}}})"
+        R"({{"trickled_handshakes":{},"trickled_requests":{},"addresses":{},"players":{},"seconds":{},"sign_ins":{},)"
+        R"("sign_in_s_p50":{:.3f},"sign_in_s_max":{:.3f},"calls":{},"failures":{},"handshakes_cut":{},)"
+        R"("handshake_cut_after_s_max":{:.1f},"refused_connects":{},"requests_cut":{},"request_held_s":{:.1f}}})"
         "\n",
-        trickles, addresses, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50), slowest,
-        honest.calls, honest.failures, neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100),
-        neighbour.refused, neighbour.requestCutAfter.has_value(),
-        neighbour.requestCutAfter.value_or(request.since.Seconds()));
+        trickles, requestCount, addresses, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50),
+        slowest, honest.calls, honest.failures, neighbour.handshakeLives.size(),
+        Percentile(neighbour.handshakeLives, 100), neighbour.refused, neighbour.requestLives.size(), requestHeld);
     return slowest <= maxSignInSeconds && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -164,7 +183,10 @@ int Run(int argc, char** argv) {
     line.add_option("--trickles", attack.trickles, "Handshakes trickled at once")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    line.add_option("--addresses", attack.addresses, "Over how many addresses")
+    line.add_option("--requests", attack.requests, "Requests trickled at once, each after a handshake")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    line.add_option("--addresses", attack.addresses, "Over how many addresses, for each kind")
         ->check(CLI::Range(1, 2500))
         ->capture_default_str();
     line.add_option("--players", attack.players, "Honest players at once")

@@ -28,7 +28,8 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
 }
 
 Reply ErrorReply(BACKEND_ERROR code, std::string message, std::optional<int64_t> retryAfterSeconds = {}) {
-    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message), retryAfterSeconds}), JSON_TYPE};
+    return {StatusOf(code), EncodeMessage(BackendError{code, std::move(message), retryAfterSeconds}), JSON_TYPE,
+            retryAfterSeconds};
 }
 
 std::string_view TicketOf(std::string_view authorization) {

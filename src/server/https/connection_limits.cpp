@@ -5,22 +5,15 @@
 #include <optional>
 
 namespace brimbo::server {
-namespace {
-
-enum class STAGE { WAITING, REQUEST };
-
-}  // namespace
-
 thread_local ConnectionLimits::Connection* current = nullptr;
 
-// Lives on the thread that serves it, from its handover to its close.
+// Lives on the thread that serves it, for one request.
 struct ConnectionLimits::Connection {
     ConnectionLimits& limits;
     int socket = -1;
     uint32_t peer = 0;
-    STAGE stage = STAGE::WAITING;
-    std::optional<DeadlineTimer::Handle> deadline;
     size_t bytes = 0;
+    std::optional<DeadlineTimer::Handle> deadline;
     bool anySize = false;
 
     ~Connection() {
@@ -28,24 +21,9 @@ struct ConnectionLimits::Connection {
         Disarm();
     }
 
-    // Every successful read of the socket.
-    void Received() {
-        if (stage != STAGE::WAITING) return;
-        stage = STAGE::REQUEST;
-        bytes = 0;
-        anySize = false;
-        Disarm();
-        deadline = limits._timer.Arm(socket, Clock::now() + limits._limits.request);
-    }
-
     void Record(size_t size) {
         bytes += size;
         if (bytes > 2 * limits._limits.bodyBytes && !anySize) DeadlineTimer::Cut(socket);
-    }
-
-    void Wait() {
-        Disarm();
-        stage = STAGE::WAITING;
     }
 
     void Disarm() {
@@ -55,11 +33,6 @@ struct ConnectionLimits::Connection {
 };
 
 namespace {
-
-long OnSocket(BIO*, int operation, const char*, size_t, int, long, int result, size_t* processed) {
-    if (current && operation == (BIO_CB_READ | BIO_CB_RETURN) && result > 0 && *processed > 0) current->Received();
-    return result;
-}
 
 void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL*, void*) {
     if (!current || outgoing || kind != SSL3_RT_HEADER || size != SSL3_RT_HEADER_LENGTH) return;
@@ -74,15 +47,16 @@ ConnectionLimits::ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits) 
     SSL_CTX_set_msg_callback(&context, OnRecord);
 }
 
-void ConnectionLimits::Serve(SSL& tls, int socket, uint32_t peer, const std::function<void()>& serve) {
-    Connection connection{*this, socket, peer};
-    BIO_set_callback_ex(SSL_get_rbio(&tls), OnSocket);
+void ConnectionLimits::Serve(int socket, uint32_t peer, Clock::time_point began, size_t bytes,
+                             const std::function<void()>& serve) {
+    Connection connection{*this, socket, peer, bytes};
+    connection.deadline = _timer.Arm(socket, began + _limits.request);
     current = &connection;
     serve();
 }
 
 void ConnectionLimits::RequestRead() {
-    if (current) current->Wait();
+    if (current) current->Disarm();
 }
 
 uint32_t ConnectionLimits::Peer() {

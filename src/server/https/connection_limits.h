@@ -16,9 +16,10 @@ struct HttpsLimits {
     size_t workers = 128;
     /// From one IPv4 address, from their accept: those shaking hands and those waiting for a worker included.
     size_t connectionsPerAddress = 16;
-    /// Handshakes under way at once, from all addresses; past it the oldest makes way for a newcomer.
-    size_t handshakesAtOnce = 1024;
-    /// From the connection's accept to its handshake's end and the first bytes of a request.
+    /// Connections shaking hands, sending a request or idle between two, from all addresses; past it the oldest makes
+    /// way for a newcomer.
+    size_t waitingConnections = 1024;
+    /// From the connection's accept to its handshake's end and the first byte of a request.
     std::chrono::milliseconds handshake{10'000};
     /// From a request's first byte to its last. A game gives up on the whole exchange sooner than this.
     std::chrono::milliseconds request{15'000};
@@ -28,18 +29,19 @@ struct HttpsLimits {
 };
 
 /// The HTTP library stores header lines of any length and number, and waits for each read as long as bytes trickle
-/// in. This watches the TLS beneath it, and cuts a connection that takes too long over a request or sends too large a
-/// one.
+/// in. Where a worker reads on past what the connection loop read, as for a body in chunks, this watches the TLS
+/// beneath it, and cuts a connection that takes too long over its request or sends too large a one.
 class ConnectionLimits {
 public:
     using Clock = DeadlineTimer::Clock;
 
     ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits);
 
-    /// Runs serve, which must serve this connection, which has shaken hands, on this thread to its end.
-    void Serve(SSL& tls, int socket, uint32_t peer, const std::function<void()>& serve);
+    /// Runs serve, which must serve one request of this connection on this thread. The request began at `began`, and
+    /// `bytes` of it have been read.
+    void Serve(int socket, uint32_t peer, Clock::time_point began, size_t bytes, const std::function<void()>& serve);
 
-    /// This thread's request has been read to its end, and what follows on the connection is another one.
+    /// This thread's request has been read to its end.
     static void RequestRead();
     /// The IPv4 address of this thread's connection.
     static uint32_t Peer();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ struct Reply {
     HTTP_STATUS status = HTTP_STATUS::OK;
     std::string body;
     const char* contentType = "text/plain";
+    /// Sent as Retry-After, for a refusal that waiting will end.
+    std::optional<int64_t> retryAfterSeconds = {};
 };
 
 }  // namespace brimbo::server

@@ -5,15 +5,13 @@
 #include <csignal>
 
 #include "base/log.h"
-#include "server/https/handshakes.h"
+#include "server/https/connection_loop.h"
 #include "server/https/openssl_handles.h"
 #include "server/https/tls_stream.h"
 
 namespace brimbo::server {
 namespace {
 
-// An idle connection holds a worker, and a stopping server waits for it. Games call in short bursts.
-constexpr std::chrono::milliseconds KEEP_ALIVE{1'000};
 // For each read and write within a request, which has a deadline of its own besides.
 constexpr std::chrono::milliseconds READ_PATIENCE{5'000};
 
@@ -23,6 +21,7 @@ constexpr size_t MAX_PATH_BYTES = 128;
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
     response.set_content(reply.body, reply.contentType);
+    if (reply.retryAfterSeconds) response.set_header("Retry-After", std::to_string(*reply.retryAfterSeconds));
 }
 
 // The rest of the request is unread, so the connection is of no more use.
@@ -92,9 +91,9 @@ public:
                                   const httplib::ContentReader& read) { Serve(request, response, read); });
     }
 
-    // The library closes only a socket that its own loop listened on.
+    // The library closes only a socket that its own loop listened on. The requests that workers hold are answered.
     ~Listener() override {
-        _handshakes.reset();
+        if (_loop) _loop->Stop();
         if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
         _stopping = true;
         _workers.shutdown();
@@ -106,24 +105,24 @@ public:
         if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
             throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
         }
-        _handshakes.emplace(svr_sock_, *_context, _limits, _quota, [this](std::shared_ptr<TlsConnection> connection) {
-            _workers.enqueue([this, connection = std::move(connection)] { Serve(*connection); });
+        _loop.emplace(svr_sock_, *_context, _limits, _quota, [this](std::shared_ptr<TlsConnection> connection) {
+            _workers.enqueue([this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
         });
         return bound;
     }
 
 private:
-    // As the library itself keeps a connection alive, but that a stopping server closes each after its request.
-    void Serve(TlsConnection& connection) {
-        _connectionLimits.Serve(connection.Tls(), connection.Socket(), connection.Peer(), [&] {
-            TlsStream stream(connection.Tls(), connection.Socket(), connection.Peer(), READ_PATIENCE);
-            for (size_t served = 0; served < _limits.requestsPerConnection; ++served) {
-                if (served > 0 && (_stopping || !stream.AwaitRequest(KEEP_ALIVE))) return;
-                const bool last = _stopping || served + 1 == _limits.requestsPerConnection;
-                bool closed = false;
-                if (!process_request(stream, last, closed, nullptr) || closed) return;
-            }
+    // One request, which the loop has read whole. A connection that may serve more goes back to the loop to wait.
+    void Serve(std::shared_ptr<TlsConnection> connection) {
+        bool again = false;
+        const auto began = connection->firstByte.value_or(TlsConnection::Clock::now());
+        _connectionLimits.Serve(connection->Socket(), connection->Peer(), began, connection->inbox.size(), [&] {
+            TlsStream stream(*connection, READ_PATIENCE);
+            const bool last = _stopping || ++connection->served == _limits.requestsPerConnection;
+            bool closed = false;
+            again = process_request(stream, last, closed, nullptr) && !closed && !last;
         });
+        if (again) _loop->Return(std::move(connection));
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
@@ -153,7 +152,7 @@ private:
     AddressQuota _quota;  // before the workers, whose connections count in it
     httplib::ThreadPool _workers;
     std::atomic<bool> _stopping = false;
-    std::optional<Handshakes> _handshakes;
+    std::optional<ConnectionLoop> _loop;
 };
 
 HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)

@@ -33,6 +33,7 @@ TlsConnection::TlsConnection(int socket, uint32_t peer, SSL_CTX& context, Addres
     const int on = 1;
     setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     NonBlocking(_socket, true);
+    idleUntil = _accepted;
     SSL_set_fd(_tls.get(), _socket);
     SSL_set_accept_state(_tls.get());
 }
@@ -49,7 +50,27 @@ TlsConnection::~TlsConnection() {
 }
 
 TlsConnection::PROGRESS TlsConnection::Shake() {
-    const int result = SSL_do_handshake(_tls.get());
+    return Progress(SSL_do_handshake(_tls.get()));
+}
+
+// DONE once there is nothing more to read for now, or the inbox holds `limit` bytes.
+TlsConnection::PROGRESS TlsConnection::Read(size_t limit) {
+    constexpr size_t CHUNK = 16 * 1024;
+    while (inbox.size() < limit) {
+        const size_t had = inbox.size();
+        inbox.resize(had + CHUNK);
+        const int got = SSL_read(_tls.get(), inbox.data() + had, static_cast<int>(CHUNK));
+        inbox.resize(had + static_cast<size_t>(std::max(got, 0)));
+        if (got <= 0) {
+            const PROGRESS progress = Progress(got);
+            return progress == PROGRESS::MORE ? PROGRESS::DONE : progress;
+        }
+        if (!firstByte) firstByte = Clock::now();
+    }
+    return PROGRESS::DONE;
+}
+
+TlsConnection::PROGRESS TlsConnection::Progress(int result) {
     _wantsToWrite = false;
     if (result == 1) return PROGRESS::DONE;
     const int error = SSL_get_error(_tls.get(), result);
@@ -57,8 +78,8 @@ TlsConnection::PROGRESS TlsConnection::Shake() {
     return error == SSL_ERROR_WANT_READ || _wantsToWrite ? PROGRESS::MORE : PROGRESS::FAILED;
 }
 
-void TlsConnection::Block() {
-    NonBlocking(_socket, false);
+void TlsConnection::Blocking(bool on) {
+    NonBlocking(_socket, !on);
 }
 
 }  // namespace brimbo::server

@@ -3,13 +3,17 @@
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "base/owned.h"
 #include "server/https/address_quota.h"
 
 namespace brimbo::server {
 
-/// An accepted TCP connection and its TLS, counted against its address's share from its accept to its close.
+/// An accepted TCP connection and its TLS, counted against its address's share from its accept to its close. It goes
+/// between the connection loop, which shakes hands and reads each request whole, and a worker, which serves it.
 class TlsConnection {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,18 +27,29 @@ public:
 
     /// Takes the handshake as far as the bytes that have come allow, without waiting.
     PROGRESS Shake();
-    /// The handshake wants to send rather than to read.
+    /// Reads what has come of the request into the inbox, without waiting.
+    PROGRESS Read(size_t limit);
+    /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
-    /// Makes the socket wait for its reads and writes again, for a worker.
-    void Block();
+    /// Whether reads and writes wait: for a worker they do, for the loop they never do.
+    void Blocking(bool on);
 
     SSL& Tls() const { return *_tls; }
     int Socket() const { return _socket; }
     uint32_t Peer() const { return _peer; }
     Clock::time_point Accepted() const { return _accepted; }
 
+    /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
+    std::string inbox;
+    /// Requests that it has been handed to a worker for.
+    size_t served = 0;
+    /// Until when the loop waits for the next request's first byte, and when that came.
+    Clock::time_point idleUntil;
+    std::optional<Clock::time_point> firstByte;
+
 private:
     TlsConnection(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota);
+    PROGRESS Progress(int result);
 
     int _socket;
     uint32_t _peer;

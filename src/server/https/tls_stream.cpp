@@ -18,36 +18,44 @@ std::string DottedAddress(in_addr address) {
 
 }  // namespace
 
-bool TlsStream::AwaitRequest(std::chrono::milliseconds limit) const {
-    return SSL_pending(&_tls) > 0 || Await(_socket, POLLIN, limit);
+bool TlsStream::is_readable() const {
+    return !_connection.inbox.empty() || SSL_pending(&_connection.Tls()) > 0 ||
+           Await(_connection.Socket(), POLLIN, _patience);
 }
 
 bool TlsStream::is_writable() const {
-    return Await(_socket, POLLOUT, _patience);
+    return Await(_connection.Socket(), POLLOUT, _patience);
 }
 
 ssize_t TlsStream::read(char* data, size_t size) {
+    std::string& inbox = _connection.inbox;
+    if (!inbox.empty()) {
+        const size_t taken = std::min(size, inbox.size());
+        std::copy_n(inbox.begin(), taken, data);
+        inbox.erase(0, taken);
+        return static_cast<ssize_t>(taken);
+    }
     if (!is_readable()) return -1;
-    const int got = SSL_read(&_tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    const int got = SSL_read(&_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     return got > 0 ? got : -1;
 }
 
 ssize_t TlsStream::write(const char* data, size_t size) {
     if (!is_writable()) return -1;
-    const int sent = SSL_write(&_tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    const int sent = SSL_write(&_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     return sent > 0 ? sent : -1;
 }
 
 // The port is of no use to the server.
 void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
-    ip = DottedAddress({htonl(_peer)});
+    ip = DottedAddress({htonl(_connection.Peer())});
     port = 0;
 }
 
 void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
     sockaddr_in address{};
     socklen_t size = sizeof address;
-    if (getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    if (getsockname(_connection.Socket(), reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
     ip = DottedAddress(address.sin_addr);
     port = ntohs(address.sin_port);
 }

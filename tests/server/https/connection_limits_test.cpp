@@ -113,19 +113,23 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
     EXPECT_TRUE(another.Handshake(2s));
 }
 
-// Handshakes are shaken on a thread of their own: strangers who trickle them in from more addresses than the server has
-// workers hold none, and an honest call is answered while all of theirs are still open.
-TEST_F(ConnectionLimitsTest, HandshakesFromManyAddressesHoldNoWorker) {
+// Handshakes are shaken and requests read whole on a thread of their own: strangers who trickle either in from more
+// addresses than the server has workers hold none, and an honest call is answered while all of theirs are still open.
+TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker) {
     const std::string hello = HostilePeer::ClientHello();
     std::vector<std::unique_ptr<HostilePeer>> trickling;
     for (int address = 1; address <= 10; ++address) {
-        for (int i = 0; i < 2; ++i) {
-            trickling.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.1.{}", address), Port()));
-            trickling.back()->Send(hello.substr(0, 1));
-        }
+        const std::string from = fmt::format("127.0.1.{}", address);
+        trickling.push_back(std::make_unique<HostilePeer>(from, Port()));
+        trickling.back()->Send(hello.substr(0, 1));
+        trickling.push_back(std::make_unique<HostilePeer>(from, Port()));
+        ASSERT_TRUE(trickling.back()->Handshake(2s));
+        trickling.back()->Send(trickling.back()->Seal(REQUEST.substr(0, 20)));
     }
+    std::this_thread::sleep_for(300ms);  // for the server to take all of them up before the honest call
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
+    EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
 }
 
 // A server started again on its port, as after a change of settings, finds it free.

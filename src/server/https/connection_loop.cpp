@@ -1,0 +1,157 @@
+#include "server/https/connection_loop.h"
+
+#include <fcntl.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/text.h"
+
+namespace brimbo::server {
+namespace {
+
+using Clock = TlsConnection::Clock;
+
+// How late a stop or a deadline can be noticed.
+constexpr int TICK_MILLISECONDS = 50;
+constexpr std::string_view HEADERS_END = "\r\n\r\n";
+constexpr std::string_view LENGTH_HEADER = "\r\ncontent-length:";
+
+std::optional<size_t> DeclaredLength(const std::string& headers) {
+    const size_t header = headers.find(LENGTH_HEADER);
+    if (header == std::string::npos) return 0;
+    const size_t from = header + LENGTH_HEADER.size();
+    return Text::Parse<size_t>(Text::Trim(std::string_view(headers).substr(from, headers.find('\r', from) - from)));
+}
+
+// Its headers, and as much body as they declare. A body in chunks, or of no length that can be read, goes to a worker
+// once the headers are in, and so does the start of a request of `limit` bytes or more, which the worker refuses.
+bool RequestIsIn(const std::string& inbox, size_t limit) {
+    if (inbox.size() >= limit) return true;
+    const size_t end = inbox.find(HEADERS_END);
+    if (end == std::string::npos) return false;
+    const std::string headers = Text::ToLower(inbox.substr(0, end)) + "\r\n";
+    if (headers.find("\r\ntransfer-encoding:") != std::string::npos) return true;
+    const std::optional<size_t> length = DeclaredLength(headers);
+    return !length || inbox.size() >= end + HEADERS_END.size() + *length;
+}
+
+Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {
+    return connection.firstByte ? *connection.firstByte + limits.request : connection.idleUntil;
+}
+
+}  // namespace
+
+ConnectionLoop::ConnectionLoop(int listener, SSL_CTX& context, const HttpsLimits& limits, AddressQuota& quota,
+                               Ready ready)
+    : _listener(listener),
+      _context(context),
+      _limits(limits),
+      _quota(quota),
+      _ready(std::move(ready)),
+      _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      _thread([this](const std::stop_token& stop) { Run(stop); }) {
+    if (_wake < 0) throw std::system_error(errno, std::system_category(), "cannot make the connection loop");
+}
+
+ConnectionLoop::~ConnectionLoop() {
+    Stop();
+    close(_wake);
+}
+
+void ConnectionLoop::Stop() {
+    _thread.request_stop();
+    if (_thread.joinable()) _thread.join();
+    const std::scoped_lock lock(_lock);
+    _stopped = true;
+    _returned.clear();
+    _pending.clear();
+}
+
+void ConnectionLoop::Return(std::shared_ptr<TlsConnection> connection) {
+    connection->Blocking(false);
+    {
+        const std::scoped_lock lock(_lock);
+        if (_stopped) return;  // closed as it goes, outside the lock
+        _returned.push_back(std::move(connection));
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof one);
+}
+
+void ConnectionLoop::Run(const std::stop_token& stop) {
+    fcntl(_listener, F_SETFL, fcntl(_listener, F_GETFL) | O_NONBLOCK);
+    std::vector<pollfd> watched;
+    while (!stop.stop_requested()) {
+        Watch(watched);
+        if (poll(watched.data(), watched.size(), TICK_MILLISECONDS) < 0) continue;
+        for (size_t i = 0; i < _pending.size(); ++i) _pending[i].woke = watched[i + 2].revents != 0;
+        if (watched[0].revents != 0) AcceptAll();
+        if (watched[1].revents != 0) TakeReturned();
+        std::erase_if(_pending, [this](Pending& pending) { return !Keep(pending); });
+    }
+}
+
+void ConnectionLoop::Watch(std::vector<pollfd>& watched) const {
+    watched.assign({{.fd = _listener, .events = POLLIN, .revents = 0}, {.fd = _wake, .events = POLLIN, .revents = 0}});
+    for (const Pending& pending : _pending) {
+        const short events = pending.connection->WantsToWrite() ? POLLOUT : POLLIN;
+        watched.push_back({.fd = pending.connection->Socket(), .events = events, .revents = 0});
+    }
+}
+
+void ConnectionLoop::AcceptAll() {
+    for (int socket = -1; (socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        std::shared_ptr<TlsConnection> connection = TlsConnection::Accept(socket, _context, _quota);
+        if (!connection) continue;
+        connection->idleUntil = connection->Accepted() + _limits.handshake;
+        Admit({std::move(connection)});
+    }
+}
+
+// One that comes back with the start of its next request has it counted from now.
+void ConnectionLoop::TakeReturned() {
+    uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(_wake, &count, sizeof count);
+    std::vector<std::shared_ptr<TlsConnection>> returned;
+    {
+        const std::scoped_lock lock(_lock);
+        returned.swap(_returned);
+    }
+    for (std::shared_ptr<TlsConnection>& connection : returned) {
+        connection->idleUntil = Clock::now() + KEEP_ALIVE;
+        connection->firstByte.reset();
+        if (!connection->inbox.empty()) connection->firstByte = Clock::now();
+        Admit({std::move(connection), true});
+    }
+}
+
+// When too many are under way the oldest makes way: one that is old is the likeliest to be trickled.
+void ConnectionLoop::Admit(Pending pending) {
+    if (_pending.size() >= _limits.waitingConnections) _pending.erase(_pending.begin());
+    _pending.push_back(std::move(pending));
+}
+
+bool ConnectionLoop::Keep(Pending& pending) {
+    if (Clock::now() >= DeadlineOf(*pending.connection, _limits)) return false;
+    return !pending.woke || Advance(pending);
+}
+
+// False once the connection is handed on or has failed.
+bool ConnectionLoop::Advance(Pending& pending) {
+    TlsConnection& connection = *pending.connection;
+    if (!pending.shaken) {
+        const TlsConnection::PROGRESS progress = connection.Shake();
+        if (progress == TlsConnection::PROGRESS::FAILED) return false;
+        pending.shaken = progress == TlsConnection::PROGRESS::DONE;
+        if (!pending.shaken) return true;
+    }
+    const size_t limit = 2 * _limits.bodyBytes;
+    if (connection.Read(limit) == TlsConnection::PROGRESS::FAILED) return false;
+    if (!RequestIsIn(connection.inbox, limit)) return true;
+    connection.Blocking(true);
+    _ready(std::move(pending.connection));
+    return false;
+}
+
+}  // namespace brimbo::server
