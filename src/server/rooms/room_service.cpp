@@ -134,7 +134,8 @@ void RoomService::Handle(Client& client, msg::Hello message) {
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::Welcome{}}), Delivery::RELIABLE);
 }
 
-// An account has one place: a newer connection, from a second computer or after a break, takes over from the older.
+// An account has one place: a newer connection, from a second computer or after a break, takes over from the older,
+// and with it what the older had used of its budget of messages.
 void RoomService::Admit(Client& client, const std::string& ticket) {
     if (!_tickets) return;
     client.ticket = _tickets(ticket);
@@ -143,6 +144,7 @@ void RoomService::Admit(Client& client, const std::string& ticket) {
     if (isNew) return;
     const ClientId older = std::exchange(held->second, client.id);
     Log::Debug("Rooms: client {} takes over from client {} of the same account", client.id, older);
+    client.messages = _clients.at(older).messages;
     Drop(older);
 }
 

@@ -103,6 +103,20 @@ TEST(RoomService, LetsInOnlyAClientWithATicketAndGivesAnAccountOnePlace) {
     EXPECT_FALSE(again.IsDropped() || other.IsDropped());
 }
 
+// Connecting again is no way to a fresh budget of messages.
+TEST(RoomService, AnAccountKeepsItsBudgetOfMessagesAcrossConnections) {
+    LocalRoomServer server(Reader());
+    Guest first(server, TicketFor("P1", "Hanako"));
+    first.Send(msg::CreateRoom{"Hanako", "", Waiting()});
+    const RoomServerLimits limits;
+    const auto most = static_cast<int>(limits.messages.burst - limits.roomRequestMessages) - 10;
+    for (int i = 0; i < most; ++i) first.Send(msg::Call{1});
+    EXPECT_FALSE(first.IsDropped());
+    Guest again(server, TicketFor("P1", "Hanako"), 2);
+    for (int i = 0; i < 2; ++i) again.Send(msg::JoinRandomRoom{"Hanako", {{"ml", 99}}});
+    EXPECT_TRUE(again.IsDropped());
+}
+
 // The friend's nickname is theirs alone: a stranger cannot squat on it, and its maker can always make it again.
 TEST(RoomService, AFriendRoomGoesByItsMakersOwnNameOnly) {
     LocalRoomServer server(Reader());
