@@ -292,12 +292,14 @@ private:
         const UdpHost::Peer peer = _host.Connect(_server);
         Visit& visit = _visits[peer] = {std::move(ask)};
         const double start = ProgramSeconds();
-        while (visit.step != Step::IN_ROOM && visit.step != Step::GONE &&
-               !(visit.answeredAt && !visit.joined && visit.ask.kind != Ask::RANDOM) &&
-               ProgramSeconds() < start + patience) {
-            _host.Service(1, *this);
-        }
+        while (!Over(visit) && ProgramSeconds() < start + patience) _host.Service(1, *this);
         return visit;
+    }
+
+    // In a room, gone, or refused what it asked for; a refused random join goes on to make a room.
+    static bool Over(const Visit& visit) {
+        const bool refused = visit.answeredAt && !visit.joined && visit.ask.kind != Ask::RANDOM;
+        return visit.step == Step::IN_ROOM || visit.step == Step::GONE || refused;
     }
 
     std::optional<msg::Joined> Stay(const Visit& visit) {
