@@ -76,13 +76,14 @@ void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
     if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
     const int attempt = ++_connectAttempt;
-    ServerManager::GetRoomTicket([version, attempt](const std::optional<std::string>& ticket, BACKEND_ERROR why) {
-        if (attempt != _connectAttempt) return;
-        if (ticket) return RoomClient::Connect(version, *ticket);
-        // The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one.
-        _instance->OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
-                                                                            : DisconnectCause::UNREACHABLE);
-    });
+    ServerManager::GetRoomTicket(
+        [version, attempt](const std::optional<std::string>& ticket, std::optional<BACKEND_ERROR> why) {
+            if (attempt != _connectAttempt) return;
+            if (ticket) return RoomClient::Connect(version, *ticket);
+            // The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one.
+            _instance->OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
+                                                                                : DisconnectCause::UNREACHABLE);
+        });
 }
 
 void NetworkManager::JoinRoom(GAME_TYPE type, OnJoinRoomCallBack callback) {

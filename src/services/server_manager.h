@@ -85,7 +85,8 @@ public:
     static void GetMinVersion(ServerSuccessResultCallback callback);
 
     /// A ticket for the room server, good for a few minutes; or, when the backend gave none, why not. No popup.
-    static void GetRoomTicket(std::function<void(std::optional<std::string> ticket, BACKEND_ERROR why)> callback);
+    static void GetRoomTicket(
+        std::function<void(std::optional<std::string> ticket, std::optional<BACKEND_ERROR> why)> callback);
 
     /// Shows the error's popup. True when that popup has told the player all that there is to tell.
     static bool BackendErrorPopup(const BackendError& error);

@@ -265,13 +265,16 @@ void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
                    [callback](const BackendError&) { Answer(callback, false, 0); });
 }
 
-void ServerManager::GetRoomTicket(std::function<void(std::optional<std::string>, BACKEND_ERROR)> callback) {
+void ServerManager::GetRoomTicket(
+    std::function<void(std::optional<std::string>, std::optional<BACKEND_ERROR>)> callback) {
     Backend().Send(
         backend::GetRoomTicket{},
-        [callback](const backend::RoomPass& pass) { Answer(callback, std::optional(pass.ticket), BACKEND_ERROR{}); },
+        [callback](const backend::RoomPass& pass) {
+            Answer(callback, std::optional(pass.ticket), std::optional<BACKEND_ERROR>());
+        },
         [callback](const BackendError& error) {
             Log::Warning("No room ticket: {}", error.Report());
-            Answer(callback, std::optional<std::string>(), error.code);
+            Answer(callback, std::optional<std::string>(), std::optional(error.code));
         });
 }
 

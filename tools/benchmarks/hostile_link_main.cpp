@@ -188,6 +188,7 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
     Honest honest(rooms, tickets[peers]);
     std::deque<Hoarder> hoarders;
     std::vector<ENetSocket> sockets;
+    sockets.reserve(peers);
     for (size_t i = 0; i < peers; ++i) {
         sockets.push_back(
             hoarders

@@ -16,6 +16,7 @@ std::vector<std::string> GuestRoomTickets(const ServerAccess& server, size_t cou
     std::vector<std::string> tickets(count);
     const std::string prefix = std::string(backend::GUEST_ID_PREFIX) + SecureRandomHex(8);
     std::vector<std::jthread> callers;
+    callers.reserve(CALLERS);
     for (size_t first = 0; first < CALLERS; ++first) {
         callers.emplace_back([&, first] {
             BackendCaller caller(server);

@@ -19,6 +19,7 @@ HostedRoom::HostedRoom(RoomOutbox& outbox, std::string name, RoomOptions options
 
 std::vector<ClientId> HostedRoom::Clients() const {
     std::vector<ClientId> clients;
+    clients.reserve(_members.size());
     for (const Member& member : _members) clients.push_back(member.client);
     return clients;
 }

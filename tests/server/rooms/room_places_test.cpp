@@ -48,6 +48,7 @@ private:
         std::vector<Packet> packets;
         _link->Service(seconds, packets);
         std::vector<msg::FromServer> taken;
+        taken.reserve(packets.size());
         for (const Packet& packet : packets) taken.push_back(msg::DecodeFromServer(packet));
         return taken;
     }
