@@ -33,7 +33,7 @@ enum class BACKEND_ERROR {
     TOO_MANY_ATTEMPTS = 2003,
     SERVER_FAILURE = 2004,
     STORAGE_FULL = 2005,           // the server holds all the player data that it may
-    TOO_MANY_NEW_ACCOUNTS = 2006,  // from the caller's address, for now
+    TOO_MANY_NEW_ACCOUNTS = 2007,  // from the caller's address, for now
 };
 
 std::string_view ErrorName(BACKEND_ERROR code);

@@ -5,8 +5,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "base/text.h"
-
 namespace brimbo::server {
 namespace {
 
@@ -14,28 +12,6 @@ using Clock = TlsConnection::Clock;
 
 // How late a stop or a deadline can be noticed.
 constexpr int TICK_MILLISECONDS = 50;
-constexpr std::string_view HEADERS_END = "\r\n\r\n";
-constexpr std::string_view LENGTH_HEADER = "\r\ncontent-length:";
-
-std::optional<size_t> DeclaredLength(const std::string& headers) {
-    const size_t header = headers.find(LENGTH_HEADER);
-    if (header == std::string::npos) return 0;
-    const size_t from = header + LENGTH_HEADER.size();
-    return Text::Parse<size_t>(Text::Trim(std::string_view(headers).substr(from, headers.find('\r', from) - from)));
-}
-
-// Its headers, and as much body as they declare. A body in chunks, or of no length that can be read, goes to a worker
-// once the headers are in, and so does the start of a request of `limit` bytes or more, which the worker refuses.
-bool RequestIsIn(const std::string& inbox, size_t limit) {
-    if (inbox.size() >= limit) return true;
-    const size_t end = inbox.find(HEADERS_END);
-    if (end == std::string::npos) return false;
-    const std::string headers = Text::ToLower(inbox.substr(0, end)) + "\r\n";
-    if (headers.find("\r\ntransfer-encoding:") != std::string::npos) return true;
-    const std::optional<size_t> length = DeclaredLength(headers);
-    return !length || inbox.size() >= end + HEADERS_END.size() + *length;
-}
-
 Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {
     return connection.firstByte ? *connection.firstByte + limits.request : connection.idleUntil;
 }
@@ -148,7 +124,7 @@ bool ConnectionLoop::Advance(Pending& pending) {
     }
     const size_t limit = 2 * _limits.bodyBytes;
     if (connection.Read(limit) == TlsConnection::PROGRESS::FAILED) return false;
-    if (!RequestIsIn(connection.inbox, limit)) return true;
+    if (!connection.RequestIsIn(limit)) return true;
     connection.Blocking(true);
     _ready(std::move(pending.connection));
     return false;

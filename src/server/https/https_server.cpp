@@ -1,6 +1,7 @@
 #include "server/https/https_server.h"
 
 #include <httplib.h>
+#include <poll.h>
 
 #include <csignal>
 
@@ -12,6 +13,9 @@
 namespace brimbo::server {
 namespace {
 
+// How long a worker waits for a client's next call before it hands the connection back to the loop: as long as a
+// client on a nearby network takes to send it.
+constexpr int NEXT_REQUEST_WAIT_MILLISECONDS = 2;
 // For each read and write within a request, which has a deadline of its own besides.
 constexpr std::chrono::milliseconds READ_PATIENCE{5'000};
 
@@ -112,17 +116,35 @@ public:
     }
 
 private:
-    // One request, which the loop has read whole. A connection that may serve more goes back to the loop to wait.
+    // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
+    // longer for its next request goes back to the loop.
     void Serve(std::shared_ptr<TlsConnection> connection) {
+        while (ServeOne(*connection)) {
+            if (!NextRequestIsIn(*connection)) return _loop->Return(std::move(connection));
+        }
+    }
+
+    // True when the connection may serve another.
+    bool ServeOne(TlsConnection& connection) {
         bool again = false;
-        const auto began = connection->firstByte.value_or(TlsConnection::Clock::now());
-        _connectionLimits.Serve(connection->Socket(), connection->Peer(), began, connection->inbox.size(), [&] {
-            TlsStream stream(*connection, READ_PATIENCE);
-            const bool last = _stopping || ++connection->served == _limits.requestsPerConnection;
+        const auto began = connection.firstByte.value_or(TlsConnection::Clock::now());
+        _connectionLimits.Serve(connection.Socket(), connection.Peer(), began, connection.inbox.size(), [&] {
+            TlsStream stream(connection, READ_PATIENCE);
+            const bool last = _stopping || ++connection.served == _limits.requestsPerConnection;
             bool closed = false;
             again = process_request(stream, last, closed, nullptr) && !closed && !last;
         });
-        if (again) _loop->Return(std::move(connection));
+        return again;
+    }
+
+    bool NextRequestIsIn(TlsConnection& connection) const {
+        pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
+        if (connection.inbox.empty() && poll(&watched, 1, NEXT_REQUEST_WAIT_MILLISECONDS) <= 0) return false;
+        connection.firstByte.reset();
+        connection.Blocking(false);
+        const bool read = connection.Read(2 * _limits.bodyBytes) != TlsConnection::PROGRESS::FAILED;
+        connection.Blocking(true);
+        return read && connection.RequestIsIn(2 * _limits.bodyBytes);
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {

@@ -29,6 +29,8 @@ public:
     PROGRESS Shake();
     /// Reads what has come of the request into the inbox, without waiting.
     PROGRESS Read(size_t limit);
+    /// The inbox holds a whole request, or the start of one that is too large to wait for.
+    bool RequestIsIn(size_t limit) const;
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
     /// Whether reads and writes wait: for a worker they do, for the loop they never do.
