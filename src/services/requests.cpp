@@ -1,14 +1,16 @@
 #include "services/requests.h"
 
+#include "protocol/backend/economy_calls.h"
 #include "services/server_manager.h"
 
 namespace brimbo::Requests {
 
 BackendStep::Request Save(ProfileGroups groups) {
-    return [groups, entries = std::make_shared<std::optional<std::map<std::string, std::string>>>()](auto answer) {
-        if (!*entries) *entries = UserManager::GetKeyDic(groups);
-        ServerManager::SaveData(**entries, answer);
-    };
+    return SaveChange({.groups = groups});
+}
+
+ServerManager::Cards Price(CostData price) {
+    return {{price._type == COIN_TYPE::SPECIAL ? backend::GEM_KEY : backend::COIN_KEY, -price._value}};
 }
 
 BackendStep::Request Grant(COIN_TYPE type, int amount) {

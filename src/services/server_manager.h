@@ -27,7 +27,12 @@ struct FunctionOutcome;
 /// How the saved account signs in. Any but CUSTOM means that a platform account is linked. The numbers are saved.
 enum class LOGIN_TYPE { CUSTOM = 0, IOS = 1, ANDROID = 2 };
 
+/// How a save of user data ended. CHANGED: another game on the account saved first, so this one was not applied;
+/// SHORT: the price was more than the player has. Neither changed anything.
+enum class SAVE_RESULT { SAVED, FAILED, CHANGED, SHORT };
+
 using ServerSuccessCallback = std::function<void(bool success)>;
+using ServerSaveCallback = std::function<void(SAVE_RESULT result)>;
 using ServerSuccessResultCallback = std::function<void(bool success, int result)>;
 using ServerCallback = std::function<void()>;
 
@@ -107,9 +112,19 @@ public:
     static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
                             ServerSuccessCallback callback);
 
-    /// Writes the given entries of UserManager::GetKeyDic and keeps the others.
+    /// Writes the given entries of UserManager::GetKeyDic and keeps the others, as a change of the data as it was
+    /// last read or saved here. True only when saved.
     static void SaveData(const std::map<std::string, std::string>& dic, ServerSuccessCallback callback);
+    /// The same as a change of the data at `basedOn`, which moves `currencies` (COIN_KEY and GEM_KEY; a price is
+    /// negative) in the same call: the purchase and its price count together or not at all.
+    static void SaveData(const std::map<std::string, std::string>& dic, int64_t basedOn, const Cards& currencies,
+                         ServerSaveCallback callback);
+    /// Reads the user data into the profile, all of it.
     static void LoadData(ServerSuccessCallback callback);
+    /// The version of the user data as last read or saved here.
+    static int64_t DataVersion() { return _dataVersion; }
+    /// The user data as the backend has it at DataVersion, as far as this game knows.
+    static const std::map<std::string, std::string>& StoredData() { return _storedData; }
 
     static void LoadTime(ServerSuccessCallback callback);
     /// UTC, as of the last LoadTime. Before the first, the device's local time at launch.
@@ -154,6 +169,11 @@ private:
     static inline ServerSuccessCallback _inventoryCallback;
     static inline ServerSuccessCallback _loadCallback;
     static inline ServerSuccessCallback _timeCallback;
+
+    static void Stored(const std::map<std::string, std::string>& data, int64_t version);
+
+    static inline int64_t _dataVersion = 0;
+    static inline std::map<std::string, std::string> _storedData;
 
     static inline DateTime _networkTime = DateTime::Now();
     static inline DateTime _networkLoadTime = _networkTime;  ///< The device's time when _networkTime arrived.

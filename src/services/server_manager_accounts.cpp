@@ -189,6 +189,8 @@ void ServerManager::OnCustomLoginFailure(const BackendError& error) {
 
 void ServerManager::SetPlayerData(const std::optional<backend::SignInPayload>& payload) {
     if (!payload || !payload->userData) return;
+    _storedData.clear();
+    Stored(*payload->userData, payload->dataVersion.value_or(0));
     for (const auto& [key, value] : *payload->userData) UserManager::SetKeyValue(key, value);
     if (payload->profile) UserManager::SetNickName(payload->profile->displayName);
 }

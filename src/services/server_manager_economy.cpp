@@ -43,6 +43,11 @@ void ApplyTotal(const std::string& key, int total) {
     UserManager::SetUserSkinCount(key, total);
 }
 
+SAVE_RESULT ResultOf(BACKEND_ERROR code) {
+    if (code == BACKEND_ERROR::DATA_CHANGED) return SAVE_RESULT::CHANGED;
+    return code == BACKEND_ERROR::INSUFFICIENT_FUNDS ? SAVE_RESULT::SHORT : SAVE_RESULT::FAILED;
+}
+
 void ReportScriptError(const backend::FunctionError& error, const ServerSuccessCallback& callback) {
     Log::Warning("Error : {}", error.message);
     Log::Warning("Error stack : {}", error.stackTrace);
@@ -150,17 +155,35 @@ void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::
 }
 
 void ServerManager::SaveData(const TextMap& dic, ServerSuccessCallback callback) {
-    const auto saved = [callback](backend::Done) { Answer(callback, true); };
-    Backend().Send(backend::UpdateUserData{{dic}, Operation::Next()}, saved, AnswerFalse(callback));
+    SaveData(dic, _dataVersion, {}, [callback](SAVE_RESULT result) { Answer(callback, result == SAVE_RESULT::SAVED); });
+}
+
+void ServerManager::SaveData(const TextMap& dic, int64_t basedOn, const Cards& currencies,
+                             ServerSaveCallback callback) {
+    const auto saved = [dic, callback](const backend::DataSaved& result) {
+        if (result.version >= _dataVersion) Stored(dic, result.version);
+        for (const auto& [key, total] : result.currencies.value_or(Cards{})) ApplyTotal(key, total);
+        Answer(callback, SAVE_RESULT::SAVED);
+    };
+    const auto refused = [callback](const BackendError& error) { Answer(callback, ResultOf(error.code)); };
+    const std::optional<Cards> moved = currencies.empty() ? std::nullopt : std::optional(currencies);
+    Backend().Send(backend::UpdateUserData{{dic}, basedOn, moved, Operation::Next()}, saved, refused);
 }
 
 void ServerManager::LoadData(ServerSuccessCallback callback) {
     _loadCallback = callback;
-    const auto loaded = [callback](const backend::KeyValues& result) {
+    const auto loaded = [callback](const backend::UserData& result) {
+        _storedData.clear();
+        Stored(result.data, result.version);
         for (const auto& [key, value] : result.data) UserManager::SetKeyValue(key, value);
         Answer(callback, true);
     };
     Backend().Send(backend::GetUserData{}, loaded, AnswerFalse(callback));
+}
+
+void ServerManager::Stored(const TextMap& data, int64_t version) {
+    for (const auto& [key, value] : data) _storedData[key] = value;
+    _dataVersion = version;
 }
 
 void ServerManager::LoadTime(ServerSuccessCallback callback) {

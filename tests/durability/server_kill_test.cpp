@@ -83,6 +83,77 @@ TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
     }
 }
 
+/// A player who is paid a coin at a time, each payment under an operation id of its own, and who sends a payment that
+/// was not answered again, with its id, until it is: at once, or to the next server. Every other payment comes with a
+/// save of their data, as a match's reward does.
+class Payee {
+public:
+    Payee(const ServerAccess& server, size_t number) : _number(number) {
+        BackendCaller caller(server);
+        caller.Join("ZOT-payee-" + std::to_string(number));
+        _ticket = caller.ticket;
+    }
+
+    /// Until the server stops answering; the payment under way then waits for the next one.
+    void Earn(const ServerAccess& server, std::atomic<int>& answers) {
+        BackendCaller caller(server);
+        caller.ticket = _ticket;
+        for (;; ++answers) {
+            if (!_pending) _pending = fmt::format("{:016x}{:016x}", _number, _sent++);
+            if (Pay(caller)) return;
+            _pending.reset();
+            ++_answered;
+        }
+    }
+
+    /// The coins that came of a payment carried out twice.
+    int PaidTwice(const ServerAccess& server) {
+        BackendCaller caller(server);
+        caller.ticket = _ticket;
+        if (_pending && Pay(caller)) throw std::runtime_error("the last payment was refused");
+        return caller.Must(GetInventory{}).balances.at(COIN_CURRENCY) - (_answered + (_pending ? 1 : 0));
+    }
+
+private:
+    /// True when it was not answered.
+    bool Pay(BackendCaller& caller) const {
+        if (_sent % 2 == 1) return caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}}).has_value();
+        const UpdateUserData save{{{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending};
+        return caller.ErrorOf(save).has_value();
+    }
+
+    size_t _number;
+    std::string _ticket;
+    std::optional<std::string> _pending;
+    int _sent = 0;
+    int _answered = 0;
+};
+
+TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
+    constexpr int BURST_KILLS = 30;
+    const TemporaryFolder home;
+    std::vector<Payee> payees;
+    int answered = 0;
+    for (int life = 0; life < BURST_KILLS; ++life) {
+        ServerProcess server(home.Path(), "127.0.0.1", {"--new-accounts", "8"});
+        while (payees.size() < 8) payees.emplace_back(server.Access(), payees.size());
+        std::atomic<int> answers = 0;
+        {
+            std::vector<std::jthread> threads;
+            for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
+            for (int wait = 0; answers < 50 + 10 * life && wait < 10'000; ++wait) {
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            }
+            server.Process().Kill();
+        }
+        answered += answers;
+    }
+    ServerProcess server(home.Path());
+    int paidTwice = 0;
+    for (Payee& payee : payees) paidTwice += payee.PaidTwice(server.Access());
+    EXPECT_EQ(paidTwice, 0) << "of " << answered << " answered calls";
+}
+
 TEST(KilledServer, StartsFromAHomeThatItHadOnlyHalfMade) {
     const auto start = [](const TemporaryFolder& home) { return server::GameServer({.home = home.Path()}); };
     const auto before = std::chrono::steady_clock::now();

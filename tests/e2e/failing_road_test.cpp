@@ -149,7 +149,7 @@ constexpr QuitPoint QUIT_POINTS[] = {
     {STAGE::MAIL, "AddCurrency"},
     {STAGE::COUPON, "maker"},
     {STAGE::COUPON, "RunFunction/addSkin2"},
-    {STAGE::STAFF, "SubtractCurrency"},
+    {STAGE::STAFF, "UpdateUserData"},
     {STAGE::CELEBRATIONS, "UpdateUserData"},
     {STAGE::SIGN_UP, "SetDisplayName"},
     {STAGE::NICKNAME, "SetDisplayName"},

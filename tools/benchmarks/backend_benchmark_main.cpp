@@ -32,8 +32,11 @@ void Play(BackendCaller& caller, Player& player, double seconds) {
     for (int turn = 0; playing.Seconds() < seconds; ++turn) {
         const int change = turn % 3 == 2 ? -5 : 7;
         const Stopwatch call;
-        const auto error = change > 0 ? caller.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, change}})
-                                      : caller.ErrorOf(backend::SubtractCurrency{{backend::COIN_CURRENCY, -change}});
+        // Under an operation id, as the game sends them, so that each keeps its answer.
+        const std::string operation = fmt::format("{:0>16}{:016x}", player.id.substr(0, 16), turn);
+        const auto error =
+            change > 0 ? caller.ErrorOf(backend::AddCurrency{{backend::COIN_CURRENCY, change, operation}})
+                       : caller.ErrorOf(backend::SubtractCurrency{{backend::COIN_CURRENCY, -change, operation}});
         player.latenciesMs.push_back(call.Milliseconds());
         if (error) {
             ++player.errors;

@@ -1,8 +1,9 @@
 // A hostile neighbour against the accounts of the real brimbo-server, while honest players call the backends: one
-// address makes guest accounts and fills their user data, a stranger guesses someone's password before its owner
-// signs in from elsewhere, and an unknown login is timed against a wrong password. Then the same from many addresses:
-// they fill the user data up to its ceiling while established players save, and twelve of them guess at a login while
-// its owner signs in from their own device. Each caller on loopback sends from an address of its own.
+// address makes guest accounts and fills their user data, then sends calls under fresh operation ids, a stranger
+// guesses someone's password before its owner signs in from elsewhere, and an unknown login is timed against a wrong
+// password. Then the same from many addresses: they fill the user data up to its ceiling while established players
+// save, and twelve of them guess at a login while its owner signs in from their own device. Each caller on loopback
+// sends from an address of its own.
 #include <CLI/CLI.hpp>
 #include <atomic>
 #include <thread>
@@ -31,6 +32,7 @@ constexpr size_t VALUE_BYTES = 8192;
 constexpr int WRONG_GUESSES = 5;
 constexpr int TIMED_ACCOUNTS = 8;
 constexpr int TRIES_EACH = 3;
+constexpr int FRESH_IDS_A_TURN = 20;
 // A new player's first save is about this size.
 constexpr size_t FIRST_SAVE_BYTES = 5000;
 constexpr int SAVES_EACH = 4;
@@ -39,6 +41,11 @@ constexpr int GUESSING_ADDRESSES = 12;
 
 std::string Address(int host) {
     return fmt::format("127.0.0.{}", host);
+}
+
+int64_t KeptIds(const std::filesystem::path& home) {
+    return server::OperatorDesk(home).Database().Transact(
+        [](server::Transaction& db) { return db.Query("SELECT count(*) FROM operations").at(0).Long(0); });
 }
 
 double DatabaseMb(const std::filesystem::path& home) {
@@ -75,7 +82,19 @@ struct Hoard {
     std::atomic<int> refusedAccounts = 0;
     std::atomic<int64_t> storedBytes = 0;
     std::atomic<int> refusedWrites = 0;
+    std::atomic<int> operationIds = 0;
 };
+
+// With a full account, calls under fresh operation ids: empty ones, and ones that change a value back and forth.
+void SendFreshIds(BackendCaller& hoarder, int connection, Hoard& hoard) {
+    for (int call = 0; call < FRESH_IDS_A_TURN; ++call) {
+        const int number = hoard.operationIds++;
+        const std::string id = fmt::format("{:08x}{:024x}", connection, number);
+        TextMap data;
+        if (call % 2 == 1) data["k0"] = std::to_string(number % 2);
+        hoarder.ErrorOf(backend::UpdateUserData{{data}, std::nullopt, std::nullopt, id});
+    }
+}
 
 // Fills an account's user data to the brim, a request at a time.
 void Fill(BackendCaller& hoarder, Hoard& hoard, const std::stop_token& stop) {
@@ -108,6 +127,7 @@ void Hoarding(const ServerAccess& server, int connection, Hoard& hoard, bool man
         }
         if (hoarder->ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-hoard-{}-{}", connection, made), true}})) {
             ++hoard.refusedAccounts;
+            SendFreshIds(*hoarder, connection, hoard);
             continue;
         }
         ++hoard.accounts;
@@ -181,18 +201,18 @@ int Measure(double seconds) {
     const double before = DatabaseMb(home.Path());
     HoardFor(server.Access(), seconds, hoard, false);
     const double growth = DatabaseMb(home.Path()) - before;
+    const int64_t keptIds = KeptIds(home.Path());
     const std::string owner = OwnerAfterStranger(server.Access());
     const Timing timing = UnknownAgainstWrong(server.Access());
     players.clear();
 
-    fmt::print(
-        R"({{"attack":"one address","seconds":{},"accounts":{},"refused_accounts":{},"stored_mb":{:.1f},"refused_writes":{},)"
-        R"("db_growth_mb":{:.1f},"owner_after_stranger":"{}","unknown_login_ms":{:.1f},)"
-        R"("wrong_password_ms":{:.1f},"honest_calls":{},"honest_errors":{}}})"
-        "\n",
-        seconds, hoard.accounts.load(), hoard.refusedAccounts.load(), hoard.storedBytes / 1e6,
-        hoard.refusedWrites.load(), growth, owner, timing.unknownMs, timing.wrongMs, honest.calls.load(),
-        honest.errors.load());
+    fmt::print(R"({{"attack":"one address","seconds":{},"accounts":{},"refused_accounts":{},"stored_mb":{:.1f},)"
+               R"("refused_writes":{},"fresh_ids":{},"kept_ids":{},"db_growth_mb":{:.1f},"owner_after_stranger":"{}",)"
+               R"("unknown_login_ms":{:.1f},"wrong_password_ms":{:.1f},"honest_calls":{},"honest_errors":{}}})"
+               "\n",
+               seconds, hoard.accounts.load(), hoard.refusedAccounts.load(), hoard.storedBytes / 1e6,
+               hoard.refusedWrites.load(), hoard.operationIds.load(), keptIds, growth, owner, timing.unknownMs,
+               timing.wrongMs, honest.calls.load(), honest.errors.load());
     return growth < MAX_GROWTH_MB && owner == "signed in" && honest.errors == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

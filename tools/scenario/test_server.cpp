@@ -1,5 +1,9 @@
 #include "scenario/test_server.h"
 
+#include <limits>
+
+#include "server/backend/player_data.h"
+
 namespace brimbo {
 
 using server::Transaction;
@@ -40,9 +44,12 @@ TextMap TestServer::UserData(const std::string& player) {
     return _desk.Database().Transact([&](Transaction& db) { return ReadUserData(db, player); });
 }
 
+// Past every quota, as the operator may.
 void TestServer::UserData(const std::string& player, const TextMap& entries) {
+    constexpr int64_t ANY = std::numeric_limits<int64_t>::max();
+    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY};
     _desk.Database().Transact([&](Transaction& db) {
-        for (const auto& [key, value] : entries) WriteUserData(db, player, key, value);
+        SaveUserData(db, player, {entries, std::nullopt}, unlimited, 0);
     });
 }
 

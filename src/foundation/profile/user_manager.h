@@ -59,8 +59,11 @@ public:
 
     static int GetStaffLevel(STAFF_ATTRIBUTE type);
     static void UpStaffLevel(STAFF_ATTRIBUTE type) { ++_staffDic[type]; }
+    /// To take back a level that the backend did not take.
+    static void SetStaffLevel(STAFF_ATTRIBUTE type, int level) { _staffDic[type] = level; }
 
     static void AddCelebration(int id) { _celebrationDic[id] = true; }
+    static void RemoveCelebration(int id) { _celebrationDic.Remove(id); }
     static bool HasCelebration(int id) { return _celebrationDic.Contains(id); }
     static bool IsMountedCelebration(int id);
 

@@ -17,6 +17,7 @@
 #include "match/flow/score.h"
 #include "match/hud/squad_ui.h"
 #include "online/rooms/room_client.h"
+#include "protocol/backend/economy_calls.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
 
@@ -26,10 +27,7 @@ namespace {
 constexpr int WINS_BEFORE_REVIEW = 2;
 /// The analytics count a match with this many goals for one side as ended by them.
 constexpr int DECIDING_GOALS = 5;
-
-void SaveProfile() {
-    BackendStep::Run(Requests::Save({.league = true, .etc = true}));
-}
+constexpr ProfileGroups RESULT_GROUPS{.league = true, .etc = true};
 
 void Pay(int coins, UICallback onPaid) {
     BackendStep::Run(Requests::Grant(COIN_TYPE::DEFAULT, coins), std::move(onPaid));
@@ -74,18 +72,29 @@ void ResultUI::OnShow() {
     _outcome = {score.Of(side), score.Of(Opponent(side))};
     _reward = friendly ? 0 : _outcome.Reward(UserManager::_matchFee);
 
-    if (!friendly) Book();
     ShowOutcome();
     ShowFigures();
     ShowReward();
-    _outcome.IsWin() && !friendly ? Pay(_reward, SaveProfile) : SaveProfile();
+    Save();
     PlayManager::PlayStatus(PLAY_STATUS::RESULT);
     RoomClient::Disconnect();
     ReportOutcome();
 }
 
-void ResultUI::Book() const {
-    UserManager::AddGameResult(_outcome.IsWin(), _outcome.RankPoints(), _outcome.LeagueChange());
+// The match is booked, and a win paid, in one save: a game killed in between has neither or both. When another game
+// on the account saved first, the match is booked again on what that game saved.
+void ResultUI::Save() const {
+    if (UserManager::_isFriendMode) return BackendStep::Run(Requests::Save(RESULT_GROUPS));
+    const MatchOutcome outcome = _outcome;
+    const auto book = [outcome] {
+        UserManager::AddGameResult(outcome.IsWin(), outcome.RankPoints(), outcome.LeagueChange());
+        return true;
+    };
+    const ServerManager::Cards reward{{backend::COIN_KEY, _reward}};
+    BackendStep::Run(SaveChange({.groups = RESULT_GROUPS,
+                                 .apply = book,
+                                 .undo = [] { UserManager::_leagueUp = UserManager::_leagueDown = false; },
+                                 .currencies = outcome.IsWin() ? reward : ServerManager::Cards{}}));
 }
 
 void ResultUI::ReportOutcome() const {

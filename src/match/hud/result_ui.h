@@ -31,7 +31,7 @@ public:
 
 private:
     void OnShow() override;
-    void Book() const;
+    void Save() const;
     void ReportOutcome() const;
     void ShowOutcome();
     void ShowFigures();

@@ -42,11 +42,13 @@ struct PlayerProfile {
 struct SignInPayload {
     AccountInfo account;
     std::optional<TextMap> userData;
+    std::optional<int64_t> dataVersion;  ///< of userData, which a write names (see UpdateUserData)
     std::optional<PlayerProfile> profile;
 
     void Fields(WireFields& field) {
         field("account", account);
         field("userData", userData);
+        field("dataVersion", dataVersion);
         field("profile", profile);
     }
 };

@@ -27,6 +27,7 @@ std::string_view ErrorName(BACKEND_ERROR code) {
         case TOO_MANY_ATTEMPTS: return "TooManyAttempts";
         case SERVER_FAILURE: return "ServerFailure";
         case STORAGE_FULL: return "StorageFull";
+        case DATA_CHANGED: return "DataChanged";
         case TOO_MANY_NEW_ACCOUNTS: return "TooManyNewAccounts";
     }
     return "Unknown";

@@ -33,6 +33,7 @@ enum class BACKEND_ERROR {
     TOO_MANY_ATTEMPTS = 2003,
     SERVER_FAILURE = 2004,
     STORAGE_FULL = 2005,           // the server holds all the player data that it may
+    DATA_CHANGED = 2006,           // the user data is no longer at the version that a write was based on
     TOO_MANY_NEW_ACCOUNTS = 2007,  // from the caller's address, for now
 };
 

@@ -22,19 +22,49 @@ struct GetTitleData {
     void Fields(WireFields& field) { field("keys", keys); }
 };
 
-struct GetUserData : Done {
-    static constexpr std::string_view NAME = "GetUserData";
-    using Result = KeyValues;
+struct UserData {
+    TextMap data;
+    /// What the data is at, as an entity tag is: each write that changes a value makes a new one. 0 before the first.
+    int64_t version = 0;
+
+    void Fields(WireFields& field) {
+        field("data", data);
+        field("version", version);
+    }
 };
 
-/// Writes the given keys and keeps the others.
+struct DataSaved {
+    int64_t version = 0;                 ///< that the data is at now
+    std::optional<CountMap> currencies;  ///< the totals under COIN_KEY and GEM_KEY, when the write moved any
+
+    void Fields(WireFields& field) {
+        field("version", version);
+        field("currencies", currencies);
+    }
+};
+
+struct GetUserData : Done {
+    static constexpr std::string_view NAME = "GetUserData";
+    using Result = UserData;
+};
+
+/// Writes the given keys and keeps the others, and moves coins and gems in the same transaction: so a purchase and
+/// its price, or a match's result and its reward, count together or not at all.
+///
+/// With a `version` it is a conditional write, as HTTP's If-Match: applied only while the data is still at that
+/// version, and otherwise refused with DATA_CHANGED, so that two games on one account never write over each other.
+/// Without one (older games) it is applied whatever the data is at.
 struct UpdateUserData : KeyValues {
     static constexpr std::string_view NAME = "UpdateUserData";
-    using Result = Done;
+    using Result = DataSaved;
+    std::optional<int64_t> version;        ///< that this write was based on
+    std::optional<CountMap> currencies;    ///< COIN_KEY and GEM_KEY: changes; a price is negative
     std::optional<std::string> operation;  // see OPERATION_KEY
 
     void Fields(WireFields& field) {
         KeyValues::Fields(field);
+        field("version", version);
+        field("currencies", currencies);
         field(OPERATION_KEY, operation);
     }
 };

@@ -95,16 +95,22 @@ void CelebrationUI::FillSlot(int& slot, int id) {
     ResetSlot();
 }
 
-// Saved before it is charged: a purchase that is cut short costs the player nothing.
+// Saved with its price in one call: a purchase that is cut short costs the player nothing and gives them nothing.
 void CelebrationUI::Buy() {
     const CostData price = *DataManager::GetCelebrationCost(ShownId());
     if (!Till::CanPay(price)) return;
-    UserManager::AddCelebration(ShownId());
-    BackendStep::Run(Requests::Save({.etc = true}), [self = Ref(this), price] { self->Charge(price); });
-}
-
-void CelebrationUI::Charge(CostData price) {
-    BackendStep::Run(Requests::Charge(price), [self = Ref(this)] { self->SetCelebrationIndex(self->_currentIndex); });
+    const int id = ShownId();
+    const auto own = [id] {
+        if (UserManager::HasCelebration(id)) return false;
+        UserManager::AddCelebration(id);
+        return true;
+    };
+    const ProfileChange purchase{.groups = {.etc = true},
+                                 .apply = own,
+                                 .undo = [id] { UserManager::RemoveCelebration(id); },
+                                 .currencies = Requests::Price(price),
+                                 .gone = "celebration_bought_elsewhere"};
+    BackendStep::Run(SaveChange(purchase), [self = Ref(this)] { self->SetCelebrationIndex(self->_currentIndex); });
 }
 
 void CelebrationUI::Close() {

@@ -38,7 +38,6 @@ private:
     void OnCreate() override { _instance = this; }
     int ShownId() const { return _celebrationList.at(_currentIndex); }
     void ShowOffer(int id);
-    void Charge(CostData price);
     void FillSlot(int& slot, int id);
     Task Leave();
 

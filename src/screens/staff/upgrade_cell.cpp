@@ -67,18 +67,26 @@ std::string UpgradeCell::InfoText() const {
                        EffectAt(level + 1));
 }
 
+// The level and its price are one call, which names the level bought from: when another game on the account bought
+// it first, the player is told so, and pays nothing.
 void UpgradeCell::Upgrade() {
-    if (Level() >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(Level()))) return;
-    UserManager::UpStaffLevel(_data->_type);
-    SaveData();
+    const int from = Level();
+    if (from >= _data->_maxLevel || !Till::CanPay(_data->_cost.at(from))) return;
+    BackendStep::Run(SaveChange(Purchase(from)), [self = Ref(this)] { self->Redraw(); });
 }
 
-void UpgradeCell::SaveData() {
-    BackendStep::Run(Requests::Save({.staff = true}), [self = Ref(this)] { self->Charge(); });
-}
-
-void UpgradeCell::Charge() {
-    BackendStep::Run(Requests::Charge(_data->_cost.at(Level() - 1)), [self = Ref(this)] { self->Redraw(); });
+ProfileChange UpgradeCell::Purchase(int from) const {
+    const STAFF_ATTRIBUTE type = _data->_type;
+    const auto raise = [type, from] {
+        if (UserManager::GetStaffLevel(type) != from) return false;
+        UserManager::UpStaffLevel(type);
+        return true;
+    };
+    return {.groups = {.staff = true},
+            .apply = raise,
+            .undo = [type, from] { UserManager::SetStaffLevel(type, from); },
+            .currencies = Requests::Price(_data->_cost.at(from)),
+            .gone = "staff_bought_elsewhere"};
 }
 
 }  // namespace brimbo

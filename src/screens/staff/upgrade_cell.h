@@ -7,6 +7,7 @@
 namespace brimbo {
 
 class CurrencyUI;
+struct ProfileChange;
 class Image;
 class Label;
 struct StaffAttributeData;
@@ -19,13 +20,12 @@ public:
     /// `data` is a row of the staff table.
     void Initialize(const StaffAttributeData& data);
     void Redraw();
-    /// Saves the new level first and charges afterwards.
+    /// Saves the new level with its price.
     void Upgrade();
 
 private:
-    void SaveData();
-    /// For the level that was just reached.
-    void Charge();
+    /// The next level, bought from `from`.
+    ProfileChange Purchase(int from) const;
     int Level() const;
     /// The end of its text keys and of its icon's path: "stun_down".
     std::string Key() const;

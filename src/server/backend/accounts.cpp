@@ -144,7 +144,7 @@ void Accounts::Forgive(const Attempt& attempt) {
 
 backend::SignedIn Accounts::Admit(Transaction& db, const std::string& player) const {
     return {player, IssueTicket(db, player, _clock().Ticks() + TICKET_LIFE),
-            backend::SignInPayload{DeviceIds(db, player), ReadUserData(db, player),
+            backend::SignInPayload{DeviceIds(db, player), ReadUserData(db, player), ReadDataVersion(db, player),
                                    backend::PlayerProfile{ReadDisplayName(db, player)}},
             _cookies.Issue(player)};
 }

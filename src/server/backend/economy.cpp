@@ -52,6 +52,15 @@ void TakeCoins(Transaction& db, const std::string& player, int coins) {
     ChangeWallet(db, player, -coins, 0);
 }
 
+CountMap MoveCurrencies(Transaction& db, const std::string& player, const CountMap& changes) {
+    CountMap rest = changes;
+    const int coins = Take(rest, backend::COIN_KEY);
+    const int gems = Take(rest, backend::GEM_KEY);
+    Require(rest.empty(), INVALID_REQUEST, "only coins and gems move with user data");
+    const Wallet wallet = ChangeWallet(db, player, coins, gems);
+    return {{backend::COIN_KEY, wallet.coins}, {backend::GEM_KEY, wallet.gems}};
+}
+
 backend::Inventory ReadInventory(Transaction& db, const std::string& player) {
     const Wallet wallet = ReadWallet(db, player);
     backend::Inventory inventory{{{backend::COIN_CURRENCY, wallet.coins}, {backend::GEM_CURRENCY, wallet.gems}}, {}};
@@ -74,10 +83,11 @@ backend::Balance SubtractCurrency(Transaction& db, const std::string& player, co
 backend::Amounts AddSkin(Transaction& db, const std::string& player, const backend::AddSkin& grant,
                          const Catalog& catalog) {
     CountMap cards = grant.amounts;
-    const int coins = Take(cards, backend::COIN_KEY);
-    const int gems = Take(cards, backend::GEM_KEY);
-    const Wallet wallet = ChangeWallet(db, player, coins, gems);
-    CountMap totals{{backend::COIN_KEY, wallet.coins}, {backend::GEM_KEY, wallet.gems}};
+    CountMap currencies;
+    for (const char* key : {backend::COIN_KEY, backend::GEM_KEY}) {
+        if (auto entry = cards.extract(key)) currencies.insert(std::move(entry));
+    }
+    CountMap totals = MoveCurrencies(db, player, currencies);
     for (const auto& [skinId, count] : cards) {
         Require(catalog.HasSkin(skinId), INVALID_REQUEST, "the catalog has no such skin");
         totals[skinId] = AddCards(db, player, skinId, count);

@@ -12,6 +12,8 @@ backend::Inventory ReadInventory(Transaction& db, const std::string& player);
 
 /// Takes that many coins, or throws Refusal when the player has fewer.
 void TakeCoins(Transaction& db, const std::string& player, int coins);
+/// Changes by COIN_KEY and GEM_KEY, which may be negative; answers the new totals under the same keys.
+CountMap MoveCurrencies(Transaction& db, const std::string& player, const CountMap& changes);
 
 backend::Balance AddCurrency(Transaction& db, const std::string& player, const backend::AddCurrency& call);
 backend::Balance SubtractCurrency(Transaction& db, const std::string& player, const backend::SubtractCurrency& call);

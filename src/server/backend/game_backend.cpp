@@ -22,6 +22,7 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
         case TOO_MANY_ATTEMPTS:
         case TOO_MANY_NEW_ACCOUNTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
         case STORAGE_FULL: return HTTP_STATUS::SERVICE_UNAVAILABLE;
+        case DATA_CHANGED: return HTTP_STATUS::PRECONDITION_FAILED;
         case SERVER_FAILURE: return HTTP_STATUS::INTERNAL_SERVER_ERROR;
         default: return HTTP_STATUS::BAD_REQUEST;
     }
@@ -92,7 +93,7 @@ void GameBackend::ServeOnce(Rule rule) {
         const Call call = DecodeMessage<Call>(body);
         return _store.Transact([&](Transaction& db) {
             const std::string player = _accounts.ActivePlayer(db, caller.ticket);
-            return Once(db, {player, call.operation, _clock()}, body,
+            return Once(db, {player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body,
                         [&] { return EncodeMessage<typename Call::Result>(rule(db, player, call)); });
         });
     });
@@ -110,7 +111,7 @@ void GameBackend::ServeFunction(Rule rule) {
             return _store.Transact([&](Transaction& db) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
                 player = _accounts.ActivePlayer(db, caller.ticket);
-                return Once(db, {*player, call.operation, _clock()}, body, [&] {
+                return Once(db, {*player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
                     return EncodeMessage(typename Call::Result{rule(db, *player, call.parameters), {}, {}});
                 });
             });
@@ -157,8 +158,7 @@ void GameBackend::ServeData() {
     ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
         return UpdateUserData(db, player, call, _limits, _clock().Ticks());
     });
-    ServePlayer<backend::GetUserData>(
-        [](auto& db, const auto& player, auto) { return backend::KeyValues{ReadUserData(db, player)}; });
+    ServePlayer<backend::GetUserData>([](auto& db, const auto& player, auto) { return ReadVersionedData(db, player); });
     // A banned player gets none, and so never gets into a room.
     ServePlayer<backend::GetRoomTicket>([this](auto& db, const auto& player, auto) {
         const RoomTicket ticket{player, ReadDisplayName(db, player), _clock().UnixSeconds() + RoomTicket::LIFE_SECONDS};

@@ -24,9 +24,12 @@ std::string Once(Transaction& db, const Operation& operation, std::string_view b
         Require(stored->digest == digest, INVALID_REQUEST, "the operation was sent before with other contents");
         return stored->answer;
     }
+    const int64_t changesBefore = db.TotalChanges();
     std::string answer = act();
+    if (db.TotalChanges() == changesBefore) return answer;
     const int64_t forgetBefore = operation.now.AddDays(-OPERATION_DAYS).Ticks();
-    WriteOperation(db, operation.scope, *operation.id, {digest, answer}, operation.now.Ticks(), forgetBefore);
+    WriteOperation(db, {operation.scope, *operation.id, operation.kept}, {digest, answer}, operation.now.Ticks(),
+                   forgetBefore);
     return answer;
 }
 

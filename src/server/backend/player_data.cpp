@@ -45,19 +45,35 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
 }
 
 // A write that makes nothing larger passes even when the server is full.
-backend::Done UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
-                             const BackendLimits& limits, int64_t now) {
-    Require(call.data.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
-    int64_t growth = 0;
-    for (const auto& [key, value] : call.data) {
+int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite& write, const BackendLimits& limits,
+                     int64_t now) {
+    const int64_t version = ReadDataVersion(db, player);
+    Require(!write.basedOn || *write.basedOn == version, DATA_CHANGED,
+            "the player's data changed since it was read: read it again");
+    Require(write.entries.size() <= MAX_KEYS, INVALID_REQUEST, "too many keys");
+    std::optional<int64_t> growth;
+    for (const auto& [key, value] : write.entries) {
         Require(!key.empty() && key.size() <= MAX_KEY_BYTES, INVALID_REQUEST, "a key is empty or too long");
         Require(value.size() <= MAX_VALUE_BYTES, INVALID_REQUEST, "a value is too long");
-        growth += WriteUserData(db, player, key, value);
+        if (const auto grown = WriteUserData(db, player, key, value)) growth = growth.value_or(0) + *grown;
     }
+    if (!growth) return version;
     Require(CountUserData(db, player) <= MAX_KEYS, INVALID_REQUEST, "too many keys");
-    Require(growth <= 0 || HasRoom(db, player, limits, now), STORAGE_FULL,
+    Require(*growth <= 0 || HasRoom(db, player, limits, now), STORAGE_FULL,
             "the server has no room for more player data");
-    return {};
+    WriteDataVersion(db, player, version + 1);
+    return version + 1;
+}
+
+backend::UserData ReadVersionedData(Transaction& db, const std::string& player) {
+    return {ReadUserData(db, player), ReadDataVersion(db, player)};
+}
+
+backend::DataSaved UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
+                                  const BackendLimits& limits, int64_t now) {
+    backend::DataSaved saved{SaveUserData(db, player, {call.data, call.version}, limits, now), {}};
+    if (call.currencies) saved.currencies = MoveCurrencies(db, player, *call.currencies);
+    return saved;
 }
 
 backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call) {

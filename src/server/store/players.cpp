@@ -39,7 +39,7 @@ std::string ReadDisplayName(Transaction& db, const std::string& player) {
 }
 
 void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name) {
-    db.Run("UPDATE players SET display_name = ? WHERE id = ?", name, player);
+    db.Run("UPDATE players SET display_name = ? WHERE id = ? AND display_name IS NOT ?", name, player, name);
 }
 
 bool IsBanned(Transaction& db, const std::string& player) {
@@ -56,7 +56,8 @@ Wallet ReadWallet(Transaction& db, const std::string& player) {
 }
 
 void WriteWallet(Transaction& db, const std::string& player, Wallet wallet) {
-    db.Run("UPDATE players SET coins = ?, gems = ? WHERE id = ?", wallet.coins, wallet.gems, player);
+    db.Run("UPDATE players SET coins = ?, gems = ? WHERE id = ? AND (coins <> ? OR gems <> ?)", wallet.coins,
+           wallet.gems, player, wallet.coins, wallet.gems);
 }
 
 std::vector<OwnedSkin> ReadSkins(Transaction& db, const std::string& player) {
@@ -89,14 +90,23 @@ TextMap ReadUserData(Transaction& db, const std::string& player) {
     return data;
 }
 
-int64_t WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value) {
-    const auto old =
-        db.Query("SELECT length(CAST(value AS BLOB)) FROM user_data WHERE player_id = ? AND key = ?", player, key);
+std::optional<int64_t> WriteUserData(Transaction& db, const std::string& player, const std::string& key,
+                                     const std::string& value) {
+    const auto old = db.FirstText("SELECT value FROM user_data WHERE player_id = ? AND key = ?", player, key);
+    if (old == value) return std::nullopt;
     const auto size = static_cast<int64_t>(value.size());
-    const int64_t growth = old.empty() ? static_cast<int64_t>(key.size()) + size : size - old[0].Long(0);
+    const int64_t growth = old ? size - static_cast<int64_t>(old->size()) : static_cast<int64_t>(key.size()) + size;
     db.Run("INSERT OR REPLACE INTO user_data (player_id, key, value) VALUES (?, ?, ?)", player, key, value);
     CountDataGrowth(db, player, growth);
     return growth;
+}
+
+int64_t ReadDataVersion(Transaction& db, const std::string& player) {
+    return db.Query("SELECT data_version FROM players WHERE id = ?", player).at(0).Long(0);
+}
+
+void WriteDataVersion(Transaction& db, const std::string& player, int64_t version) {
+    db.Run("UPDATE players SET data_version = ? WHERE id = ?", version, player);
 }
 
 int CountUserData(Transaction& db, const std::string& player) {

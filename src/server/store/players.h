@@ -42,8 +42,12 @@ std::optional<OwnedSkin> ReadSkin(Transaction& db, const std::string& player, co
 void WriteSkin(Transaction& db, const std::string& player, const OwnedSkin& skin);
 
 TextMap ReadUserData(Transaction& db, const std::string& player);
-/// Returns by how many bytes all players' user data grew, or shrank when it is negative.
-int64_t WriteUserData(Transaction& db, const std::string& player, const std::string& key, const std::string& value);
+/// Returns by how many bytes all players' user data grew, or shrank when it is negative; nothing when the key held
+/// that value already, and nothing was written.
+std::optional<int64_t> WriteUserData(Transaction& db, const std::string& player, const std::string& key,
+                                     const std::string& value);
+int64_t ReadDataVersion(Transaction& db, const std::string& player);
+void WriteDataVersion(Transaction& db, const std::string& player, int64_t version);
 int CountUserData(Transaction& db, const std::string& player);
 
 }  // namespace brimbo::server

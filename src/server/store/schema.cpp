@@ -110,6 +110,24 @@ constexpr std::array STEPS{
     ) STRICT;
     CREATE INDEX operations_by_age ON operations (made_at);
 )sql",
+    // The version of a player's user data, which a write names to be applied (see UpdateUserData); and how many
+    // operation ids each scope keeps, with the index by which its oldest are forgotten.
+    R"sql(
+    ALTER TABLE players ADD COLUMN data_version INTEGER NOT NULL DEFAULT 0;
+
+    CREATE INDEX operations_by_scope ON operations (scope, made_at);
+    CREATE TABLE operation_counts (
+        scope TEXT PRIMARY KEY,
+        kept  INTEGER NOT NULL
+    ) STRICT, WITHOUT ROWID;
+    INSERT INTO operation_counts SELECT scope, count(*) FROM operations GROUP BY scope;
+    CREATE TRIGGER operation_kept AFTER INSERT ON operations BEGIN
+        INSERT INTO operation_counts VALUES (new.scope, 1) ON CONFLICT (scope) DO UPDATE SET kept = kept + 1;
+    END;
+    CREATE TRIGGER operation_forgotten AFTER DELETE ON operations BEGIN
+        UPDATE operation_counts SET kept = kept - 1 WHERE scope = old.scope;
+    END;
+)sql",
     // Players from before this step count as established. A newcomer's user data is also counted apart, until the
     // account is old enough to leave that share.
     R"sql(

@@ -63,4 +63,8 @@ int Transaction::Changes() const {
     return _database.getChanges();
 }
 
+int64_t Transaction::TotalChanges() const {
+    return _database.getTotalChanges();
+}
+
 }  // namespace brimbo::server

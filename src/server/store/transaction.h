@@ -62,6 +62,9 @@ public:
         return Changes();
     }
 
+    /// Rows inserted, updated or deleted so far on this connection; the difference tells whether a step wrote.
+    int64_t TotalChanges() const;
+
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
 

@@ -83,18 +83,31 @@ TEST_F(Result, AWinIsBookedPaidAndSavedBeforeAnyButtonIsPressed) {
     EXPECT_EQ(Coins(), WIN_COINS);
 }
 
-TEST_F(Result, EachFailedSaveIsRepeatedAloneSoThatNothingIsPaidTwice) {
+// The reward and the result are one save: a game killed at the failure has neither, and a retry pays once.
+TEST_F(Result, AWinIsPaidInTheSaveOfItsResultOnceThroughFailures) {
     venue.KickOff();
-    server.FailCall("AddCurrency");
     server.FailCall("UpdateUserData");
     EndAt(2, 1);
     EXPECT_EQ(Coins(), 0);
-    Press("OkCancelUI/Ok");
     EXPECT_NE(SavedLeague(), LeagueInProfile());
+    server.LoseAnswer(1);
+    Press("OkCancelUI/Ok");
+    EXPECT_EQ(Coins(), WIN_COINS);
     Press("OkCancelUI/Ok");
     EXPECT_EQ(SavedLeague(), LeagueInProfile());
     EXPECT_EQ(Coins(), WIN_COINS);
     EXPECT_EQ(UserManager::_leaguePoint, 100);
+    EXPECT_THAT(server.Calls(), testing::Not(Contains("AddCurrency")));
+}
+
+// The same account won a match on another game meanwhile: this match is booked on top of that one.
+TEST_F(Result, AMatchIsBookedOnWhatAnotherGameOnTheAccountSaved) {
+    venue.KickOff();
+    server.UserData(me, {{"league", "100"}});
+    EndAt(3, 0);
+    EXPECT_EQ(SavedLeague(), "200");
+    EXPECT_EQ(UserManager::_leaguePoint, 200);
+    EXPECT_EQ(Coins(), WIN_COINS);
 }
 
 TEST_F(Result, ALossPaysOnceAndOnlyForAWatchedVideo) {

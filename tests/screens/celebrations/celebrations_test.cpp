@@ -34,20 +34,70 @@ TEST_F(Celebrations, BrowsingWrapsRoundIsPerformedAndSavesNothing) {
     EXPECT_EQ(CallsOf("UpdateUserData"), saves);
 }
 
-TEST_F(Celebrations, APurchaseIsSavedAndThenChargedOnceThoughEachStepFails) {
+TEST_F(Celebrations, APurchaseIsSavedWithItsPriceOnceThoughItFails) {
     Open({.wallet = {600, 0}});
     Press("CelebrationUI/Right");
     game.server.FailCall("UpdateUserData");
-    game.server.FailCall("SubtractCurrency");
     Press("CelebrationUI/Buy");
-    EXPECT_EQ(CallsOf("SubtractCurrency"), 0);
+    EXPECT_EQ(BankedCoins(), 600);
+    EXPECT_THAT(Saved("etc"), testing::Not(testing::ContainsRegex(R"("celeb_list":\[[^]]*2)")));
+    game.server.LoseAnswer(1);
     Confirm();
     EXPECT_THAT(Saved("etc"), testing::ContainsRegex(R"("celeb_list":\[[^]]*2)"));
-    EXPECT_EQ(BankedCoins(), 600);
+    EXPECT_EQ(BankedCoins(), 0);
     Confirm();
     EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(CallsOf("SubtractCurrency"), 0);
     EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
     EXPECT_FALSE(User::Find("CelebrationUI/Buy"));
+}
+
+server::Wallet After(server::Wallet wallet, int id) {
+    const CostData price = *DataManager::GetCelebrationCost(id);
+    (price._type == COIN_TYPE::SPECIAL ? wallet.gems : wallet.coins) -= price._value;
+    return wallet;
+}
+
+// Another game on the account bought one celebration while this one buys another: both stay, each paid once.
+TEST_F(Celebrations, TwoGamesOnOneAccountBuyingKeepBothPurchases) {
+    const server::Wallet start{5000, 5000};
+    Open({.wallet = start});
+    Press("CelebrationUI/Right");
+    std::string etc = Saved("etc");
+    etc.replace(etc.find(R"("celeb_list":[1])"), 16, R"("celeb_list":[1,3])");
+    game.server.UserData(me, {{"etc", etc}});
+    game.server.Wallet(me, After(start, 3));
+    Press("CelebrationUI/Buy");
+    EXPECT_THAT(Saved("etc"), testing::HasSubstr(R"("celeb_list":[1,3,2])"));
+    EXPECT_EQ(game.server.Wallet(me), After(After(start, 3), 2));
+    Press("CelebrationUI/Right");  // the one that the other game bought shows as owned here too
+    EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
+
+    // This game offers it again, as if it had not heard of it when the other bought it.
+    game.server.UserData(me, {{"etc", Saved("etc") + " "}});
+    UserManager::RemoveCelebration(3);
+    Press("CelebrationUI/Left");
+    Press("CelebrationUI/Right");
+    Press("CelebrationUI/Buy");
+    EXPECT_TRUE(Says("celebration_bought_elsewhere"));
+    Confirm();
+    EXPECT_EQ(game.server.Wallet(me), After(After(start, 3), 2));
+    EXPECT_TRUE(User::CanClick("CelebrationUI/Mount"));
+}
+
+// Reading the data again for a purchase keeps what the window has changed and not yet saved.
+TEST_F(Celebrations, APurchaseAfterAnotherGamesSaveKeepsTheSlotsChangedMeanwhile) {
+    Open({.wallet = {5000, 0}, .profile = [] { UserManager::_celebration = {1, 0, 0, 0}; }});
+    Press("Slot0/Cell");
+    game.server.UserData(me, {{"league", "900"}});
+    Press("CelebrationUI/Right");
+    Press("CelebrationUI/Buy");
+    EXPECT_TRUE(UserManager::HasCelebration(2));
+    EXPECT_EQ(UserManager::_celebration[0], 0);
+    EXPECT_EQ(UserManager::_leaguePoint, 900);
+    Press("TopBar/Back");
+    EXPECT_EQ(Saved("celeb1"), "0");
+    EXPECT_EQ(Saved("league"), "900");
 }
 
 TEST_F(Celebrations, OnePricedInGemsCostsNoCoins) {

@@ -15,24 +15,65 @@ int NextPracticeGoal() {
     return UserManager::_readyCoin;
 }
 
-TEST_F(Staff, ALevelIsSavedThenChargedOnceThroughFailures) {
-    const int price = DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(0)._value;
+int PriceFrom(int level) {
+    return DataManager::GetStaffAttributeData(STAFF_ATTRIBUTE::MOVE_SPEED)->_cost.at(level)._value;
+}
+
+// The level and its price are one save: a failure leaves the player neither, and a retry that repeats an answered
+// save buys nothing more.
+TEST_F(Staff, ALevelIsBoughtWithItsPriceOnceThroughFailures) {
+    const int price = PriceFrom(0);
     Enter({.wallet = {price, 0}});
     Press("HUD/Staff");
     game.server.FailCall("UpdateUserData");
-    game.server.FailCall("SubtractCurrency");
     Press("UpgradeCell/Buy");
-    Confirm();
-    EXPECT_EQ(Saved("staff"), UserManager::GetKeyDic({.staff = true})["staff"]);
+    EXPECT_EQ(Saved("staff"), "");
     EXPECT_EQ(BankedCoins(), price);
+    game.server.LoseAnswer(1);
     Confirm();
     EXPECT_EQ(BankedCoins(), 0);
+    Confirm();
+    EXPECT_EQ(Saved("staff"), R"({"MOVE_SPEED":1})");
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(CallsOf("SubtractCurrency"), 0);
     EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
     EXPECT_THAT(User::Read("UpgradeCell/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
 
     Press("UpgradeCell/Buy");
     EXPECT_TRUE(Says("no_coin"));
     EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 1);
+}
+
+// Another game on the account saved first: this one reads the data again and buys on it, or says that the level it
+// was buying is bought already.
+TEST_F(Staff, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
+    Enter({.wallet = {PriceFrom(0) + PriceFrom(1), 0}});
+    Press("HUD/Staff");
+    game.server.UserData(me, {{"staff", R"({"MOVE_SPEED":1})"}, {"league", "700"}});
+    game.server.Wallet(me, {PriceFrom(1), 0});
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("staff_bought_elsewhere"));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), PriceFrom(1));
+    EXPECT_THAT(User::Read("UpgradeCell/Name"), HasSubstr("(1/5)"));
+    EXPECT_EQ(UserManager::_leaguePoint, 700);
+
+    game.server.UserData(me, {{"skin1", "maid"}});  // what the other game saves next has nothing to do with it
+    Press("UpgradeCell/Buy");
+    EXPECT_EQ(Saved("staff"), R"({"MOVE_SPEED":2})");
+    EXPECT_EQ(Saved("skin1"), "maid");
+    EXPECT_EQ(BankedCoins(), 0);
+}
+
+TEST_F(Staff, APriceThatAnotherGameSpentMeanwhileBuysNothing) {
+    Enter({.wallet = {PriceFrom(0), 0}});
+    Press("HUD/Staff");
+    game.server.Wallet(me, {PriceFrom(0) - 1, 0});
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_EQ(UserManager::GetStaffLevel(STAFF_ATTRIBUTE::MOVE_SPEED), 0);
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), PriceFrom(0) - 1);
+    EXPECT_EQ(Saved("staff"), "");
 }
 
 TEST_F(Staff, TheLastLevelCostsGemsAndRetiresTheButton) {

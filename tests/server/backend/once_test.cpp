@@ -9,6 +9,7 @@
 #include "protocol/cipher/cipher_blob.h"
 #include "scenario/backend_caller.h"
 #include "scenario/test_server.h"
+#include "server/store/gifts.h"
 
 namespace brimbo::backend {
 namespace {
@@ -43,9 +44,9 @@ TEST_F(Once, EveryCallThatChangesTheBooksIsCarriedOutOnce) {
     Repeat(SubtractCurrency{{"GE", 30, Id(2)}});
     Repeat(RunFunction<AddSkin>{.parameters = {CountMap{{"maid", 2}, {"coin", -50}}}, .operation = Id(3)});
     Repeat(RunFunction<UpgradeSkin>{.parameters = {"maid", 1, 200, 4}, .operation = Id(4)});
-    Repeat(UpdateUserData{{TextMap{{"league", "3"}}}, Id(5)});
+    Repeat(UpdateUserData{{TextMap{{"league", "3"}}}, 0, CountMap{{"coin", -10}}, Id(5)});
     Repeat(SetDisplayName{"Annie", 100, Id(6)});
-    EXPECT_EQ(server.Wallet(id), (Wallet{750, 70}));
+    EXPECT_EQ(server.Wallet(id), (Wallet{740, 70}));
     EXPECT_EQ(server.Skin(id, "maid")->cards, 8);
     EXPECT_EQ(server.Skin(id, "maid")->level, 2);
 
@@ -53,7 +54,7 @@ TEST_F(Once, EveryCallThatChangesTheBooksIsCarriedOutOnce) {
     ann.Must(AddCurrency{{"CO", 1}});
     ann.Must(AddCurrency{{"CO", 1}});
     ann.Must(AddCurrency{{"CO", 1, SECOND}});
-    EXPECT_EQ(server.Wallet(id).coins, 753);
+    EXPECT_EQ(server.Wallet(id).coins, 743);
 }
 
 TEST_F(Once, ARepeatWithOtherContentsOrABadIdIsRefused) {
@@ -97,12 +98,94 @@ TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
     EXPECT_EQ(server.Wallet(id).coins, 301);
 }
 
+int64_t KeptIds(TestServer& server) {
+    return server.Desk().Database().Transact(
+        [](server::Transaction& db) { return db.Query("SELECT count(*) FROM operations").at(0).Long(0); });
+}
+
+TEST_F(Once, ACallThatChangesNothingKeepsNoId) {
+    server.Wallet(id, {100, 0});
+    ann.Must(UpdateUserData{{TextMap{{"league", "3"}}}, 0, {}, Id(1)});
+    ann.Must(SetDisplayName{"Annie", 10, Id(2)});
+    EXPECT_EQ(KeptIds(server), 2);
+    for (int call = 0; call < 20; ++call) {
+        ann.Must(UpdateUserData{{TextMap{}}, std::nullopt, {}, Id(10 + call)});
+        ann.Must(UpdateUserData{{TextMap{{"league", "3"}}}, 1, {}, Id(100 + call)});
+        ann.Must(AddCurrency{{"CO", 0, Id(200 + call)}});
+        ann.Must(SetDisplayName{"Annie", 10, Id(300 + call)});
+        ann.Must(RunFunction<AddSkin>{.parameters = {CountMap{}}, .operation = Id(400 + call)});
+    }
+    EXPECT_EQ(KeptIds(server), 2);
+    EXPECT_EQ(server.Wallet(id).coins, 90);
+}
+
+TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
+    BackendCaller bob{server.Access()};
+    bob.Join("ZOT-bob");
+    bob.Must(AddCurrency{{"CO", 1, FIRST}});
+    const int64_t sent = server::OPERATIONS_PER_ACCOUNT + 10;
+    for (int call = 0; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    EXPECT_EQ(KeptIds(server), server::OPERATIONS_PER_ACCOUNT + 1);
+
+    ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
+    EXPECT_EQ(server.Wallet(id).coins, sent);
+    ann.Must(AddCurrency{{"CO", 1, Id(0)}});  // the oldest was forgotten
+    EXPECT_EQ(server.Wallet(id).coins, sent + 1);
+    EXPECT_EQ(bob.Must(AddCurrency{{"CO", 1, FIRST}}).balance, 1);  // and nobody else's
+}
+
 std::string MakerCall(const TestServer& server, const std::string& function, const std::string& request) {
     const ServerAccess& access = server.Access();
     const std::string form = EncodeMakerForm({"brimbo", function, request}, access.passPhrase);
     const std::string blob =
         HttpClient().Send({.url = access.makerUrl, .body = form, .trustedCertificate = access.certificate}).body;
     return std::string(WithoutZeroFill(OpenBlob(blob, access.passPhrase).value_or(blob)));
+}
+
+// The answer is kept in the transaction that acted, or the call is undone: a server that failed in between (here the
+// database refuses to keep the answer) must not have acted unrecorded, for a retry would act again.
+TEST_F(Once, ACallWhoseAnswerCannotBeKeptIsUndone) {
+    server.Wallet(id, {1000, 100});
+    server.GiveSkin(id, {"maid", 1, 10});
+    const std::string mail = server.Desk().SendMail(server::PlayerCode{id}, {.coins = 500});
+    const auto refuseAnswers = [&](bool refuse) {
+        server.Desk().Database().Transact([&](server::Transaction& db) {
+            if (!refuse) return db.Run("DROP TRIGGER lost");
+            return db.Run("CREATE TRIGGER lost BEFORE INSERT ON operations BEGIN SELECT RAISE(ABORT, 'lost'); END");
+        });
+    };
+    const std::vector<std::function<std::optional<BACKEND_ERROR>(const std::string&)>> calls{
+        [&](const std::string& op) {
+            return ann.ErrorOf(AddCurrency{{"CO", 100, op}});
+        },
+        [&](const std::string& op) {
+            return ann.ErrorOf(SubtractCurrency{{"GE", 30, op}});
+        },
+        [&](const std::string& op) {
+            return ann.ErrorOf(RunFunction<AddSkin>{.parameters = {CountMap{{"maid", 2}}}, .operation = op});
+        },
+        [&](const std::string& op) {
+            return ann.ErrorOf(RunFunction<UpgradeSkin>{.parameters = {"maid", 1, 200, 4}, .operation = op});
+        },
+        [&](const std::string& op) {
+            return ann.ErrorOf(UpdateUserData{{TextMap{{"league", "3"}}}, std::nullopt, CountMap{{"coin", -50}}, op});
+        },
+        [&](const std::string& op) {
+            return ann.ErrorOf(SetDisplayName{"Annie", 100, op});
+        },
+    };
+    for (size_t call = 0; call < calls.size(); ++call) {
+        SCOPED_TRACE(call);
+        refuseAnswers(true);
+        EXPECT_EQ(calls[call](Id(static_cast<int>(call))), SERVER_FAILURE);
+        refuseAnswers(false);
+        EXPECT_EQ(server.Wallet(id), (Wallet{1000, 100}));
+        EXPECT_EQ(server.Skin(id, "maid")->cards, 10);
+        EXPECT_TRUE(server.UserData(id).empty());
+        EXPECT_EQ(ann.Must(SignInWithCustomId{{"ZOT-ann"}}).payload->profile->displayName, "");
+        EXPECT_EQ(server.Desk().Database().Transact([&](server::Transaction& db) { return ReadMail(db, id).size(); }),
+                  1);
+    }
 }
 
 TEST_F(Once, TheMakersHandOverIsAnsweredAgainAsItWasFirst) {

@@ -102,6 +102,14 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
     EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
 }
 
+// Takes a database back to before the step that counts newcomers apart.
+void UndoNewcomers(server::Transaction& db) {
+    db.Run("DROP INDEX newcomers_by_age");
+    db.Run("ALTER TABLE players DROP COLUMN created_at");
+    db.Run("ALTER TABLE players DROP COLUMN newcomer");
+    db.Run("ALTER TABLE players DROP COLUMN data_bytes");
+}
+
 // Its players count as established, and their data is counted for each of them and in all.
 TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     const TemporaryFolder home;
@@ -109,10 +117,9 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     server::Store(file).Transact([](server::Transaction& db) {
         db.Run("DROP TABLE totals");
         db.Run("DROP TABLE operations");
-        db.Run("DROP INDEX newcomers_by_age");
-        db.Run("ALTER TABLE players DROP COLUMN created_at");
-        db.Run("ALTER TABLE players DROP COLUMN newcomer");
-        db.Run("ALTER TABLE players DROP COLUMN data_bytes");
+        UndoNewcomers(db);
+        db.Run("DROP TABLE operation_counts");
+        db.Run("ALTER TABLE players DROP COLUMN data_version");
         db.Run("PRAGMA user_version = 1");
         db.Run("INSERT INTO players (id) VALUES ('OLD')");
         db.Run("INSERT INTO user_data VALUES ('OLD', 'league', '100'), ('OLD', 'name', '선수')");
@@ -123,6 +130,29 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         EXPECT_EQ(use.player, use.all);
         EXPECT_EQ(use.newcomers, 0);
         EXPECT_FALSE(use.newcomer);
+    });
+}
+
+TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
+    const TemporaryFolder home;
+    const std::filesystem::path file = server::ServerHome(home.Path()).Database();
+    server::Store(file).Transact([](server::Transaction& db) {
+        UndoNewcomers(db);
+        db.Run("DELETE FROM totals WHERE name = 'newcomer_data_bytes'");
+        db.Run("DROP TRIGGER operation_kept");
+        db.Run("DROP TRIGGER operation_forgotten");
+        db.Run("DROP TABLE operation_counts");
+        db.Run("DROP INDEX operations_by_scope");
+        db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("PRAGMA user_version = 3");
+        for (const char* id : {"a", "b", "c"}) {
+            db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));
+        }
+    });
+    server::Store(file).Transact([](server::Transaction& db) {
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 3);
+        db.Run("DELETE FROM operations WHERE id = 'a'");
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 2);
     });
 }
 

@@ -75,7 +75,12 @@ void TakeCelebrations(const Gallery& gallery) {
     WatchEveryCelebration();
     User::Click("CelebrationUI/Left");
     User::Click("CelebrationUI/Left");
-    ShootAndClose(gallery, "celebrations_offer");
+    Settle();
+    gallery.Shoot("celebrations_offer");
+    PopupManager::OkPopUp("celebration_bought_elsewhere");
+    ShootAndClose(gallery, "celebration_bought_elsewhere");
+    User::PressBack();
+    Settle();
 }
 
 /// All that can meet a player who comes back from a match.

@@ -1,3 +1,4 @@
+#include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "scenario/front_end.h"
 #include "scenario/gallery/picture_sets.h"
@@ -17,6 +18,9 @@ void TakeStaff(const Gallery& gallery) {
     for (int level = 0; level < 5; ++level) UserManager::UpStaffLevel(STAFF_ATTRIBUTE::DASH_SPEED);
     Press("HUD/Staff");
     gallery.Shoot("staff");
+    PopupManager::OkPopUp("staff_bought_elsewhere");
+    gallery.Shoot("staff_bought_elsewhere");
+    User::PressBack();
     Press("TopBar/Back");
 }
 

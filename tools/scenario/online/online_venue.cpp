@@ -18,6 +18,20 @@ int OnlineVenue::BankedCoins(OnlinePlayer& player) {
     });
 }
 
+void OnlineVenue::BankedCoins(OnlinePlayer& player, int coins) {
+    const std::string id = player.Do([] { return ServerManager::UserID(); });
+    server::OperatorDesk(ServerHome()).Database().Transact([&](server::Transaction& db) {
+        WriteWallet(db, id, {coins, ReadWallet(db, id).gems});
+    });
+}
+
+std::string OnlineVenue::SavedData(OnlinePlayer& player, const std::string& key) {
+    const std::string id = player.Do([] { return ServerManager::UserID(); });
+    return server::OperatorDesk(ServerHome()).Database().Transact([&](server::Transaction& db) {
+        return ReadUserData(db, id)[key];
+    });
+}
+
 void MeetInLeague(OnlinePlayer& first, OnlinePlayer& second, const std::string& league) {
     first.WaitInLeague(league);
     second.Click(league + "/Start");

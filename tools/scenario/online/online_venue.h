@@ -18,6 +18,8 @@ public:
 
     /// Straight from the database.
     int BankedCoins(OnlinePlayer& player);
+    void BankedCoins(OnlinePlayer& player, int coins);
+    std::string SavedData(OnlinePlayer& player, const std::string& key);
     void KillServer() { _server.Process().Kill(); }
 
 private:
