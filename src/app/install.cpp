@@ -17,6 +17,8 @@
 #include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/main_ui.h"
+#include "screens/shop/reward_booking.h"
+#include "services/handover/handovers.h"
 #include "services/install.h"
 
 namespace brimbo {
@@ -35,6 +37,9 @@ void InstallGame() {
     InstallAI();
     InstallMatchmaking();
     PrivateMatchUI::GameStarter(MainUI::GameStart);
+    Handovers::BoxBooker() = [](const std::vector<RewardData>& rewards, BackendStep::Answer answer) {
+        BookRewards(rewards, {COIN_TYPE::SPECIAL, 0}, std::move(answer));
+    };
     ResultUI::ReviewEarned().ConnectForever([] { MainScene::_reviewPopup = true; });
 }
 

@@ -152,7 +152,7 @@ void StartLoadingUI::HandOver() {
     // The fee of a search that failed here is charged again by the next one, unless it was paid after all.
     const int fee = EntryFee();
     BackendStep::RunOnce(
-        BackendStep::Again(fmt::format("entry fee {}", fee), Requests::Charge({COIN_TYPE::DEFAULT, fee})),
+        BackendStep::Again("entry fee", std::to_string(fee), Requests::Charge({COIN_TYPE::DEFAULT, fee})),
         WindowCallback(this, &StartLoadingUI::OnFeeCharged));
 }
 

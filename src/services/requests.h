@@ -15,6 +15,11 @@ BackendStep::Request Save(ProfileGroups groups);
 /// What a price takes, for ProfileChange::currencies.
 ServerManager::Cards Price(CostData price);
 BackendStep::Request Grant(COIN_TYPE type, int amount);
+/// A gift and the profile's `mark` that it was paid, in one save of those groups: a game that quits or is killed
+/// between the two would otherwise pay it again at its next start. The mark is set once the save is answered. When
+/// another game on the account saved first, the profile is read again, and the gift counts as paid when that game
+/// paid it; otherwise the next attempt saves afresh.
+BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups);
 BackendStep::Request Charge(CostData price);
 
 }  // namespace brimbo::Requests

@@ -58,8 +58,13 @@ public:
     static const std::string& UserID() { return _userID; }
     static LOGIN_TYPE LoginType() { return _loginType; }
 
-    /// True when the device has a saved account.
+    /// True when the device has a saved account. The account file is kept twice (Util::WriteKeptFile).
     static bool LoadAccount();
+    /// True when an account file is there and neither it nor its copy can be read.
+    static bool IsAccountDamaged();
+    /// Moves the damaged account file aside, where nothing writes over it.
+    static void SetAsideAccount();
+    /// Sets a damaged account file aside before it writes.
     static void SaveAccount();
 
     // These three show no popup. "No such account" answers true and leaves UserID as it was.
@@ -108,6 +113,10 @@ public:
     /// All or nothing; `coin` and `gem` may be negative. Those that are sent along with cards are left in `items`.
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
+    /// The same, and writes `marks` of the user data, at version `basedOn`, in the same call: so that a purchase and
+    /// the mark that it was made count together or not at all.
+    static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
+                         int64_t basedOn, ServerSuccessCallback callback);
     /// Pays `count` cards and `cost` coins for the next level.
     static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
                             ServerSuccessCallback callback);
@@ -125,6 +134,11 @@ public:
     static int64_t DataVersion() { return _dataVersion; }
     /// The user data as the backend has it at DataVersion, as far as this game knows.
     static const std::map<std::string, std::string>& StoredData() { return _storedData; }
+
+    /// Whether an answer's totals are of the books as this game last heard of them, or later (see BOOKS_VERSION_KEY):
+    /// an answer kept for an operation id and sent again may be older, and must not overwrite what came since. For
+    /// such a one the inventory is read again, and taken when it comes.
+    static bool IsFresh(std::optional<int64_t> booksVersion);
 
     static void LoadTime(ServerSuccessCallback callback);
     /// UTC, as of the last LoadTime. Before the first, the device's local time at launch.
@@ -150,6 +164,7 @@ private:
 
     static void OnCatalogItemsResult(const backend::CatalogItems& result);
     static void OnGetInventoryResult(const backend::Inventory& result);
+    static void TakeInventory(const backend::Inventory& result);
     static void OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome);
     static void OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
     static void OnInventorySuccess();
@@ -173,6 +188,7 @@ private:
     static void Stored(const std::map<std::string, std::string>& data, int64_t version);
 
     static inline int64_t _dataVersion = 0;
+    static inline int64_t _booksVersion = 0;  ///< of the last totals taken; a new sign-in starts again
     static inline std::map<std::string, std::string> _storedData;
 
     static inline DateTime _networkTime = DateTime::Now();

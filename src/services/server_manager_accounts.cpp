@@ -5,6 +5,7 @@
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/util/util.h"
+#include "foundation/xml/plix_document.h"
 #include "foundation/xml/plix_node.h"
 #include "online/backend/backend_client.h"
 #include "online/backend/operation.h"
@@ -56,6 +57,32 @@ LOGIN_TYPE LoginTypeOf(int saved) {
     return type;
 }
 
+struct SavedAccount {
+    LOGIN_TYPE type{};
+    std::string id;
+    std::string device;  // the cookie of the last sign-in; none in a file of an older game
+};
+
+/// The kind, id and device cookie in the text of the account file; nothing when it is not one.
+std::optional<SavedAccount> ReadSavedAccount(std::string_view text) {
+    try {
+        const PlixDocument document{text};
+        const PlixNode* root = document.RootNode();
+        if (root) {
+            return SavedAccount{LoginTypeOf(root->GetAttributeInt("type")), root->GetAttributeText("id"),
+                                root->GetAttributeText("device")};
+        }
+    } catch (const XMLParsingException&) {
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+Util::KeptText ReadAccountFile() {
+    return Util::ReadKeptFile(ServerManager::SAVE_FILE,
+                              [](std::string_view text) { return ReadSavedAccount(text).has_value(); });
+}
+
 std::optional<std::pair<LOGIN_TYPE, std::string>> DeviceLoginOf(const backend::AccountInfo& account) {
     if (const auto& id = account.customId) {
         return {{id->starts_with(backend::GUEST_ID_PREFIX) ? LOGIN_TYPE::CUSTOM : LOGIN_TYPE::ANDROID, *id}};
@@ -72,29 +99,32 @@ void ServerManager::Initialize() {
 }
 
 bool ServerManager::LoadAccount() {
-    std::string id;
-    LOGIN_TYPE type{};
-    std::string device;
-    const auto read = [&](const PlixNode& root) {
-        id = root.GetAttributeText("id");
-        type = LoginTypeOf(root.GetAttributeInt("type"));
-        device = root.GetAttributeText("device");
-    };
-    if (!Util::ReadXmlFromFile(SAVE_FILE, read)) return false;
-
-    _loginID = id;
-    _loginType = type;
-    _deviceCookie = device;
+    const Util::KeptText kept = ReadAccountFile();
+    if (kept.state != Util::KEPT_STATE::READ) return false;
+    const SavedAccount saved = *ReadSavedAccount(kept.text);
+    _loginType = saved.type;
+    _loginID = saved.id;
+    _deviceCookie = saved.device;
     return !_loginID.empty();
+}
+
+bool ServerManager::IsAccountDamaged() {
+    return ReadAccountFile().state == Util::KEPT_STATE::DAMAGED;
+}
+
+void ServerManager::SetAsideAccount() {
+    Util::SetAsideKeptFile(SAVE_FILE);
 }
 
 // The device cookie goes beside the account, and an older game that rewrites the file only drops it.
 void ServerManager::SaveAccount() {
+    // An account that cannot be read is kept; starting again without it is for the player to say (LogoScene).
+    if (IsAccountDamaged()) SetAsideAccount();
     PlixNode root("info");
     root.SetAttributeText("id", _loginID);
     root.SetAttributeInt("type", static_cast<int>(_loginType));
     if (!_deviceCookie.empty()) root.SetAttributeText("device", _deviceCookie);
-    Util::WriteXmlToFile(root, SAVE_FILE);
+    Util::WriteKeptFile(root.GetXMLString(0), SAVE_FILE);
 }
 
 void ServerManager::AutoLogin(ServerSuccessCallback callback) {
@@ -165,6 +195,7 @@ void ServerManager::OnLoginSuccess(const backend::SignedIn& result) {
     if (result.deviceCookie) _deviceCookie = *result.deviceCookie;
     SaveAccount();
     _userID = result.playerId;
+    _booksVersion = 0;
     SetPlayerData(result.payload);
     Answer(_loginCallback, true);
 }
@@ -244,7 +275,9 @@ void ServerManager::LinkGameCenterID(const std::string& id, ServerSuccessResultC
 void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCallback callback, int price) {
     const auto renamed = [callback, price](const backend::PlayerProfile& profile) {
         Log::Debug("The player's display name is now: {}", profile.displayName);
-        if (profile.displayName != UserManager::GetNickName()) {
+        if (profile.coins) {
+            if (IsFresh(profile.booksVersion)) UserManager::SetCoin(COIN_TYPE::DEFAULT, *profile.coins);
+        } else if (profile.displayName != UserManager::GetNickName()) {
             UserManager::SetCoin(COIN_TYPE::DEFAULT, UserManager::GetCoin(COIN_TYPE::DEFAULT) - price);
         }
         UserManager::SetNickName(profile.displayName);

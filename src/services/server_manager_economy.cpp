@@ -26,7 +26,7 @@ BackendClient::ErrorHandler AnswerFalse(const ServerSuccessCallback& callback) {
 template <class Call>
 void ChangeCurrency(COIN_TYPE type, int count, const ServerSuccessCallback& callback) {
     const auto changed = [=](backend::Balance result) {
-        UserManager::SetCoin(type, result.balance);
+        if (ServerManager::IsFresh(result.booksVersion)) UserManager::SetCoin(type, result.balance);
         Answer(callback, true);
     };
     Backend().Send(Call{{CurrencyOf(type), count, Operation::Next()}}, changed, AnswerFalse(callback));
@@ -76,6 +76,12 @@ void ServerManager::GetInventory(ServerSuccessCallback callback) {
 }
 
 void ServerManager::OnGetInventoryResult(const backend::Inventory& result) {
+    TakeInventory(result);
+    OnInventorySuccess();
+}
+
+void ServerManager::TakeInventory(const backend::Inventory& result) {
+    if (!IsFresh(result.booksVersion)) return;
     for (const COIN_TYPE type : {COIN_TYPE::DEFAULT, COIN_TYPE::SPECIAL}) {
         if (result.balances.contains(CurrencyOf(type))) {
             UserManager::SetCoin(type, result.balances.at(CurrencyOf(type)));
@@ -90,7 +96,6 @@ void ServerManager::OnGetInventoryResult(const backend::Inventory& result) {
     for (const std::string_view id : {UserManager::DEFAULT_MY_SKIN, UserManager::DEFAULT_AI_SKIN}) {
         if (!UserManager::GetUserSkinData(id)) UserManager::SetUserSkinCount(std::string(id), 0);
     }
-    OnInventorySuccess();
 }
 
 void ServerManager::OnInventorySuccess() {
@@ -127,10 +132,27 @@ void ServerManager::AddItems(int coin, int gem, Cards&& items, ServerSuccessCall
     AddItems(coin, gem, items, std::move(callback));
 }
 
+void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& marks, int64_t basedOn,
+                             ServerSuccessCallback callback) {
+    _inventoryCallback = std::move(callback);
+    if (coin != 0) items[backend::COIN_KEY] = coin;
+    if (gem != 0) items[backend::GEM_KEY] = gem;
+    const backend::RunFunction<backend::AddSkin> grant{.parameters = {{items}},
+                                                       .revision = API_VERSION,
+                                                       .operation = Operation::Next(),
+                                                       .data = marks,
+                                                       .dataVersion = basedOn};
+    const auto booked = [marks](const backend::FunctionOutcome<backend::Amounts>& outcome) {
+        if (outcome.dataVersion && *outcome.dataVersion >= _dataVersion) Stored(marks, *outcome.dataVersion);
+        OnAddItemResult(outcome);
+    };
+    Backend().Send(grant, booked, OnInventoryError);
+}
+
 void ServerManager::OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome) {
     for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
     if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
-    if (outcome.result) {
+    if (outcome.result && IsFresh(outcome.booksVersion)) {
         for (const auto& [key, total] : outcome.result->amounts) ApplyTotal(key, total);
     }
     OnInventorySuccess();
@@ -147,7 +169,7 @@ void ServerManager::UpgradeItem(const std::string& itemID, uint32_t count, int c
 
 void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
     if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
-    if (const auto& skin = outcome.result) {
+    if (const auto& skin = outcome.result; skin && IsFresh(outcome.booksVersion)) {
         UserManager::AddUserSkinData({skin->id, skin->level, skin->count});
         UserManager::SetCoin(COIN_TYPE::DEFAULT, skin->currency);
     }
@@ -162,7 +184,9 @@ void ServerManager::SaveData(const TextMap& dic, int64_t basedOn, const Cards& c
                              ServerSaveCallback callback) {
     const auto saved = [dic, callback](const backend::DataSaved& result) {
         if (result.version >= _dataVersion) Stored(dic, result.version);
-        for (const auto& [key, total] : result.currencies.value_or(Cards{})) ApplyTotal(key, total);
+        if (IsFresh(result.booksVersion)) {
+            for (const auto& [key, total] : result.currencies.value_or(Cards{})) ApplyTotal(key, total);
+        }
         Answer(callback, SAVE_RESULT::SAVED);
     };
     const auto refused = [callback](const BackendError& error) { Answer(callback, ResultOf(error.code)); };
@@ -184,6 +208,19 @@ void ServerManager::LoadData(ServerSuccessCallback callback) {
 void ServerManager::Stored(const TextMap& data, int64_t version) {
     for (const auto& [key, value] : data) _storedData[key] = value;
     _dataVersion = version;
+}
+
+// Totals older than those taken are left, and the inventory is read again: the later answers may not have told all
+// that the old one changed.
+bool ServerManager::IsFresh(std::optional<int64_t> booksVersion) {
+    if (!booksVersion) return true;
+    if (*booksVersion < _booksVersion) {
+        Log::Debug("Reading the books again over the totals of version {}", *booksVersion);
+        Backend().Send(backend::GetInventory{}, TakeInventory, [](const BackendError&) {});
+        return false;
+    }
+    _booksVersion = *booksVersion;
+    return true;
 }
 
 void ServerManager::LoadTime(ServerSuccessCallback callback) {

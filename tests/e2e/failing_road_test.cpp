@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "base/data_node.h"
 #include "e2e/new_player_road.h"
@@ -59,7 +60,8 @@ bool Live(const std::filesystem::path& folder, const std::function<void(TestServ
             WalkNewPlayerRoad(game, walking);
             walk["possessions"] = Possessions(game.server);
         } catch (const Quit& quit) {
-            walk["goOn"] = quit.GoOn();
+            walk["quit"] = {
+                {"stage", quit.stage}, {"deeds", quit.deeds}, {"unbanked", quit.unbanked}, {"goOn", quit.GoOn()}};
         }
         walk["requests"] = game.server.Calls();
         File::Write(folder / "walk.json", walk.dump());
@@ -83,18 +85,28 @@ std::optional<Walk> WalkWith(const std::vector<int>& requests, Mishap mishap = &
     return Walk{walk["requests"], walk["possessions"], walk["stageEnds"]};
 }
 
-/// The answer to that request is lost, and the player quits at the failure, starts the game again on the same files,
-/// and goes on with the road. Nothing when they did not get through, or saw no failure.
-std::optional<Walk> WalkQuittingAt(int request) {
+/// Where a player who quit goes on. After a lost answer, from the next stage: the road loses them only at the last
+/// request of a stage that changes anything. After a request that never reached the server, with the deed that failed,
+/// in the stage where it did; or again from the sign-up, which asks only for what is left.
+Walking GoingOn(const Json& quit, Mishap mishap) {
+    if (mishap == &TestServer::LoseAnswer) return {.from = quit["goOn"], .again = true};
+    const STAGE stage = quit["stage"];
+    if (stage == STAGE::SIGN_UP) return {.from = stage, .again = true};
+    return {.from = stage, .deedsDone = quit["deeds"], .resumes = true, .unbanked = quit["unbanked"], .again = true};
+}
+
+/// The mishap befalls that request, and the player quits at the failure, starts the game again on the same files, and
+/// goes on with the road. Nothing when they did not get through, or saw no failure.
+std::optional<Walk> WalkQuittingAt(int request, Mishap mishap) {
     const TemporaryFolder folder;
-    const auto lose = [&](TestServer& server) { server.LoseAnswer(request); };
-    if (!Live(folder.Path(), lose, {.quitAtFailure = true})) return std::nullopt;
+    const auto befall = [&](TestServer& server) { (server.*mishap)(request); };
+    if (!Live(folder.Path(), befall, {.quitAtFailure = true})) return std::nullopt;
     const Json first = LastLife(folder.Path());
-    if (!first.contains("goOn")) {
-        ADD_FAILURE() << "the player saw no failure";
+    // Some requests fail without a word, for the game can do without them: then the road went on to its end.
+    if (!first.contains("quit")) return Walk{first["requests"], first["possessions"], {}};
+    if (!Live(
+            folder.Path(), [](TestServer&) {}, GoingOn(first["quit"], mishap)))
         return std::nullopt;
-    }
-    if (!Live(folder.Path(), [](TestServer&) {}, {.from = first["goOn"], .again = true})) return std::nullopt;
     const Json second = LastLife(folder.Path());
     std::vector<std::string> requests = first["requests"];
     std::ranges::copy(second["requests"].get<std::vector<std::string>>(), std::back_inserter(requests));
@@ -107,30 +119,78 @@ void ExpectSameEnd(const Walk& smooth, const std::optional<Walk>& walk) {
     EXPECT_EQ(Json::diff(smooth.possessions, walk->possessions).dump(), "[]") << smooth.possessions.dump();
 }
 
-using FailingRoad = testing::TestWithParam<int>;
+/// What befalls the request: it never reaches the server, or the server carries it out and its answer is lost, where a
+/// retry could pay twice. The player presses OK on every popup, and does again what offered no retry.
+enum class MISHAP { FAILED, LOST };
 
-TEST_P(FailingRoad, EndsTheSameWhicheverRequestFails) {
+Mishap Befalling(MISHAP mishap) {
+    return mishap == MISHAP::FAILED ? &TestServer::FailRequest : &TestServer::LoseAnswer;
+}
+
+/// A request, and which of the requests are dealt to this test.
+using Dealt = std::tuple<MISHAP, int>;
+
+std::string NameOf(const testing::TestParamInfo<Dealt>& info) {
+    const auto [mishap, hand] = info.param;
+    return fmt::format("{}{}", mishap == MISHAP::FAILED ? "Failed" : "Lost", hand);
+}
+
+using BrokenRoad = testing::TestWithParam<Dealt>;
+
+TEST_P(BrokenRoad, EndsTheSameWhicheverRequestFailsOrLosesItsAnswer) {
+    const auto [mishap, hand] = GetParam();
     const Walk smooth = WalkWith({}).value();
-    for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
+    for (int request = 1 + hand; request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
-        ExpectSameEnd(smooth, WalkWith({request}));
+        ExpectSameEnd(smooth, WalkWith({request}, Befalling(mishap)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hand, FailingRoad, testing::Range(0, HANDS));
+INSTANTIATE_TEST_SUITE_P(Requests, BrokenRoad,
+                         testing::Combine(testing::Values(MISHAP::FAILED, MISHAP::LOST), testing::Range(0, HANDS)),
+                         NameOf);
 
-// The player presses OK, or does again what offered no retry: nothing may be paid or charged twice.
-using LostAnswerRoad = testing::TestWithParam<int>;
+/// Whether the request comes in a match after its fee: a player who quits there has lost the match.
+bool InALostMatch(const Walk& smooth, int request) {
+    for (const STAGE match : {STAGE::FIRST_MATCH, STAGE::SECOND_MATCH}) {
+        const auto begin = smooth.requests.begin() + smooth.stageEnds.at(static_cast<int>(match) - 1);
+        const auto end = smooth.requests.begin() + smooth.stageEnds.at(static_cast<int>(match));
+        const auto fee = std::find(begin, end, "SubtractCurrency");
+        if (request > fee - smooth.requests.begin() + 1 && request <= end - smooth.requests.begin()) return true;
+    }
+    return false;
+}
 
-TEST_P(LostAnswerRoad, EndsTheSameWhicheverAnswerIsLost) {
+/// A match that the player quit may take its reward and its result with it, but all else ends the same, and the game
+/// shows what the server has.
+void ExpectALostMatch(const Walk& smooth, const std::optional<Walk>& walk) {
+    if (!walk) FAIL() << "the player did not get through";
+    const std::regex match("/(wallet|shown)/0|/profile/league|/profile/etc/(t_play|t_win|m_point|p_result/[0-9]+)");
+    for (const Json& change : Json::diff(smooth.possessions, walk->possessions)) {
+        EXPECT_TRUE(std::regex_match(change["path"].get<std::string>(), match)) << change.dump();
+    }
+    EXPECT_EQ(walk->possessions["wallet"], walk->possessions["shown"]);
+    const auto plays = [](const Walk& road) { return road.possessions["profile"]["etc"]["t_play"].get<int>(); };
+    EXPECT_LE(plays(smooth) - plays(*walk), 1) << "more than the one match is lost";
+    // What the match pays, it pays once: a win with its result, a loss for the video watched on the result screen.
+    EXPECT_LE(walk->possessions["wallet"][0], smooth.possessions["wallet"][0]);
+}
+
+// A request never reaches the server, and the player quits at the failure instead of pressing OK. They start again and
+// do what failed and what came after it: every request of the road. After a match's fee, a player who quits a match
+// loses it, and only that.
+using QuitAtAFailure = testing::TestWithParam<int>;
+
+TEST_P(QuitAtAFailure, EndsTheSameWhicheverRequestItWas) {
     const Walk smooth = WalkWith({}).value();
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
-        ExpectSameEnd(smooth, WalkWith({request}, &TestServer::LoseAnswer));
+        const std::optional<Walk> walk = WalkQuittingAt(request, &TestServer::FailRequest);
+        InALostMatch(smooth, request) ? ExpectALostMatch(smooth, walk) : ExpectSameEnd(smooth, walk);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Hand, LostAnswerRoad, testing::Range(0, HANDS));
+INSTANTIATE_TEST_SUITE_P(Hand, QuitAtAFailure, testing::Range(0, HANDS));
 
 // The player quits instead of pressing OK, at the requests where that matters: each kind once, in the last step of a
 // stage that changes anything, as a player who starts again in the lobby goes on with the next stage.
@@ -170,7 +230,7 @@ TEST_P(QuittingRoad, EndsTheSameWhenThePlayerQuitsAtALostAnswer) {
     const Walk smooth = WalkWith({}).value();
     const int request = LastRequest(smooth, GetParam());
     SCOPED_TRACE(fmt::format("request {}", request));
-    ExpectSameEnd(smooth, WalkQuittingAt(request));
+    ExpectSameEnd(smooth, WalkQuittingAt(request, &TestServer::LoseAnswer));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stage, QuittingRoad, testing::ValuesIn(QUIT_POINTS));

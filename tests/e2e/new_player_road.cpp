@@ -30,6 +30,12 @@ void Require(bool holds, std::string_view what) {
 
 /// Whether the player quits at a failure.
 bool quitAtFailure = false;
+/// In the stage under way: the deeds done, and the first of them to do.
+int deedsDone = 0;
+int firstDeed = 0;
+/// The stage was begun in a life before this one: what the world did for it, it did then.
+bool resumed = false;
+int unbanked = 0;
 
 bool ShowIsOn() {
     return User::Find("AdPanel") || User::Find("BoxStage");
@@ -53,7 +59,7 @@ bool AnswerPopups() {
         const auto ok = std::ranges::find_if(OK_BUTTONS, User::CanClick);
         if (ok == OK_BUTTONS.end()) return succeeded;
         const bool failed = Says("playfab_error") || Says("network_error");
-        if (failed && quitAtFailure) throw Quit{};
+        if (failed && quitAtFailure) throw Quit{.deeds = deedsDone, .unbanked = UserManager::_readyCoin};
         if (failed && User::CanClick("OkUI/Ok")) succeeded = false;
         User::Click(*ok);
     }
@@ -67,17 +73,45 @@ void Do(const std::function<void()>& action) {
     Require(false, "an action keeps failing");
 }
 
+/// What changes the books or the profile. The rest only finds the way to it.
+void Deed(const std::function<void()>& action) {
+    if (deedsDone < firstDeed) {
+        ++deedsDone;
+        return;
+    }
+    Do(action);
+    ++deedsDone;
+}
+
+bool IsDeed(std::string_view button) {
+    constexpr std::array DEEDS{"Buy", "Receive", "Watch", "Share", "UpgradeButton", "Mount", "Swap"};
+    return std::ranges::any_of(DEEDS, [&](const char* deed) { return button.find(deed) != std::string_view::npos; });
+}
+
 void Click(std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) {
-        Do([=] {
+        const auto click = [=] {
             Require(User::CanClick(button), fmt::format("{} is out of reach", button));
             User::Click(button);
-        });
+        };
+        IsDeed(button) ? Deed(click) : Do(click);
     }
 }
 
+/// Choices that are saved as the player leaves the window: one deed, which a failed save undoes.
+void Choose(std::initializer_list<const char*> buttons) {
+    Deed([=] {
+        for (const char* button : buttons) {
+            Require(User::CanClick(button), fmt::format("{} is out of reach", button));
+            User::Click(button);
+            Settle();
+        }
+        User::Click("TopBar/Home");
+    });
+}
+
 void Submit(const char* field, const char* text) {
-    Do([=] {
+    Deed([=] {
         User::Type(field, text);
         User::PressEnter();
     });
@@ -116,7 +150,8 @@ bool SearchIsOver() {
 }
 
 void PlayMatch(const char* winnersGoals) {
-    Do([] {
+    if (firstDeed > 0) return;  // they quit in it, and lost it
+    Deed([] {
         Click({"HUD/Play"});
         User::Click("Bronze/Start");
         while (!SearchIsOver()) {
@@ -132,20 +167,29 @@ void PlayMatch(const char* winnersGoals) {
     Click({"Result/Ok"});
 }
 
+// The share is paid when the game comes back from the browser.
 void CollectLobbyRewards() {
-    Click({"HUD/Ad/Watch", "HUD/Share"});
-    Do([] { Device::Paused().Raise(false); });
+    Click({"HUD/Ad/Watch"});
+    Do([] { User::Click("HUD/Share"); });
+    Deed([] { Device::Paused().Raise(false); });
 }
 
 void CollectMail(server::OperatorDesk& desk) {
     const server::Gift gifts[] = {{.gems = 300}, {.cards = {{"shootdoll", 2}}}, {.box = "world_box"}};
-    for (const server::Gift& gift : gifts) desk.SendMail(server::PlayerCode{ServerManager::UserID()}, gift);
-    Click({"HUD/Mail", "Receive", "Receive", "Receive"});
+    for (const server::Gift& gift : gifts) {
+        if (!resumed) desk.SendMail(server::PlayerCode{ServerManager::UserID()}, gift);
+    }
+    Click({"HUD/Mail"});
+    for (size_t mail = 0; mail < std::size(gifts); ++mail) {
+        // A mail that the maker had handed over before the player quit is booked as the game starts again.
+        if (resumed && deedsDone >= firstDeed && !User::CanClick("Receive")) break;
+        Click({"Receive"});
+    }
     GoBack();
 }
 
 void RedeemCoupon(server::OperatorDesk& desk) {
-    desk.AddCoupon({.code = "KICKOFF"}, {.coins = 5000, .gems = 5, .cards = {{"maid", 1}}});
+    if (!resumed) desk.AddCoupon({.code = "KICKOFF"}, {.coins = 5000, .gems = 5, .cards = {{"maid", 1}}});
     Click({"TopBar/Options", "OptionUI/Coupon"});
     Submit("CouponUI/Input", "KICKOFF");
     GoBack();
@@ -170,19 +214,22 @@ void StartAgain() {
 void Walk(FrontEnd& game, FixedLuck& luck, STAGE stage, bool again) {
     switch (stage) {
         case STAGE::SIGN_UP: return SignUp(again);
-        case STAGE::FIRST_MATCH: luck.EarnInPractice(PRACTICE_COINS); return PlayMatch(RoomProperties::HOME_GOAL);
+        case STAGE::FIRST_MATCH:
+            // Coins that were not banked before a quit are lost with the game, and earned again.
+            luck.EarnInPractice(resumed ? unbanked : PRACTICE_COINS);
+            return PlayMatch(RoomProperties::HOME_GOAL);
         case STAGE::SECOND_MATCH: return PlayMatch(RoomProperties::AWAY_GOAL);
         case STAGE::LOBBY_REWARDS: return CollectLobbyRewards();
         case STAGE::MAIL: return CollectMail(game.server.Desk());
         case STAGE::COUPON: return RedeemCoupon(game.server.Desk());
         case STAGE::SHOP: return GoShopping();
         case STAGE::SKINS:
-            return Click(
-                {"HUD/Skins", "UpgradeButton", "SkinCell#2", "MountButton", "PartnerSlot/Swap", "TopBar/Home"});
+            Click({"HUD/Skins", "UpgradeButton"});
+            return Choose({"SkinCell#2", "MountButton", "PartnerSlot/Swap"});
         case STAGE::STAFF: return Click({"HUD/Staff", "UpgradeCell/Buy", "TopBar/Home"});
         case STAGE::CELEBRATIONS:
-            return Click(
-                {"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy", "CelebrationUI/Mount", "TopBar/Home"});
+            Click({"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy"});
+            return Choose({"CelebrationUI/Mount"});
         case STAGE::NICKNAME: return ChangeNickname();
         case STAGE::END: return;
     }
@@ -199,15 +246,21 @@ SandboxOptions NewPlayerDevice() {
 void WalkNewPlayerRoad(FrontEnd& game, const Walking& walking) {
     FixedLuck luck;
     quitAtFailure = walking.quitAtFailure;
+    firstDeed = walking.deedsDone;
+    resumed = walking.resumes;
+    unbanked = walking.unbanked;
     game.UseLocalRooms();
     game.server.Clock(FrontEnd::START.Date().AddHours(HOT_HOUR));
     if (walking.again && walking.from != STAGE::SIGN_UP) StartAgain();
     for (int stage = static_cast<int>(walking.from); stage < static_cast<int>(STAGE::END); ++stage) {
+        deedsDone = 0;
         try {
             Walk(game, luck, static_cast<STAGE>(stage), walking.again);
-        } catch (const Quit&) {
-            throw Quit{static_cast<STAGE>(stage)};
+        } catch (const Quit& quit) {
+            throw Quit{static_cast<STAGE>(stage), quit.deeds, quit.unbanked};
         }
+        firstDeed = 0;
+        resumed = false;
         walking.ended(static_cast<STAGE>(stage));
     }
     Require(User::CanClick("HUD/Play"), "the road does not end in the lobby");

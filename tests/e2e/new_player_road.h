@@ -22,7 +22,9 @@ enum class STAGE {
 
 /// Thrown by a player who quits the game at a failure instead of pressing OK.
 struct Quit {
-    STAGE stage;  ///< The one they were in.
+    STAGE stage;       ///< The one they were in.
+    int deeds = 0;     ///< What they had done in it that changes their books or profile, before the failure.
+    int unbanked = 0;  ///< Coins of the lobby's practice, lost with the game.
 
     /// Where they go on once they start again: a player who had not reached the lobby signs up again, and one who had
     /// takes what they quit at as done.
@@ -31,6 +33,13 @@ struct Quit {
 
 struct Walking {
     STAGE from = STAGE::SIGN_UP;
+    /// Of the deeds of the first stage, so many are done already: the player finds the way to the next one, and does
+    /// that and those after it. A match that they quit in is lost, and the stage is over.
+    int deedsDone = 0;
+    /// The first stage was begun before, and what the world did for it is done: the mail sent, the coupon made.
+    bool resumes = false;
+    /// Coins that the practice earns again, in place of those lost with the game.
+    int unbanked = 0;
     /// The game has been started on these files before. Past the sign-up, the player goes from the logo to the lobby
     /// first; and in it, they answer only what they are asked.
     bool again = false;

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/file.h"
 #include "foundation/files/game_security.h"
 #include "foundation/option_manager.h"
 #include "foundation/xml/plix_node.h"
@@ -102,6 +103,37 @@ TEST(LocalFiles, ADamagedOneCountsAsAbsent) {
         EXPECT_FALSE(Util::ReadXmlFromFile("ads.dat", readCount));
     }
     EXPECT_EQ(log.Count("Ignoring ads.dat"), 3);
+}
+
+// A file that the player cannot do without is kept twice: cut short, emptied or changed by a byte, either one leaves
+// the other, and with both damaged something is still there, which is not the same as nothing.
+TEST(KeptFiles, EitherCopyServesAndBothDamagedAreToldFromNone) {
+    const Sandbox sandbox;
+    const auto whole = [](std::string_view text) { return text.starts_with("{"); };
+    const auto read = [&] { return Util::ReadKeptFile("journal.dat", whole); };
+    EXPECT_EQ(read().state, Util::KEPT_STATE::ABSENT);
+    const std::string path = Util::PathForDocumentsFile("journal.dat");
+    const std::string copy = Util::PathForDocumentsFile(Util::KeptCopyName("journal.dat"));
+    const std::function<std::string(std::string)> damages[] = {
+        [](std::string line) { return line.substr(0, line.size() / 2); },
+        [](std::string) { return std::string(); },
+        [](std::string line) { return line.replace(line.size() / 2, 1, line[line.size() / 2] == 'A' ? "B" : "A"); },
+    };
+    for (const auto& damage : damages) {
+        for (const std::string& file : {path, copy}) {
+            Util::WriteKeptFile("{\"kept\": 1}", "journal.dat");
+            File::Write(file, damage(File::Read(file).value()));
+            EXPECT_EQ(read().state, Util::KEPT_STATE::READ);
+            EXPECT_EQ(read().text, "{\"kept\": 1}");
+        }
+        File::Write(path, damage(File::Read(path).value()));
+        EXPECT_EQ(read().state, Util::KEPT_STATE::DAMAGED);
+    }
+    Util::WriteKeptFile("not whole", "journal.dat");
+    EXPECT_EQ(read().state, Util::KEPT_STATE::DAMAGED);
+    Util::SetAsideKeptFile("journal.dat");
+    EXPECT_EQ(read().state, Util::KEPT_STATE::ABSENT);
+    Util::RemoveKeptFile("journal.dat");
 }
 
 TEST(Options, AreSavedAtOnceAndAMissingOneReadsOff) {

@@ -159,10 +159,11 @@ TEST_F(Popups, AStepSendsTheSameOperationIdsWithEveryRetry) {
     EXPECT_NE(sent[0][0], sent[0][1]);
     EXPECT_NE(Operation::Next(), Operation::Next()) << "outside a step, each call is new";
 
-    // Done again after a failure, a step under the same key is its retry; after a success it is new.
+    // Done again after a failure, the same request is its retry; after a success, or once another of its kind was
+    // sent, it is new.
     bool succeeds = false;
-    const auto again = [&] {
-        BackendStep::RunOnce(BackendStep::Again("pack 3",
+    const auto again = [&](const char* pack) {
+        BackendStep::RunOnce(BackendStep::Again("pack", pack,
                                                 [&](BackendStep::Answer answer) {
                                                     sent.push_back({Operation::Next()});
                                                     answer(succeeds);
@@ -170,10 +171,14 @@ TEST_F(Popups, AStepSendsTheSameOperationIdsWithEveryRetry) {
                              {});
         return sent.back()[0];
     };
-    const std::string failed = again();
+    const std::string failed = again("3");
+    EXPECT_EQ(again("3"), failed);
+    const std::string other = again("4");
+    EXPECT_NE(other, failed);
+    EXPECT_NE(again("3"), failed);
     succeeds = true;
-    EXPECT_EQ(again(), failed);
-    EXPECT_NE(again(), failed);
+    const std::string last = again("3");
+    EXPECT_NE(again("3"), last);
 }
 
 }  // namespace

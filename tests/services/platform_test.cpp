@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/file.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "foundation/popups/popup_manager.h"
@@ -114,6 +115,28 @@ TEST_F(Platforms, ASecretThatCannotBeReadIsNotReplaced) {
     RunFrames(1);
     EXPECT_THAT(signIns.Take(), ElementsAre(Pair(false, "")));
     EXPECT_TRUE(std::filesystem::is_symlink(secret));
+}
+
+// One changed digit would be another player's id, and a guest account made with it would hide the real one.
+TEST_F(Platforms, ADamagedSecretLeavesItsCopyAndWhenBothAreDamagedIsNotReplaced) {
+    const std::filesystem::path folder = Device::Info().folder;
+    const std::string id = StandIns::KeptSecret("game-service.secret").value();
+    const auto damage = [&](const char* name) {
+        std::string kept = File::Read(folder / name).value();
+        kept[3] = kept[3] == '0' ? '1' : '0';
+        File::Write(folder / name, kept);
+        return kept;
+    };
+    damage("game-service.secret");
+    EXPECT_EQ(StandIns::KeptSecret("game-service.secret"), id);
+    damage("game-service.secret.copy");
+    EXPECT_EQ(StandIns::KeptSecret("game-service.secret"), id);
+    const std::string damaged = damage("game-service.secret");
+    damage("game-service.secret.copy");
+    PlatformManager::SocialLogin(signIns.Callback());
+    RunFrames(1);
+    EXPECT_THAT(signIns.Take(), ElementsAre(Pair(false, "")));
+    EXPECT_EQ(File::Read(folder / "game-service.secret"), damaged);
 }
 
 TEST_F(Platforms, TheSocialNetworkGivesALastingTokenAndNeverLogsIt) {

@@ -8,8 +8,10 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/xml/plix_node.h"
+#include "online/backend/operation.h"
 #include "scenario/backend_caller.h"
 #include "scenario/user.h"
+#include "services/requests.h"
 #include "support/answers.h"
 #include "support/log_capture.h"
 #include "support/scripted_server.h"
@@ -193,6 +195,71 @@ TEST_F(Backend, TheProfileMirrorsEveryChangeAndNoRefusal) {
     EXPECT_EQ(answers.Take(), TRUE_ONCE);
     const UserSkinData& maid = *UserManager::GetUserSkinData("maid");
     EXPECT_EQ(std::pair(maid._level, maid._count), std::pair(2, 3));
+}
+
+// A call whose answer was lost is sent again after others: the answer kept for its id tells the totals of then.
+TEST_F(Backend, AnAnswerSentAgainFromTheStoreLeavesTheTotalsThatCameSince) {
+    const std::string me = SignInAsGuest();
+    server.Wallet(me, {1000, 100});
+    AwaitSuccess("inventory", ServerManager::GetInventory);
+    const std::pair<const char*, std::function<void(ServerSuccessCallback)>> calls[] = {
+        {"a fee", [](auto done) { ServerManager::UseCurrency(COIN_TYPE::DEFAULT, 100, done); }},
+        {"lobby coins", [](auto done) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 10, done); }},
+        {"a box",
+         [](auto done) {
+             ServerManager::AddItems(50, -10, {{"maid", 1}}, done);
+         }},
+        {"a purchase",
+         [](auto done) {
+             ServerManager::SaveData({{"league", "3"}}, ServerManager::DataVersion(), {{"coin", -20}},
+                                     [done](SAVE_RESULT result) { done(result == SAVE_RESULT::SAVED); });
+         }},
+    };
+    for (const auto& [what, send] : calls) {
+        SCOPED_TRACE(what);
+        const std::string operation = Operation::Make();
+        const auto sendAgain = [&, send = send] {
+            const Operation::Scope scope(operation);
+            send(answers.Callback());
+            return answers.Await();
+        };
+        server.LoseAnswer(1);
+        sendAgain();
+        ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 7, answers.Callback());
+        EXPECT_EQ(answers.Await(), TRUE_ONCE);
+        EXPECT_EQ(sendAgain(), TRUE_ONCE);
+        AwaitAnswers();
+        EXPECT_EQ((server::Wallet{Coins(), Gems()}), server.Wallet(me));
+        EXPECT_EQ(UserManager::GetUserSkinData("maid") != nullptr, server.Skin(me, "maid").has_value());
+    }
+}
+
+// Another game on the account saved first. A gift that it paid is not paid again; one that it did not is paid on the
+// data as it is now.
+TEST_F(Backend, AGiftAfterAnotherGamesSaveIsReadAgainAndPaidOnce) {
+    const std::string me = SignInAsGuest();
+    UserManager::_initCoin = true;
+    server.UserData(me, UserManager::GetKeyDic({.etc = true}));
+    server.Wallet(me, {1500, 0});
+    UserManager::_initCoin = false;
+    const BackendStep::Request first =
+        Requests::Gift({COIN_TYPE::DEFAULT, 1500}, UserManager::_initCoin, {.etc = true});
+    first(answers.Callback());
+    EXPECT_EQ(answers.Await(), TRUE_ONCE);
+    EXPECT_TRUE(UserManager::_initCoin);
+    EXPECT_EQ(server.Wallet(me).coins, 1500);
+
+    server.UserData(me, {{"league", "40"}});
+    const BackendStep::Request gems =
+        Requests::Gift({COIN_TYPE::SPECIAL, 40}, UserManager::_reserveReward, {.etc = true});
+    gems(answers.Callback());
+    EXPECT_EQ(answers.Await(), FALSE_ONCE);
+    EXPECT_FALSE(UserManager::_reserveReward);
+    EXPECT_EQ(UserManager::_leaguePoint, 40);
+    gems(answers.Callback());
+    EXPECT_EQ(answers.Await(), TRUE_ONCE);
+    EXPECT_EQ(server.Wallet(me), (server::Wallet{1500, 40}));
+    EXPECT_THAT(server.UserData(me).at("etc"), testing::HasSubstr(R"("reserve_reward":true)"));
 }
 
 TEST_F(Backend, TimeVersionAndUserDataComeFromTheServer) {

@@ -1,5 +1,6 @@
 #include "foundation/files/local_files.h"
 
+#include "base/date_time.h"
 #include "base/file.h"
 #include "base/log.h"
 #include "engine/os/device.h"
@@ -11,6 +12,31 @@ namespace {
 
 void ReportUnreadable(std::string_view filename, const std::exception& error) {
     Log::Warning("Ignoring {}: {}", filename, error.what());
+}
+
+/// The text of a line whose checksum matches.
+std::optional<std::string> WholeText(std::string_view line) {
+    try {
+        std::string text;
+        bool damaged = false;
+        GameSecurity::Decoder().Converter(line, text, damaged);
+        if (!damaged) return text;
+    } catch (const std::invalid_argument&) {
+    }
+    return std::nullopt;
+}
+
+bool Exists(std::string_view filename) {
+    std::error_code error;
+    return std::filesystem::exists(PathForDocumentsFile(filename), error);
+}
+
+void MoveAside(std::string_view filename, std::string_view stamp) {
+    if (!Exists(filename)) return;
+    const std::string path = PathForDocumentsFile(filename);
+    std::error_code error;
+    std::filesystem::rename(path, fmt::format("{}.damaged-{}", path, stamp), error);
+    if (error) Log::Error("Could not set {} aside: {}", filename, error.message());
 }
 
 }  // namespace
@@ -65,6 +91,42 @@ std::optional<std::string> ReadStringFromFile(std::string_view filename) {
         ReportUnreadable(filename, error);
         return std::nullopt;
     }
+}
+
+std::string KeptCopyName(std::string_view filename) {
+    return std::string(filename) + ".copy";
+}
+
+void WriteKeptFile(std::string_view text, std::string_view filename) {
+    std::string line;
+    GameSecurity::Encoder().Converter(text, line);
+    WriteEncryToFile(line, filename);
+    WriteEncryToFile(line, KeptCopyName(filename));
+}
+
+KeptText ReadKeptFile(std::string_view filename, const std::function<bool(std::string_view text)>& whole) {
+    bool found = false;
+    for (const std::string& name : {std::string(filename), KeptCopyName(filename)}) {
+        found |= Exists(name);
+        const std::optional<std::string> line = ReadEncryFromFile(name);
+        const std::optional<std::string> text = line ? WholeText(*line) : std::nullopt;
+        if (text && whole(*text)) return {KEPT_STATE::READ, *text};
+        if (line) Log::Warning("{} is damaged", name);
+    }
+    return {found ? KEPT_STATE::DAMAGED : KEPT_STATE::ABSENT, {}};
+}
+
+void SetAsideKeptFile(std::string_view filename) {
+    const DateTime now = DateTime::Now();
+    const std::string stamp = fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", now.Year(), now.Month(), now.Day(),
+                                          now.Hour(), now.Minute(), now.Second());
+    MoveAside(filename, stamp);
+    MoveAside(KeptCopyName(filename), stamp);
+}
+
+void RemoveKeptFile(std::string_view filename) {
+    RemoveLocalFile(filename);
+    RemoveLocalFile(KeptCopyName(filename));
 }
 
 void WriteXmlToFile(const PlixNode& root, std::string_view filename) {

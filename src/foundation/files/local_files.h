@@ -31,6 +31,31 @@ void RemoveDrafts();
 std::optional<std::string> ReadStringFromFile(std::string_view filename);
 
 void WriteXmlToFile(const PlixNode& root, std::string_view filename);
+
+// A file that the player cannot do without (an account, what the maker handed over) is kept twice: each save writes
+// the file and then its copy, each whole (write, sync, rename). A save cut short, or a file damaged on the disk later,
+// leaves the other to read.
+
+enum class KEPT_STATE {
+    ABSENT,   ///< Neither the file nor its copy is there.
+    READ,     ///< One of them is whole.
+    DAMAGED,  ///< Something is there, and nothing of it is whole.
+};
+
+struct KeptText {
+    KEPT_STATE state = KEPT_STATE::ABSENT;
+    std::string text;
+};
+
+/// The file and then its copy.
+void WriteKeptFile(std::string_view text, std::string_view filename);
+/// The text of the file, or else of its copy: the first whose checksum matches and that `whole` accepts.
+KeptText ReadKeptFile(std::string_view filename, const std::function<bool(std::string_view text)>& whole);
+/// Moves what is there of the file and its copy aside, under names that say when, so that nothing writes over them.
+void SetAsideKeptFile(std::string_view filename);
+void RemoveKeptFile(std::string_view filename);
+/// The plain name of the file's copy.
+std::string KeptCopyName(std::string_view filename);
 /// Hands the file's root element to `read`. False when there is no file, it does not parse, or `read` meets a bad
 /// number; so read into locals, and keep them only on true.
 bool ReadXmlFromFile(std::string_view filename, const std::function<void(const PlixNode&)>& read);

@@ -9,8 +9,9 @@
 namespace brimbo::BackendStep {
 namespace {
 
-std::map<std::string, Request, std::less<>>& Unfinished() {
-    static std::map<std::string, Request, std::less<>> steps;
+/// By kind: what it sends, and the request.
+std::map<std::string, std::pair<std::string, Request>, std::less<>>& Unfinished() {
+    static std::map<std::string, std::pair<std::string, Request>, std::less<>> steps;
     return steps;
 }
 
@@ -20,15 +21,19 @@ void Request::operator()(Answer answer) const {
     if (_step->operation.empty()) _step->operation = Operation::Make();
     const Operation::Scope scope(_step->operation);
     _send([step = _step, answer = std::move(answer)](bool success) {
-        if (success && !step->key.empty()) Unfinished().erase(std::exchange(step->key, {}));
+        const auto kept = Unfinished().find(step->kind);
+        if (success && kept != Unfinished().end() && kept->second.second._step == step) Unfinished().erase(kept);
         if (answer) answer(success);
     });
 }
 
-Request Again(std::string key, Request request) {
-    const auto [kept, fresh] = Unfinished().try_emplace(key, std::move(request));
-    if (fresh) kept->second._step->key = std::move(key);
-    return kept->second;
+Request Again(std::string kind, std::string what, Request request) {
+    const auto kept = Unfinished().find(kind);
+    if (kept != Unfinished().end() && kept->second.first == what) return kept->second.second;
+    // Another request of its kind, or none: the player has moved on, and this one is new.
+    request._step->kind = kind;
+    Unfinished().insert_or_assign(std::move(kind), std::pair(std::move(what), request));
+    return request;
 }
 
 void Run(Request request, UICallback onSuccess, UICallback onRefused) {

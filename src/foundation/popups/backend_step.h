@@ -28,20 +28,22 @@ public:
     void operator()(Answer answer) const;
 
 private:
-    friend Request Again(std::string key, Request request);
+    friend Request Again(std::string kind, std::string what, Request request);
 
     struct Step {
         std::string operation;
-        std::string key;  ///< under which Again keeps it until it succeeds
+        std::string kind;  ///< under which Again keeps it until it succeeds
     };
 
     std::function<void(Answer)> _send;
     std::shared_ptr<Step> _step;
 };
 
-/// For what the player does again when it failed without the offer of a retry: the request last sent under `key`
-/// while it has not succeeded, otherwise `request`, which is then kept under `key`. Name in `key` all that it sends.
-Request Again(std::string key, Request request);
+/// For what the player does again when it failed without the offer of a retry: the request of that `kind` last sent,
+/// while it has not succeeded and sent `what`, otherwise `request`, which is then kept in its place. Name in `what`
+/// all that it sends. So a retry is forgotten once the player moves on to another request of its kind: done again
+/// after that, it is a new request, and no answer kept from before can take the place of what came since.
+Request Again(std::string kind, std::string what, Request request);
 
 /// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game,
 /// but for a refusal by one of the server's limits, which only tells the player why, and then calls `onRefused`, or

@@ -53,6 +53,8 @@ struct Item_Data {
 struct RewardData {
     std::string _skinID;
     int _count = 0;
+
+    bool operator==(const RewardData&) const = default;
 };
 
 struct Box_Data {

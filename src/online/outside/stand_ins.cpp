@@ -1,5 +1,7 @@
 #include "online/outside/stand_ins.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -20,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr uintmax_t LOG_HALF_BYTES = 120'000;
 constexpr size_t SECRET_DIGITS = 48;
 
+// A secret is kept with the start of its digest, in a file and its copy, so that a damaged one is told from it.
+constexpr size_t CHECK_DIGITS = 16;
+
 std::set<OUTSIDE_FAULT> faults;
 std::map<std::string, std::string> unsaved;
 
@@ -33,6 +38,21 @@ void Append(const fs::path& log, const std::string& line) {
     fs::create_directories(Home(), error);
     if (fs::file_size(log, error) > LOG_HALF_BYTES && !error) fs::rename(log, log.string() + ".old", error);
     std::ofstream(log, std::ios::app) << DateTime::UtcNow().ToIso() << ' ' << line << '\n';
+}
+
+std::string WithCheck(const std::string& secret) {
+    return secret + " " + ToHex(Sha256(secret)).substr(0, CHECK_DIGITS);
+}
+
+/// The secret in a kept text, when it is whole. An older version kept the secret alone.
+std::optional<std::string> WholeSecret(const std::string& kept) {
+    const size_t space = kept.find(' ');
+    const std::string secret = kept.substr(0, space);
+    const bool whole = space == std::string::npos ? secret.size() == SECRET_DIGITS : kept == WithCheck(secret);
+    if (!whole || !std::ranges::all_of(secret, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
+        return std::nullopt;
+    }
+    return secret;
 }
 
 }  // namespace
@@ -78,15 +98,30 @@ bool Remember(const std::string& name, const std::string& text) {
     }
 }
 
+namespace {
+
+bool KeepSecret(const std::string& name, const std::string& secret) {
+    const std::string kept = WithCheck(secret);
+    const auto keep = [&](const std::string& file) { return Recall(file) == kept || Remember(file, kept); };
+    return keep(name) && keep(name + ".copy");
+}
+
+}  // namespace
+
 std::optional<std::string> KeptSecret(const std::string& name) {
-    if (std::string kept = Recall(name); !kept.empty()) return kept;
-    // An account hangs on a secret that is there, even when it cannot be read just now.
-    if (std::error_code error; !Home().empty() && fs::exists(Home() / name, error) && !File::Read(Home() / name)) {
-        Log::Error("cannot read {}", (Home() / name).string());
-        return std::nullopt;
+    const std::string copy = name + ".copy";
+    for (const std::string& kept : {Recall(name), Recall(copy)}) {
+        if (const auto secret = WholeSecret(kept)) return KeepSecret(name, *secret) ? secret : std::nullopt;
+    }
+    // An account hangs on a secret that is there, even when it cannot be read just now or is damaged.
+    for (const std::string& kept : {name, copy}) {
+        if (std::error_code error; !Home().empty() && fs::exists(Home() / kept, error)) {
+            Log::Error("cannot read {}", (Home() / kept).string());
+            return std::nullopt;
+        }
     }
     const std::string secret = SecureRandomHex(SECRET_DIGITS);
-    return Remember(name, secret) ? std::optional(secret) : std::nullopt;
+    return KeepSecret(name, secret) ? std::optional(secret) : std::nullopt;
 }
 
 }  // namespace brimbo::StandIns

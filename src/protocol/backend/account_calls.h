@@ -16,6 +16,11 @@ inline constexpr std::string_view GUEST_ID_PREFIX = "ZOT";
 /// answered the first.
 inline constexpr const char* OPERATION_KEY = "operation";
 
+/// On an answer that tells totals: the version of the player's books that they are of. Each change of a balance or
+/// a skin makes a new one, so a game takes no totals older than those it has, as an answer kept for an operation id
+/// and sent again later may be.
+inline constexpr const char* BOOKS_VERSION_KEY = "booksVersion";
+
 struct Done {
     void Fields(WireFields&) {}
 };
@@ -35,8 +40,14 @@ struct AccountInfo {
 
 struct PlayerProfile {
     std::string displayName;
+    std::optional<int> coins;  ///< in the answer to a rename, which may take some
+    std::optional<int64_t> booksVersion;
 
-    void Fields(WireFields& field) { field("displayName", displayName); }
+    void Fields(WireFields& field) {
+        field("displayName", displayName);
+        field("coins", coins);
+        field(BOOKS_VERSION_KEY, booksVersion);
+    }
 };
 
 struct SignInPayload {

@@ -34,12 +34,14 @@ struct UserData {
 };
 
 struct DataSaved {
-    int64_t version = 0;                 ///< that the data is at now
-    std::optional<CountMap> currencies;  ///< the totals under COIN_KEY and GEM_KEY, when the write moved any
+    int64_t version = 0;                  ///< that the data is at now
+    std::optional<CountMap> currencies;   ///< the totals under COIN_KEY and GEM_KEY, when the write moved any
+    std::optional<int64_t> booksVersion;  ///< see BOOKS_VERSION_KEY
 
     void Fields(WireFields& field) {
         field("version", version);
         field("currencies", currencies);
+        field(BOOKS_VERSION_KEY, booksVersion);
     }
 };
 

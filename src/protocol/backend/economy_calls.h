@@ -55,10 +55,12 @@ struct InventoryItem {
 struct Inventory {
     CountMap balances;
     std::vector<InventoryItem> items;
+    std::optional<int64_t> booksVersion;
 
     void Fields(WireFields& field) {
         field("balances", balances);
         field("items", items);
+        field(BOOKS_VERSION_KEY, booksVersion);
     }
 };
 
@@ -69,8 +71,12 @@ struct GetInventory : Done {
 
 struct Balance {
     int balance = 0;
+    std::optional<int64_t> booksVersion;
 
-    void Fields(WireFields& field) { field("balance", balance); }
+    void Fields(WireFields& field) {
+        field("balance", balance);
+        field(BOOKS_VERSION_KEY, booksVersion);
+    }
 };
 
 struct CurrencyChange {
@@ -153,15 +159,21 @@ struct FunctionOutcome {
     std::optional<Value> result;
     std::vector<std::string> logs;
     std::optional<FunctionError> error;
+    std::optional<int64_t> booksVersion;
+    std::optional<int64_t> dataVersion;  ///< of the user data, when the call wrote some
 
     void Fields(WireFields& field) {
         field("result", result);
         field("logs", logs);
         field("error", error);
+        field(BOOKS_VERSION_KEY, booksVersion);
+        field("dataVersion", dataVersion);
     }
 };
 
-/// Runs AddSkin or UpgradeSkin on the server, as one transaction.
+/// Runs AddSkin or UpgradeSkin on the server, as one transaction. With `data`, it writes those entries of the user
+/// data in the same transaction, as UpdateUserData with its version would: so a purchase and the mark that it was
+/// made count together or not at all.
 template <class Function>
 struct RunFunction {
     static inline const std::string NAME = "RunFunction/" + std::string(Function::NAME);
@@ -170,12 +182,16 @@ struct RunFunction {
     int revision = FUNCTION_REVISION;
     std::string revisionSelection = "specific";
     std::optional<std::string> operation;
+    std::optional<TextMap> data;
+    std::optional<int64_t> dataVersion;  ///< that `data` was based on
 
     void Fields(WireFields& field) {
         field("parameters", parameters);
         field("revision", revision);
         field("revisionSelection", revisionSelection);
         field(OPERATION_KEY, operation);
+        field("data", data);
+        field("dataVersion", dataVersion);
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include "base/data_node.h"
 #include "foundation/popups/popup_common_ui.h"
-#include "screens/handover/handover_file.h"
+#include "services/handover/handover_file.h"
 
 namespace brimbo {
 
@@ -12,12 +12,6 @@ class InputField;
 class CouponUI : public PopupCommonUI {
 public:
     static void Describe(Schema& schema);
-
-    /// The key of the popup for an answer that grants nothing. Empty when its "item" is due.
-    static std::string_view Refusal(const Json& answer);
-
-    /// `item` holds amounts under "coin" and "gem", and card counts under skin ids.
-    static Booking GiftOf(const Json& item);
 
     void Send();
     void GetCouponItem(const Json& item);

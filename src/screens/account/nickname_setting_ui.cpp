@@ -50,7 +50,7 @@ void NicknameSettingUI::Send() {
     // The price goes with the name: taken apart, quitting between the two would have the name for nothing.
     const int price = _useCost ? _changeCost : 0;
     const auto rename = [name, price](auto answer) { ServerManager::UpdateDisplayName(name, answer, price); };
-    BackendStep::RunOnce(BackendStep::Again(fmt::format("rename {} for {}", name, price), rename),
+    BackendStep::RunOnce(BackendStep::Again("rename", fmt::format("{} for {}", name, price), rename),
                          [self = Ref(this)](bool accepted) {
                              if (accepted) self->OnRenamed();
                          });

@@ -86,6 +86,7 @@ void MainScene::OnUpdate() {
     if (Input::State(Key::BACK).pressed && HandleBackKey()) return;
     if (IsPractising()) {
         GlideCamera(_mainCameraPos, _mainCameraRot);
+        PresentWhatMailBrought();
     } else {
         UpdateWhileStopped();
     }
@@ -111,6 +112,14 @@ void MainScene::GlideCamera(Vec3 position, Quat rotation) {
     const float share = CAMERA_GLIDE * Time::Delta();
     camera.Position(Lerp(camera.Position(), position, share));
     camera.LocalRotation(Slerp(camera.LocalRotation(), rotation, share));
+}
+
+// The mailbox leaves the practice running, so the skins that its boxes brought wait until it and its popups close.
+void MainScene::PresentWhatMailBrought() {
+    if (_newSkin.empty() && _upgradeSkin.empty()) return;
+    if (PopupManager::GetCount() > 0 || PopupManager::IsLoading() || _currentFlow != MAIN_FLOW::END) return;
+    StopAndResetLobbyProcess(true, true);
+    SetFlow(MAIN_FLOW::SKIN);
 }
 
 void MainScene::UpdateWhileStopped() {

@@ -84,6 +84,7 @@ private:
     bool HandleBackKey();
     void GlideCamera(Vec3 position, Quat rotation);
     void UpdateWhileStopped();
+    void PresentWhatMailBrought();
     void UpdateHud();
     void UpdateTestPanel();
 

@@ -70,13 +70,16 @@ void MainScene::Attempt(const BackendStep::Request& request, UICallback onSucces
     });
 }
 
-/// `granted` is one of the profile's flags, and is set only once the backend has paid.
+/// `granted` is one of the profile's flags, and is saved along with the gift: so it is paid once, even by a game that
+/// quits or is killed just after.
 void MainScene::Grant(COIN_TYPE type, int amount, bool& granted, MAIN_FLOW next) {
     // The retry runs this flow step again, which must send the same grant.
-    const std::string key = fmt::format("lobby gift {} {} {}", static_cast<int>(next), static_cast<int>(type), amount);
-    Attempt(BackendStep::Again(key, Requests::Grant(type, amount)), [&granted, goOn = GoOnTo(next)] {
-        granted = true;
-        goOn();
+    const std::string kind = fmt::format("lobby gift {}", static_cast<int>(next));
+    const std::string what = fmt::format("{} {}", static_cast<int>(type), amount);
+    const ProfileGroups groups{.shop = _changedShop, .etc = true};
+    Attempt(BackendStep::Again(kind, what, Requests::Gift({type, amount}, granted, groups)), [self = Ref(this), next] {
+        // A gift that another game on the account had paid leaves this one nothing to do.
+        if (self) self->SetFlow(next);
     });
 }
 

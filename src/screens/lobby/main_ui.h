@@ -48,7 +48,6 @@ public:
 
     void ShareSNS();
     static void AddSNSReward(int reward);
-    static void SaveEtcData();
 
     static inline Ref<MainUI> _instance;
     /// Videos rewarded today.

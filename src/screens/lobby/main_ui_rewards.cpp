@@ -104,16 +104,12 @@ void MainUI::OnApplicationPause(bool paused) {
 }
 
 void MainUI::AddSNSReward(int reward) {
-    // A desktop game runs on behind the browser, so a match may have begun by the time that this is paid.
-    Pay(COIN_TYPE::DEFAULT, reward, [] {
-        UserManager::_shareSNS = true;
+    // A desktop game runs on behind the browser, so a match may have begun by the time that this is paid. The coins
+    // and the mark that they were paid are one save, so quitting between the two cannot pay them twice.
+    BackendStep::Run(Requests::Gift({COIN_TYPE::DEFAULT, reward}, UserManager::_shareSNS, {.etc = true}), [reward] {
         if (_instance) _instance->_snsButton->SetActive(false);
-        SaveEtcData();
+        PopupManager::OkPopUp(Till::GiftText(COIN_TYPE::DEFAULT, reward));
     });
-}
-
-void MainUI::SaveEtcData() {
-    BackendStep::Run(Requests::Save({.etc = true}));
 }
 
 }  // namespace brimbo

@@ -11,12 +11,10 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
-#include "screens/handover/handovers.h"
 #include "screens/lobby/main_ui.h"
 #include "screens/mail/post_box_ui.h"
 #include "screens/shop/shop_ui.h"
-#include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
+#include "services/handover/handovers.h"
 
 namespace brimbo {
 
@@ -37,7 +35,8 @@ void PostBoxCell::Receive() {
     if (!_data.IsGrantable()) return PopupManager::OkPopUp("post_unknown_item");
     PopupManager::EnableLoadingUI();
     // Pressing again after a failure asks again under the same id, and gets the same answer.
-    const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, _data._mailID, _data);
+    const Booking contents{.coins = _data._coin, .gems = _data._gem, .cards = _data._cards};
+    const Handover handover = Handovers::Begin(HANDOVER_KIND::MAIL, _data._mailID, contents, _data._box);
     Handovers::Ask(handover, [self = Ref(this), handover](const std::string& answer) {
         if (self) self->OnDeleteAnswer(handover, answer);
     });

@@ -2,8 +2,8 @@
 
 #include "engine/scene/component.h"
 #include "foundation/tables/records.h"
-#include "screens/handover/handover_file.h"
 #include "screens/mail/post_data.h"
+#include "services/handover/handover_file.h"
 
 namespace brimbo {
 
@@ -17,7 +17,7 @@ public:
 
     void Initialize(const PostData& data);
     /// Deletes the mail and only then grants it, so that it can never pay twice. What the maker has handed over is
-    /// kept in a local file until it is booked (screens/handover/).
+    /// kept in a local file until it is booked (services/handover/).
     void Receive();
 
 private:

@@ -39,6 +39,11 @@ void NoteProgress(const Standing& before) {
 }  // namespace
 
 void BookRewards(const std::vector<RewardData>& rewards, CostData price, BackendStep::Answer answer) {
+    BookRewards(rewards, price, {}, 0, std::move(answer));
+}
+
+void BookRewards(const std::vector<RewardData>& rewards, CostData price,
+                 const std::map<std::string, std::string>& marks, int64_t basedOn, BackendStep::Answer answer) {
     int coins = 0;
     int gems = 0;
     ServerManager::Cards cards;
@@ -48,13 +53,15 @@ void BookRewards(const std::vector<RewardData>& rewards, CostData price, Backend
         (skinID.empty() ? coins : cards[skinID]) += count;
         if (!skinID.empty()) before.push_back(StandingOf(skinID));
     }
-    ServerManager::AddItems(coins, gems, cards, [before, answer = std::move(answer)](bool success) {
+    const auto booked = [before, answer = std::move(answer)](bool success) {
         if (success) {
             std::ranges::for_each(before, NoteProgress);
             SkinUI::Refresh();
         }
         answer(success);
-    });
+    };
+    if (marks.empty()) return ServerManager::AddItems(coins, gems, cards, booked);
+    ServerManager::AddItems(coins, gems, cards, marks, basedOn, booked);
 }
 
 }  // namespace brimbo

@@ -52,7 +52,7 @@ void ShopCell::Buy() {
     if (!Till::CanPay({COIN_TYPE::SPECIAL, _data->_cost})) return;
     // Buying it again after a failure is its retry.
     const BackendStep::Request book = [pack = *_data](auto answer) { BookPack(pack, answer); };
-    BackendStep::RunOnce(BackendStep::Again("pack " + std::to_string(_data->_id), book),
+    BackendStep::RunOnce(BackendStep::Again("pack", std::to_string(_data->_id), book),
                          [self = Ref(this)](bool success) { self->OnAnswer(success); });
 }
 

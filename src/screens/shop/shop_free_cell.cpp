@@ -17,14 +17,10 @@ int FreeGems() {
     return DataManager::GetEtcData("shop_free_gem").GetIntValue();
 }
 
-void SaveAsTaken() {
-    UserManager::_shopFreeGem = true;
-    BackendStep::Run(Requests::Save({.shop = true}),
-                     [] { PopupManager::OkPopUp(Till::GiftText(COIN_TYPE::SPECIAL, FreeGems())); });
-}
-
+// The gems and the mark that they were taken today are one save, so quitting between the two cannot pay them twice.
 void Grant() {
-    BackendStep::Run(Requests::Grant(COIN_TYPE::SPECIAL, FreeGems()), SaveAsTaken);
+    BackendStep::Run(Requests::Gift({COIN_TYPE::SPECIAL, FreeGems()}, UserManager::_shopFreeGem, {.shop = true}),
+                     [] { PopupManager::OkPopUp(Till::GiftText(COIN_TYPE::SPECIAL, FreeGems())); });
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "screens/shop/reward_booking.h"
 #include "screens/skins/card_bar.h"
 #include "screens/skins/skin_icon.h"
+#include "screens/skins/skin_ui.h"
 #include "screens/till.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -85,26 +87,45 @@ void ShopSkinCell::OnUpdate() {
     if (_data != UserManager::_shopSkin[_index] && !PopupManager::IsLoading()) Initialize(_index);
 }
 
+// The shop's entries and the new marks as they are once the offer at `index` is bought.
+std::map<std::string, std::string> ShopSkinCell::MarkedAsBought(int index, const std::string& skin) {
+    const bool second = UserManager::_shopSkinSecond[index];
+    const bool finished = UserManager::_shopSkinFinished[index];
+    const bool owned = UserManager::GetUserSkinData(skin) != nullptr;
+    const bool marked = UserManager::_skinNew[skin];
+    UserManager::_shopSkinFinished[index] = std::exchange(UserManager::_shopSkinSecond[index], true);
+    UserManager::_skinNew[skin] = marked || !owned;
+    std::map<std::string, std::string> marks = UserManager::GetKeyDic({.shop = true, .newIcon = true});
+    UserManager::_shopSkinSecond[index] = second;
+    UserManager::_shopSkinFinished[index] = finished;
+    UserManager::_skinNew[skin] = marked;
+    return marks;
+}
+
 void ShopSkinCell::Buy() {
     if (_finished) return;
     const OfferPrice offer = Price();
     const RewardData cards{_data->_skinID, offer.cards};
     const CostData price{COIN_TYPE::DEFAULT, offer.price};
     if (!Till::CanPay(price)) return;
-    // Buying it again after a failure is its retry.
-    const std::string key = fmt::format("skin offer {} {} {}", _index, cards._skinID, offer.price);
-    const BackendStep::Request book = [cards, price](auto answer) { BookRewards({cards}, price, answer); };
-    BackendStep::RunOnce(BackendStep::Again(key, book), [self = Ref(this), cards](bool success) {
+    // Buying it again after a failure is its retry. The offer is marked as bought in the same call, so that quitting
+    // after it cannot sell it again at this price.
+    const std::string what = fmt::format("{} {} {}", _index, cards._skinID, offer.price);
+    const BackendStep::Request book = [cards, price, marks = MarkedAsBought(_index, cards._skinID),
+                                       basedOn = ServerManager::DataVersion()](auto answer) {
+        BookRewards({cards}, price, marks, basedOn, answer);
+    };
+    BackendStep::RunOnce(BackendStep::Again("skin offer", what, book), [self = Ref(this), cards](bool success) {
         success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
     });
 }
 
 void ShopSkinCell::OnBought(const RewardData& cards) {
     UserManager::_shopSkinFinished[_index] = std::exchange(UserManager::_shopSkinSecond[_index], true);
-    BackendStep::Run(Requests::Save({.shop = true, .newIcon = true}), [self = Ref(this), cards] {
-        self->Initialize(self->_index);
-        RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
-    });
+    // Saved with the purchase.
+    SkinUI::_newIconChanged = false;
+    Initialize(_index);
+    RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
     ReportPurchase(cards._skinID);
 }
 

@@ -28,6 +28,7 @@ private:
     OfferPrice Price() const;
     void ShowOffer();
     void OnBought(const RewardData& cards);
+    static std::map<std::string, std::string> MarkedAsBought(int index, const std::string& skin);
 
     Ref<SkinIcon> _icon;
     Ref<Label> _name;

@@ -14,9 +14,9 @@
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
 #include "foundation/util/util.h"
-#include "screens/handover/handovers.h"
 #include "screens/startup/gdpr_ui.h"
 #include "screens/startup/logo_ui.h"
+#include "services/handover/handovers.h"
 #include "services/platform/platform_adbrix.h"
 #include "services/platform/platform_manager.h"
 
@@ -69,7 +69,17 @@ void LogoScene::OnUpdate() {
 
 Task LogoScene::AnimationWait() {
     co_await Wait::Seconds(_ani->CurrentState().length);
-    BeginSignIn();
+    CheckAccountFile();
+}
+
+// A damaged account is never written over unasked: the player may quit, and find it where it was.
+void LogoScene::CheckAccountFile() {
+    if (!ServerManager::IsAccountDamaged()) return BeginSignIn();
+    PopupManager::OkCancelPopUp("account_damaged", [self = Ref(this)](bool ok) {
+        if (!ok) return World::Quit();
+        ServerManager::SetAsideAccount();
+        self->BeginSignIn();
+    });
 }
 
 void LogoScene::BeginSignIn() {
@@ -92,8 +102,8 @@ void LogoScene::SetFlow(LOGO_FLOW flow) {
         case LOGO_FLOW::CHECK_BAN: return CheckBan();
         case LOGO_FLOW::DATA: return LoadCatalog();
         case LOGO_FLOW::TIME: return LoadTime();
-        case LOGO_FLOW::HANDOVER: return BookHandovers();
         case LOGO_FLOW::LOADING: return LoadInventory();
+        case LOGO_FLOW::HANDOVER: return BookHandovers();
     }
 }
 
@@ -176,12 +186,7 @@ void LogoScene::LoadCatalog() {
 
 void LogoScene::LoadTime() {
     ShowLoading(TIME_PROGRESS);
-    ServerManager::LoadTime(Then(LOGO_FLOW::HANDOVER));
-}
-
-// Mail and coupons that the maker's backend handed over before the game ended, and that are not booked yet.
-void LogoScene::BookHandovers() {
-    Handovers::Resume(Then(LOGO_FLOW::LOADING));
+    ServerManager::LoadTime(Then(LOGO_FLOW::LOADING));
 }
 
 void LogoScene::LoadInventory() {
@@ -191,6 +196,20 @@ void LogoScene::LoadInventory() {
 
 void LogoScene::OnInventory() {
     UserManager::ReplaceUnknownChoices();
+    SetFlow(LOGO_FLOW::HANDOVER);
+}
+
+// Mail and coupons that the maker's backend handed over before the game ended, and that are not booked yet. They come
+// after the inventory, so that a box marks new only what the player did not own.
+void LogoScene::BookHandovers() {
+    if (!HandoverFile::IsDamaged()) return Handovers::Resume(Then(&LogoScene::EnterLobby));
+    PopupManager::OkPopUp("handover_damaged", [self = Ref(this)](bool) {
+        HandoverFile::SetAside();
+        self->SetFlow(LOGO_FLOW::HANDOVER);
+    });
+}
+
+void LogoScene::EnterLobby() {
     StartTask(LoadLobbyScene());
 }
 

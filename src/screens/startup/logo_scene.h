@@ -19,8 +19,8 @@ enum class LOGO_FLOW {
     CHECK_BAN,
     DATA,
     TIME,
-    HANDOVER,
-    LOADING
+    LOADING,
+    HANDOVER
 };
 
 /// The first scene. It starts the managers, signs the player in, fetches what the lobby needs and opens it.
@@ -42,6 +42,7 @@ private:
     Task AnimationWait();
     Task LoadLobbyScene();
 
+    void CheckAccountFile();
     void BeginSignIn();
     void AutoLogin();
     void FindAccount();
@@ -51,8 +52,9 @@ private:
     void CheckBan();
     void LoadCatalog();
     void LoadTime();
-    void BookHandovers();
     void LoadInventory();
+    void BookHandovers();
+    void EnterLobby();
 
     void OnSignInAnswer();
     void OnMinVersion(int minimum);

@@ -37,6 +37,13 @@ std::string_view TicketOf(std::string_view authorization) {
     return authorization.starts_with(backend::TICKET_SCHEME) ? authorization.substr(backend::TICKET_SCHEME.size()) : "";
 }
 
+/// An answer that tells totals says which version of the books they are of.
+template <class Result>
+Result Stamped(Transaction& db, const std::string& player, Result result) {
+    if constexpr (requires { result.booksVersion; }) result.booksVersion = ReadBooksVersion(db, player);
+    return result;
+}
+
 }  // namespace
 
 GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
@@ -81,8 +88,10 @@ void GameBackend::Serve(Rule rule) {
 template <class Call, class Rule>
 void GameBackend::ServePlayer(Rule rule) {
     Serve<Call>([this, rule](const Caller& caller, const Call& call) {
-        return _store.Transact(
-            [&](Transaction& db) { return rule(db, _accounts.ActivePlayer(db, caller.ticket), call); });
+        return _store.Transact([&](Transaction& db) {
+            const std::string player = _accounts.ActivePlayer(db, caller.ticket);
+            return Stamped(db, player, rule(db, player, call));
+        });
     });
 }
 
@@ -93,8 +102,9 @@ void GameBackend::ServeOnce(Rule rule) {
         const Call call = DecodeMessage<Call>(body);
         return _store.Transact([&](Transaction& db) {
             const std::string player = _accounts.ActivePlayer(db, caller.ticket);
-            return Once(db, {player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body,
-                        [&] { return EncodeMessage<typename Call::Result>(rule(db, player, call)); });
+            return Once(db, {player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
+                return EncodeMessage<typename Call::Result>(Stamped(db, player, rule(db, player, call)));
+            });
         });
     });
 }
@@ -112,7 +122,12 @@ void GameBackend::ServeFunction(Rule rule) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
                 player = _accounts.ActivePlayer(db, caller.ticket);
                 return Once(db, {*player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
-                    return EncodeMessage(typename Call::Result{rule(db, *player, call.parameters), {}, {}});
+                    typename Call::Result outcome{rule(db, *player, call.parameters), {}, {}};
+                    if (call.data) {
+                        const DataWrite write{*call.data, call.dataVersion};
+                        outcome.dataVersion = SaveUserData(db, *player, write, _limits, _clock().Ticks());
+                    }
+                    return EncodeMessage(Stamped(db, *player, std::move(outcome)));
                 });
             });
         } catch (const Refusal& refusal) {

@@ -41,7 +41,7 @@ backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player
     Require(PlayerNamed(db, call.displayName).value_or(player) == player, NAME_NOT_AVAILABLE, "the name is taken");
     if (ReadDisplayName(db, player) != call.displayName) TakeCoins(db, player, call.price.value_or(0));
     WriteDisplayName(db, player, call.displayName);
-    return {call.displayName};
+    return {call.displayName, ReadWallet(db, player).coins};
 }
 
 // A write that makes nothing larger passes even when the server is full.

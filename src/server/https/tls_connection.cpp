@@ -29,14 +29,17 @@ std::optional<size_t> DeclaredLength(const std::string& headers) {
 
 }  // namespace
 
-// Its headers, and as much body as they declare. A body in chunks, or of no length that can be read, counts once the
-// headers are in, and so does the start of a request of `limit` bytes or more, which the worker refuses.
+// Its headers, and as much body as they declare. A body in chunks, of no length that can be read or that waits to be
+// asked for (Expect: 100-continue) counts once the headers are in, and so does the start of a request of `limit` bytes
+// or more, which the worker refuses.
 bool TlsConnection::RequestIsIn(size_t limit) const {
     if (inbox.size() >= limit) return true;
     const size_t end = inbox.find(HEADERS_END);
     if (end == std::string::npos) return false;
     const std::string headers = Text::ToLower(inbox.substr(0, end)) + "\r\n";
-    if (headers.find("\r\ntransfer-encoding:") != std::string::npos) return true;
+    for (const char* header : {"\r\ntransfer-encoding:", "\r\nexpect:"}) {
+        if (headers.find(header) != std::string::npos) return true;
+    }
     const std::optional<size_t> length = DeclaredLength(headers);
     return !length || inbox.size() >= end + HEADERS_END.size() + *length;
 }

@@ -56,8 +56,10 @@ Wallet ReadWallet(Transaction& db, const std::string& player) {
 }
 
 void WriteWallet(Transaction& db, const std::string& player, Wallet wallet) {
-    db.Run("UPDATE players SET coins = ?, gems = ? WHERE id = ? AND (coins <> ? OR gems <> ?)", wallet.coins,
-           wallet.gems, player, wallet.coins, wallet.gems);
+    db.Run(
+        "UPDATE players SET coins = ?, gems = ?, books_version = books_version + 1 "
+        "WHERE id = ? AND (coins <> ? OR gems <> ?)",
+        wallet.coins, wallet.gems, player, wallet.coins, wallet.gems);
 }
 
 std::vector<OwnedSkin> ReadSkins(Transaction& db, const std::string& player) {
@@ -80,6 +82,11 @@ void WriteSkin(Transaction& db, const std::string& player, const OwnedSkin& skin
         "INSERT INTO skins (player_id, skin_id, level, cards) VALUES (?, ?, ?, ?) "
         "ON CONFLICT DO UPDATE SET level = excluded.level, cards = excluded.cards",
         player, skin.id, skin.level, skin.cards);
+    db.Run("UPDATE players SET books_version = books_version + 1 WHERE id = ?", player);
+}
+
+int64_t ReadBooksVersion(Transaction& db, const std::string& player) {
+    return db.Query("SELECT books_version FROM players WHERE id = ?", player).at(0).Long(0);
 }
 
 TextMap ReadUserData(Transaction& db, const std::string& player) {

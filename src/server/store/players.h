@@ -40,6 +40,8 @@ void WriteWallet(Transaction& db, const std::string& player, Wallet wallet);
 std::vector<OwnedSkin> ReadSkins(Transaction& db, const std::string& player);
 std::optional<OwnedSkin> ReadSkin(Transaction& db, const std::string& player, const std::string& skinId);
 void WriteSkin(Transaction& db, const std::string& player, const OwnedSkin& skin);
+/// Each write of the wallet that changes it, and each of a skin, makes the next version of the player's books.
+int64_t ReadBooksVersion(Transaction& db, const std::string& player);
 
 TextMap ReadUserData(Transaction& db, const std::string& player);
 /// Returns by how many bytes all players' user data grew, or shrank when it is negative; nothing when the key held

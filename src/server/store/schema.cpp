@@ -128,6 +128,10 @@ constexpr std::array STEPS{
         UPDATE operation_counts SET kept = kept - 1 WHERE scope = old.scope;
     END;
 )sql",
+    // The version of a player's coins, gems and skins, which an answer that tells totals carries (BOOKS_VERSION_KEY).
+    R"sql(
+    ALTER TABLE players ADD COLUMN books_version INTEGER NOT NULL DEFAULT 0;
+)sql",
     // Players from before this step count as established. A newcomer's user data is also counted apart, until the
     // account is old enough to leave that share.
     R"sql(

@@ -17,7 +17,8 @@
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
 #include "scenario/user.h"
-#include "screens/account/coupon_ui.h"
+#include "server/store/players.h"
+#include "services/handover/coupon_answer.h"
 #include "services/server_manager.h"
 #include "support/staged_match.h"
 
@@ -164,7 +165,7 @@ TEST(Coupon, OnlyAnAnswerWithAnItemIsGranted) {
         {R"({"success": true, "item": {}})", "playfab_error"},
         {R"({"success": false})", "playfab_error"},
         {"<html>", "playfab_error"}};
-    for (const auto& [text, popup] : answers) EXPECT_EQ(CouponUI::Refusal(JsonFields::Parse(text)), popup) << text;
+    for (const auto& [text, popup] : answers) EXPECT_EQ(CouponAnswer::Refusal(JsonFields::Parse(text)), popup) << text;
 }
 
 void Rename(std::string_view name) {
@@ -222,6 +223,28 @@ TEST(Nickname, AChangeIsChargedOnceAndNeedsTheCoins) {
     User::PressBack();
     EXPECT_FALSE(User::Find("NicknameSettingUI_edit"));
     EXPECT_EQ(UserManager::GetNickName(), "Volley Queen");
+}
+
+// Sent again after another name was taken, a rename whose answer was lost is a rename of its own.
+TEST(Nickname, ALostRenameIsForgottenOnceAnotherIsSent) {
+    FrontEnd game;
+    const int price = DataManager::GetEtcData("nickname_cost").GetIntValue();
+    const std::string player = game.EnterAs({.wallet = {3 * price, 0}});
+    const auto stored = [&] {
+        return game.server.Desk().Database().Transact([&](auto& db) { return server::ReadDisplayName(db, player); });
+    };
+    User::Click("Profile/Nickname");
+    game.server.LoseAnswer(1);
+    Rename("Volley Queen");
+    Acknowledge("playfab_error");
+    Rename("Sweeper Cat");
+    EXPECT_EQ(stored(), "Sweeper Cat");
+    User::Click("Profile/Nickname");
+    Rename("Volley Queen");
+    EXPECT_EQ(stored(), "Volley Queen");
+    EXPECT_EQ(UserManager::GetNickName(), "Volley Queen");
+    EXPECT_EQ(game.server.Wallet(player).coins, 0);
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), 0);
 }
 
 TEST(MatchOptions, LeavingAsksFirstAndCountsAsOrderly) {

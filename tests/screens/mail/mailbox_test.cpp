@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "base/random.h"
+#include "foundation/profile/user_manager.h"
+#include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
+#include "online/backend/operation.h"
 #include "scenario/front_end.h"
 #include "scenario/user.h"
 #include "screens/mail/post_box_ui.h"
 #include "server/store/gifts.h"
+#include "services/handover/handovers.h"
 
 namespace brimbo {
 namespace {
@@ -98,6 +103,78 @@ TEST(MailList, OnlyAnAnswerWithAListIsOne) {
         EXPECT_FALSE(PostData::ReadList(answer)) << answer;
     }
     EXPECT_EQ(PostData::ReadList(R"({"result": [null, {"item": {"coin": -5}}]})").value().at(0)._coin, 0);
+}
+
+// Two card entries of one skin are two rewards, and coins come where they were rolled.
+TEST(BoxMail, KeepsItsRewardsInTheOrderRolledOneEach) {
+    FrontEnd game;
+    game.Create({});
+    const Box_Data& box = *DataManager::GetBoxData("world_box");
+    for (int roll = 0; roll < 50; ++roll) {
+        Random::Seed(roll);
+        const std::vector<RewardData> rolled = box.MakeRandomData();
+        Random::Seed(roll);
+        const Handover handed =
+            Handovers::Handed(Handovers::Begin(HANDOVER_KIND::MAIL, std::to_string(roll), {}, box._id));
+        EXPECT_EQ(Handovers::BoxRewards(handed), rolled) << roll;
+        EXPECT_EQ(std::ssize(rolled), box._count);
+    }
+}
+
+// A box left in the journal is booked at the next start, once the inventory is known: only the skin that the player
+// did not own joins the club.
+TEST(BoxMail, BookedAtStartPresentsOnlyWhatThePlayerDidNotOwn) {
+    FrontEnd game;
+    const std::string player = game.Create({.skins = {{"maid", 1, 0}, {"vq", 1, 0}}});
+    const Booking box{
+        .operation = Operation::Make(), .box = true, .rewards = {{"maid", 1}, {"", 50}, {"father", 1}, {"vq", 2}}};
+    HandoverFile::Write({player, HANDOVER_KIND::MAIL, "mail", Operation::Make(), true, "", {box}});
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_EQ(game.server.Skin(player, "father")->cards, 1);
+    EXPECT_EQ(game.server.Skin(player, "vq")->cards, 2);
+    EXPECT_TRUE(UserManager::_skinNew["father"]);
+    EXPECT_FALSE(UserManager::_skinNew["maid"] || UserManager::_skinNew["vq"]);
+    std::vector<std::string> joined;
+    for (int shown = 0; shown < 4 && User::CanClick("GetSkinUI/Ok"); ++shown) {
+        for (const char* skin : {"maid", "vq", "father"}) {
+            const std::string joins = StringManager::GetString("get_skin", StringManager::GetString(skin));
+            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.push_back(skin);
+        }
+        Press("GetSkinUI/Ok");
+    }
+    EXPECT_THAT(joined, testing::ElementsAre("father"));
+}
+
+TEST_F(Mailbox, ABoxPresentsTheSkinsThatItBrings) {
+    Send(R"({"box": "world_box"})");
+    Press("Mail");
+    const Box_Data& box = *DataManager::GetBoxData("world_box");
+    const auto isNew = [](const RewardData& reward) {
+        return !reward._skinID.empty() && !UserManager::GetUserSkinData(reward._skinID);
+    };
+    int seed = 0;
+    for (Random::Seed(seed); std::ranges::none_of(box.MakeRandomData(), isNew); Random::Seed(++seed)) {
+    }
+    Random::Seed(seed);
+    std::vector<std::string> brought;
+    for (const RewardData& reward : box.MakeRandomData()) {
+        if (isNew(reward) && std::ranges::count(brought, reward._skinID) == 0) brought.push_back(reward._skinID);
+    }
+    Random::Seed(seed);
+    Press("Receive");
+    Press("RandomBoxUI/Ok");
+    User::PressBack();
+    Settle();
+    std::vector<std::string> joined;
+    for (int shown = 0; shown < 6 && User::CanClick("GetSkinUI/Ok"); ++shown) {
+        for (const std::string& skin : brought) {
+            const std::string joins = StringManager::GetString("get_skin", StringManager::GetString(skin));
+            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.push_back(skin);
+        }
+        Press("GetSkinUI/Ok");
+    }
+    EXPECT_EQ(joined, brought);
 }
 
 }  // namespace

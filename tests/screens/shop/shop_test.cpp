@@ -75,16 +75,20 @@ TEST_F(Shop, APackOfGemsPaysGems) {
     EXPECT_EQ(Wallet(), (server::Wallet{0, 25}));
 }
 
-TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheGrantAndTheSaveFail) {
+// The gems and the mark that they were taken are one save.
+TEST_F(Shop, FreeGemsArePaidOnceEvenWhenTheSaveFailsOrItsAnswerIsLost) {
     Enter({});
     Press("GemTab");
-    game.server.FailCall("AddCurrency");
     game.server.FailCall("UpdateUserData");
     User::Click("ShopFreeCell/Watch");
     WatchVideo();
     ASSERT_TRUE(Says("network_error"));
     EXPECT_FALSE(UserManager::_shopFreeGem);
+    EXPECT_EQ(Wallet().gems, 0);
+    game.server.LoseAnswer(1);
     Confirm();
+    ASSERT_TRUE(Says("network_error"));
+    EXPECT_FALSE(UserManager::_shopFreeGem);
     Confirm();
 
     const int gems = DataManager::GetEtcData("shop_free_gem").GetIntValue();
@@ -101,9 +105,14 @@ TEST_F(Shop, AnOfferSellsOnceThenFiveFoldThenIsGone) {
     const LogCapture log;
     EXPECT_TRUE(User::Find("ShopSkinCell#2/NoOffer"));
     const int price = std::stoi(User::Read("ShopSkinCell#1/Buy/Amount"));
-    game.server.FailCall("UpdateUserData");
+    // The cards, the price and the mark that the offer was bought go in one call. Its answer is lost, and the player
+    // buys again.
+    game.server.LoseAnswer(1);
     Press("ShopSkinCell#1/Buy");
+    ASSERT_TRUE(Says("playfab_error"));
     Confirm();
+    EXPECT_THAT(game.server.UserData(me).at("shop"), HasSubstr(R"("id":"maid","cnt":4,"se":true)"));
+    Press("ShopSkinCell#1/Buy");
     EXPECT_EQ(User::Read("BoxCell/Count"), "X4");
     EXPECT_EQ(User::Read("BoxCell/CardBar"), "5/2");
     Press("RandomBoxUI/Ok");

@@ -125,7 +125,7 @@ TEST_F(Economy, MalformedRequestsAreAnsweredAndChangeNothing) {
         405);
 
     EXPECT_EQ(server.Wallet(id), Wallet());
-    EXPECT_EQ(ann.Post("AddCurrency", good).body, R"({"balance":5})");
+    EXPECT_EQ(ann.Post("AddCurrency", good).body, R"({"balance":5,"booksVersion":1})");
 }
 
 }  // namespace

@@ -120,6 +120,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         UndoNewcomers(db);
         db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 1");
         db.Run("INSERT INTO players (id) VALUES ('OLD')");
         db.Run("INSERT INTO user_data VALUES ('OLD', 'league', '100'), ('OLD', 'name', '선수')");
@@ -144,6 +145,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP TABLE operation_counts");
         db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
+        db.Run("ALTER TABLE players DROP COLUMN books_version");
         db.Run("PRAGMA user_version = 3");
         for (const char* id : {"a", "b", "c"}) {
             db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));

@@ -132,6 +132,16 @@ TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker)
     EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
 }
 
+// The connection loop hands on a request whose client waits to be asked for its body.
+TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    peer.Send(peer.Seal("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"));
+    EXPECT_NE(peer.Receive(300ms).find("HTTP/1.1 100 Continue"), std::string::npos);
+    peer.Send(peer.Seal("{}"));
+    EXPECT_EQ(Answers(peer.Receive(300ms)), 1);
+}
+
 // A server started again on its port, as after a change of settings, finds it free.
 TEST(HttpsServer, LeavesItsPortFreeWhenItGoes) {
     const KeyPair host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");

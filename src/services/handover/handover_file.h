@@ -1,11 +1,14 @@
 // What the maker's backend hands over for the game backend to book: a mail, or the gift of a coupon. Each is written
 // to a local file, "handover.dat", before the maker is asked for it, with the operation ids of both calls, and leaves
-// the file once it is booked. The file goes when it is empty.
+// the file once it is booked. The file goes when it is empty. It is kept twice (Util::WriteKeptFile), so that a
+// damaged file leaves its copy, and a handover there is asked for again under its own id.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "foundation/tables/records.h"
 
 namespace brimbo {
 
@@ -16,6 +19,7 @@ struct Booking {
     int gems = 0;
     std::map<std::string, int> cards;  ///< By skin id.
     bool box = false;                  ///< The rolled rewards of a box, booked as the shop books a box.
+    std::vector<RewardData> rewards;   ///< A box's, as rolled: in order, one entry each.
 
     bool operator==(const Booking&) const = default;
 };
@@ -40,8 +44,12 @@ namespace HandoverFile {
 
 inline constexpr const char* FILE_NAME = "handover.dat";
 
-/// Oldest first. A file that cannot be read counts as empty.
+/// Oldest first; empty when the file and its copy are missing or damaged.
 std::vector<Handover> Read();
+/// True when something is there and neither the file nor its copy can be read.
+bool IsDamaged();
+/// Moves the damaged file aside, where it is kept for the player to show, and starts an empty one.
+void SetAside();
 /// Replaces the entry for the same player, kind and key, or adds it at the end.
 void Write(const Handover& handover);
 void Remove(const Handover& handover);

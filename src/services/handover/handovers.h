@@ -3,15 +3,20 @@
 // left in the file when it quit or was killed is asked for again and booked at its next start, before the lobby.
 #pragma once
 
+#include "foundation/popups/backend_step.h"
 #include "foundation/shared_types.h"
 #include "foundation/tables/records.h"
-#include "screens/handover/handover_file.h"
-#include "screens/mail/post_data.h"
+#include "services/handover/handover_file.h"
 
 namespace brimbo::Handovers {
 
-/// This player's handover of that mail or coupon, as kept in the file; or a new one, written there first.
-Handover Begin(HANDOVER_KIND kind, const std::string& key, const PostData& mail = {});
+/// Books a box's rewards as the shop books them, which marks what they bring. The screens connect it.
+using BoxBooking = std::function<void(const std::vector<RewardData>& rewards, BackendStep::Answer answer)>;
+BoxBooking& BoxBooker();
+
+/// This player's handover of that mail or coupon, as kept in the file; or a new one, written there first. A mail
+/// brings `contents` and its `box`.
+Handover Begin(HANDOVER_KIND kind, const std::string& key, const Booking& contents = {}, const std::string& box = {});
 
 /// The maker's call for it, under its operation id. `answer` gets the text, empty when the call failed.
 void Ask(const Handover& handover, std::function<void(const std::string& answer)> answer);
@@ -21,7 +26,7 @@ void Refused(const Handover& handover);
 /// The maker said yes: a mail's box is rolled now, and a coupon's `gift` added. Returns it as kept.
 Handover Handed(Handover handover, const Booking& gift = {});
 
-/// The rolled contents of a mail's box, to show.
+/// The rolled contents of a mail's box, to show: in the order rolled.
 std::vector<RewardData> BoxRewards(const Handover& handover);
 
 /// Books what is left, one call after the other, each retried until it succeeds; then `onBooked`.

@@ -1,13 +1,11 @@
-#include "screens/handover/handovers.h"
+#include "services/handover/handovers.h"
 
 #include <nlohmann/json.hpp>
 
-#include "foundation/popups/backend_step.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/util/json_fields.h"
 #include "online/backend/operation.h"
-#include "screens/account/coupon_ui.h"
-#include "screens/shop/reward_booking.h"
+#include "services/handover/coupon_answer.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 
@@ -15,14 +13,12 @@ namespace brimbo::Handovers {
 namespace {
 
 Booking RolledBox(const Box_Data& box) {
-    Booking booking{.operation = Operation::Make(), .box = true};
-    for (const auto& [skinID, count] : box.MakeRandomData()) {
-        (skinID.empty() ? booking.coins : booking.cards[skinID]) += count;
-    }
-    return booking;
+    return {.operation = Operation::Make(), .box = true, .rewards = box.MakeRandomData()};
 }
 
 std::vector<RewardData> RewardsOf(const Booking& booking) {
+    // An older version kept only the sums.
+    if (!booking.rewards.empty()) return booking.rewards;
     std::vector<RewardData> rewards;
     if (booking.coins != 0) rewards.push_back({"", booking.coins});
     for (const auto& [skinID, count] : booking.cards) rewards.push_back({skinID, count});
@@ -32,7 +28,7 @@ std::vector<RewardData> RewardsOf(const Booking& booking) {
 BackendStep::Request Request(const Booking& booking) {
     return [booking](auto answer) {
         const Operation::Scope scope(booking.operation);
-        if (booking.box) return BookRewards(RewardsOf(booking), {COIN_TYPE::SPECIAL, 0}, answer);
+        if (booking.box) return BoxBooker()(RewardsOf(booking), answer);
         ServerManager::AddItems(booking.coins, booking.gems, ServerManager::Cards(booking.cards), answer);
     };
 }
@@ -44,13 +40,13 @@ void Settle(const Handover& handover, const std::string& answer, std::vector<Han
     if (answer.empty()) return onDone(false);
     const Json json = JsonFields::Parse(answer);
     const bool yes = handover.kind == HANDOVER_KIND::MAIL ? JsonFields::Flag(JsonFields::Member(json, "success"))
-                                                          : CouponUI::Refusal(json).empty();
+                                                          : CouponAnswer::Refusal(json).empty();
     if (!yes) {
         Refused(handover);
         return ResumeFrom(std::move(left), std::move(onDone));
     }
     const Booking gift =
-        handover.kind == HANDOVER_KIND::COUPON ? CouponUI::GiftOf(JsonFields::Member(json, "item")) : Booking{};
+        handover.kind == HANDOVER_KIND::COUPON ? CouponAnswer::GiftOf(JsonFields::Member(json, "item")) : Booking{};
     Book(Handed(handover, gift), [left = std::move(left), onDone]() { ResumeFrom(left, onDone); });
 }
 
@@ -65,14 +61,19 @@ void ResumeFrom(std::vector<Handover> left, PopupCallback onDone) {
 
 }  // namespace
 
-Handover Begin(HANDOVER_KIND kind, const std::string& key, const PostData& mail) {
+BoxBooking& BoxBooker() {
+    static BoxBooking book;
+    return book;
+}
+
+Handover Begin(HANDOVER_KIND kind, const std::string& key, const Booking& contents, const std::string& box) {
     Handover fresh{ServerManager::UserID(), kind, key, Operation::Make()};
     for (const Handover& kept : HandoverFile::Read()) {
         if (kept.SameAs(fresh)) return kept;
     }
-    fresh.box = mail._box;
-    if (mail._coin != 0 || mail._gem != 0 || !mail._cards.empty()) {
-        fresh.bookings.push_back({Operation::Make(), mail._coin, mail._gem, mail._cards});
+    fresh.box = box;
+    if (contents.coins != 0 || contents.gems != 0 || !contents.cards.empty()) {
+        fresh.bookings.push_back({Operation::Make(), contents.coins, contents.gems, contents.cards});
     }
     HandoverFile::Write(fresh);
     return fresh;
