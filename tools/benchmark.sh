@@ -92,16 +92,26 @@ row "... peers that one address holds, of 64 tried" "$(attack "peers from one ad
 
 # A hostile neighbour: rooms
 idle='map(select(.attack == "idle connections"))[0]'
+sitting='map(select(.attack == "sitting clients"))[0]'
 scans='map(select(.attack == "scanners"))[0]'
+abandoned='map(select(.attack == "abandoned rooms"))[0]'
+named='map(select(.attack == "friend'"'"'s name"))[0]'
 measure brimbo-hostile-rooms
-# A silent connection is let go after 4 s, as long as the game waits for a welcome, so an honest client gets a place
-# before its first try is over.
+# The client that has waited longest without a match makes way for a newcomer, so an honest client gets a place at once.
 row "A hostile neighbour: 4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
-    "$idle.honest_room_s // 1e9" '<=' 4
+    "$idle.honest_room_s // 1e9" '<=' 3
 row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
+row "A hostile neighbour: 4,000 clients from 500 addresses sitting in rooms of their own: an honest client in a room, s" \
+    "$sitting.honest_room_s // 1e9" '<=' 3
+row "... the honest player's backend calls p99, ms" "$sitting.backend_ms_p99"
 row "A hostile neighbour: 3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
     "$scans.join_ms_p99 // 1e9" '<' 50
 row "... the honest player's backend calls p99, ms" "$scans.backend_ms_p99"
+row "A hostile neighbour: 24 addresses making rooms and leaving them: honest rooms refused, of 20" \
+    "$abandoned.honest_refused // 1e9" '==' 0
+row "... rooms that the neighbour made a second meanwhile" "$abandoned.rooms_made_per_second_during"
+row "A stranger makes a room named after a friend first: the friend's own invite works (1 is yes)" \
+    "if $named.guest_with_friend and ($named.squatter_got_it | not) then 1 else 0 end" '==' 1
 # A hostile neighbour: accounts
 one='map(select(.attack == "one address"))[0]'
 many='map(select(.attack == "many addresses"))[0]'

@@ -93,6 +93,8 @@ void AddLimits(CLI::App& command, ServerLimits& limits) {
         "Room connections that one IPv4 address may hold at once");
     add("--new-accounts", limits.backend.newAccounts.burst,
         "Accounts that one address can make at once; it gets one more every 10 minutes");
+    add("--new-rooms", limits.rooms.roomsPerAddress.burst,
+        "Rooms that one address can make at once; it gets one more every 3 seconds");
     command
         .add_option_function<int64_t>(
             "--user-data-mb", [&limits](int64_t megabytes) { limits.backend.userDataBytes = megabytes * BYTES_PER_MB; },

@@ -13,7 +13,7 @@ namespace {
 constexpr size_t FOLDER_DIGITS = 24;
 
 void PlayOn(const ServerAccess& server, ServerLink::Reach reach) {
-    RoomClient::Connector(UdpConnector(server.rooms));
+    RoomClient::Connector(UdpConnector(server.rooms), true);
     ServerLink::Connect(server, reach);
 }
 

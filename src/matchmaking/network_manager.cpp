@@ -6,6 +6,7 @@
 #include "match/flow/room_properties.h"
 #include "online/rooms/room_client.h"
 #include "online/rooms/room_connection.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -40,6 +41,14 @@ std::optional<int> MaxPlayers(GAME_TYPE type) {
     return std::nullopt;
 }
 
+std::string_view CreateFailureKey(RoomError code) {
+    switch (code) {
+        case RoomError::TOO_MANY_ROOMS: return "rooms_too_many";
+        case RoomError::SERVER_FULL: return "server_full";
+        default: return "create_room_failed";
+    }
+}
+
 std::string_view JoinFailureKey(RoomError code) {
     switch (code) {
         case RoomError::GAME_DOES_NOT_EXIST: return "game_does_not_exist";
@@ -60,9 +69,21 @@ void NetworkManager::Initialize() {
     AdoptOrCreate("NetworkManager");
 }
 
+// The room server knows a player by a ticket that the backend signs, and which lasts minutes: so a new one each time.
 void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     _connectedMasterCallBack = std::move(callback);
-    RoomClient::Connect(ProjectGlobal::IsTest() ? TEST_VERSION : VERSION);
+    _otherVersion = false;
+    const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
+    if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
+    const int attempt = ++_connectAttempt;
+    ServerManager::GetRoomTicket(
+        [version, attempt](const std::optional<std::string>& ticket, std::optional<BACKEND_ERROR> why) {
+            if (attempt != _connectAttempt) return;
+            if (ticket) return RoomClient::Connect(version, *ticket);
+            // The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one.
+            _instance->OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
+                                                                                : DisconnectCause::UNREACHABLE);
+        });
 }
 
 void NetworkManager::JoinRoom(GAME_TYPE type, OnJoinRoomCallBack callback) {
@@ -120,6 +141,8 @@ void NetworkManager::OnConnectedToMaster() {
 
 void NetworkManager::OnConnectionFailed(DisconnectCause cause) {
     Log::Warning("Rooms: {}", CauseText(cause));
+    _otherVersion = cause == DisconnectCause::OTHER_VERSION;
+    if (_otherVersion) PopupManager::OkPopUp("rooms_other_version");
     _connectedMasterCallBack(false);
 }
 
@@ -142,7 +165,7 @@ void NetworkManager::OnJoinRoomFailed(const RoomFailure& failure) {
     ReportFailure(JoinFailureKey(failure.code), failure);
 }
 void NetworkManager::OnCreateRoomFailed(const RoomFailure& failure) {
-    ReportFailure("create_room_failed", failure);
+    ReportFailure(CreateFailureKey(failure.code), failure);
 }
 
 void NetworkManager::ReportFailure(std::string_view textKey, const RoomFailure& failure) {

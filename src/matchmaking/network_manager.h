@@ -34,6 +34,9 @@ public:
     /// Tells the room which characters this player brings.
     static void SetPlayerProperties();
 
+    /// True when the last connection failed because the server speaks another version, which a popup has said.
+    static bool ServerSpeaksOtherVersion() { return _otherVersion; }
+
     /// For a window that has handed over to the match but is still on screen.
     static void ForgetCallbacks();
 
@@ -50,6 +53,8 @@ private:
 
     static inline OnJoinRoomCallBack _joinRoomCallBack;
     static inline OnConnectedMasterCallBack _connectedMasterCallBack;
+    static inline int _connectAttempt = 0;
+    static inline bool _otherVersion = false;  // so that only the last one's ticket connects
     GAME_TYPE _gameType = GAME_TYPE::SURVIVAL;
 };
 

@@ -94,11 +94,18 @@ void StartLoadingUI::Connect() {
     NetworkManager::ConnectMaster({this, &StartLoadingUI::OnConnected});
 }
 
+// The server closes a room that has waited five minutes for an opponent, and the wait goes on in a new one: so only
+// the tries since the last connection count.
 void StartLoadingUI::OnConnected(bool success) {
-    if (success) return NetworkManager::JoinRoom(GAME_TYPE::DEFAULT, {this, &StartLoadingUI::OnJoined});
+    if (success) {
+        _connectCount = 0;
+        return NetworkManager::JoinRoom(GAME_TYPE::DEFAULT, {this, &StartLoadingUI::OnJoined});
+    }
     // A connection that breaks during the wait takes its room with it.
     _loop.Stop();
     Log::Error("Retry Connected");
+    // Another try would only be told the same.
+    if (NetworkManager::ServerSpeaksOtherVersion()) return GiveUp();
     ++_connectCount < CONNECT_ATTEMPTS ? Connect() : GiveUp();
 }
 

@@ -45,7 +45,7 @@ private:
     void OnFeeCharged(bool success);
     void Leave();
 
-    static inline int _connectCount = 0;  ///< The failed attempts of this wait.
+    static inline int _connectCount = 0;  ///< The failed attempts since this wait was last connected.
 
     Ref<Label> _tip;
     Ref<Label> _status;

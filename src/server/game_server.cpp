@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "protocol/cipher/secrets.h"
 #include "server/backend/game_backend.h"
 #include "server/https/https_server.h"
 #include "server/maker/maker_backend.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr std::string_view BACKEND_PATH = "/backend";
 constexpr std::string_view MAKER_PATH = "/maker";
+constexpr size_t ROOM_KEY_BYTES = 32;
 
 std::string InterfaceFor(const std::string& host) {
     if (host == "localhost") return "127.0.0.1";
@@ -26,12 +28,17 @@ struct GameServer::Services {
         : admit(options.admit),
           home(options.home),
           store(home.Database()),
-          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend),
+          roomKey(SecureRandomBytes(ROOM_KEY_BYTES)),
+          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend, roomKey),
           maker(store, home.PassPhrase(), options.clock),
           https({InterfaceFor(options.host), options.port, IssueHostCertificate(home.Identity(), options.host),
                  options.limits.https},
                 [this](const PostRequest& request) { return Route(request); }),
-          rooms({InterfaceFor(options.host), static_cast<uint16_t>(options.port), options.limits.rooms}) {}
+          rooms({.host = InterfaceFor(options.host),
+                 .port = static_cast<uint16_t>(options.port),
+                 .limits = options.limits.rooms,
+                 .ticketKey = roomKey,
+                 .clock = options.clock}) {}
 
     Reply Route(PostRequest request) const {
         const bool forMaker = request.path == MAKER_PATH;
@@ -50,6 +57,7 @@ struct GameServer::Services {
     std::function<ADMISSION(std::string_view)> admit;
     ServerHome home;
     Store store;
+    std::string roomKey;  // made afresh at each start: a ticket lasts minutes
     GameBackend backend;
     MakerBackend maker;
     HttpsServer https;

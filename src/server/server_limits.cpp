@@ -10,6 +10,8 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.https.workers = WORKERS;
     limits.rooms.clients = ROOM_CLIENTS;
     limits.backend.newAccounts.burst = ACCOUNTS_AT_ONCE;
+    // Its one player starts and cancels searches as often as they like.
+    limits.rooms.roomsPerAddress.burst = limits.rooms.roomsPerAccount.burst = ACCOUNTS_AT_ONCE;
     return limits;
 }
 

@@ -8,10 +8,9 @@
 #include "base/date_time.h"
 #include "foundation/manager.h"
 #include "foundation/shared_types.h"
+#include "protocol/backend/backend_error.h"
 
 namespace brimbo {
-
-struct BackendError;
 
 namespace backend {
 struct Amounts;
@@ -94,6 +93,10 @@ public:
 
     /// Answers 10302 for "1.3.2", and 0 when the backend sets no minimum.
     static void GetMinVersion(ServerSuccessResultCallback callback);
+
+    /// A ticket for the room server, good for a few minutes; or, when the backend gave none, why not. No popup.
+    static void GetRoomTicket(
+        std::function<void(std::optional<std::string> ticket, std::optional<BACKEND_ERROR> why)> callback);
 
     /// Shows the error's popup. True when that popup has told the player all that there is to tell.
     static bool BackendErrorPopup(const BackendError& error);

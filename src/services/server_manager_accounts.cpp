@@ -300,6 +300,19 @@ void ServerManager::GetMinVersion(ServerSuccessResultCallback callback) {
                    [callback](const BackendError&) { Answer(callback, false, 0); });
 }
 
+void ServerManager::GetRoomTicket(
+    std::function<void(std::optional<std::string>, std::optional<BACKEND_ERROR>)> callback) {
+    Backend().Send(
+        backend::GetRoomTicket{},
+        [callback](const backend::RoomPass& pass) {
+            Answer(callback, std::optional(pass.ticket), std::optional<BACKEND_ERROR>());
+        },
+        [callback](const BackendError& error) {
+            Log::Warning("No room ticket: {}", error.Report());
+            Answer(callback, std::optional<std::string>(), std::optional(error.code));
+        });
+}
+
 bool ServerManager::BackendErrorPopup(const BackendError& error) {
     Log::Error("{}", error.Report());
     if (const std::optional<std::string> text = LimitRefusal::TextOf(error)) {

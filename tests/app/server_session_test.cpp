@@ -24,7 +24,10 @@ int Launch(const SandboxOptions& options) {
                }
                ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 1, nullptr);
                AwaitAnswers();
-               RoomClient::Connect("1.3.2");
+               std::optional<std::string> ticket;
+               ServerManager::GetRoomTicket([&](std::optional<std::string> given, auto) { ticket = std::move(given); });
+               AwaitAnswers();
+               RoomClient::Connect("1.3.2", ticket.value_or(""));
                return RunUntilRealTime(RoomClient::IsConnected) ? UserManager::GetCoin(COIN_TYPE::DEFAULT) : 0;
            })
         .Wait();

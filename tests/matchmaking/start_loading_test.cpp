@@ -5,7 +5,9 @@
 #include "match/player/player.h"
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
+#include "online/backend/server_link.h"
 #include "services/server_manager.h"
+#include "support/scripted_server.h"
 
 namespace brimbo {
 namespace {
@@ -93,6 +95,22 @@ TEST_F(StartLoading, HigherLeaguesWaitUntilCancelledWhichCostsNothing) {
     EXPECT_EQ(Spent(), 0);
 }
 
+// The server closes a room that has waited long for nobody, and the wait goes on in a new one for as long as it takes.
+TEST_F(StartLoading, AWaitOutlastsTheRoomsThatTheServerCloses) {
+    constexpr float WAITING_SECONDS = 20;
+    rooms.emplace(server::TicketReader{}, server::RoomServerLimits{.waitingRoomSeconds = WAITING_SECONDS});
+    Search(HIGH);
+    for (int closed = 0; closed <= StartLoadingUI::CONNECT_ATTEMPTS; ++closed) {
+        WaitInOwnRoom();
+        ASSERT_TRUE(RunUntil([] { return !RoomClient::InRoom(); }, WAITING_SECONDS + 1));
+    }
+    WaitInOwnRoom();
+    ConnectOther();
+    other.JoinRandomRoom({});
+    ASSERT_TRUE(ReachesTheMatch());
+    EXPECT_FALSE(UserManager::AiGame());
+}
+
 TEST_F(StartLoading, AVideoPaysForTheFirstLeagueOnly) {
     UserManager::_matchAds = true;
     Search(NORMAL);
@@ -129,6 +147,40 @@ TEST_F(StartLoading, WithTheServiceGoneItTriesFourTimesAndNeverStartsAMatch) {
     EXPECT_EQ(attempts, StartLoadingUI::CONNECT_ATTEMPTS);
     EXPECT_EQ(Spent(), 0);
     EXPECT_TRUE(User::CanClick("Cancel"));
+}
+
+// What a game hears from a server of another version.
+class OtherVersionLink final : public RoomLink {
+public:
+    void Service(float, std::vector<Packet>&) override {}
+    void Send(PacketView, Delivery) override {}
+    void Close() override {}
+    LinkStatus Status() const override { return LinkStatus::CLOSED; }
+    double Now() const override { return 0; }
+    bool SpeaksOtherVersion() const override { return true; }
+};
+
+// The player is told once, and not made to wait for tries that would be told the same.
+TEST_F(StartLoading, AServerOfAnotherVersionIsSaidToBeSo) {
+    RoomClient::Connector([this] { return ++attempts, std::make_unique<OtherVersionLink>(); });
+    Search(NORMAL);
+    EXPECT_FALSE(ReachesTheMatch(20));
+    EXPECT_TRUE(Says("rooms_other_version"));
+    EXPECT_EQ(attempts, 1);
+    Confirm();
+    EXPECT_TRUE(User::CanClick("Cancel"));
+}
+
+// This build's first call that an older server does not know is the one for a room ticket.
+TEST_F(StartLoading, AnOlderServerIsSaidToRunAnotherVersion) {
+    ScriptedServer older;
+    older.Answer(400, R"({"code":1000,"message":"there is no such call"})");
+    ServerLink::Connect(older.Access());
+    RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
+    Search(NORMAL);
+    ASSERT_TRUE(RunUntilRealTime([] { return Says("rooms_other_version"); }));
+    EXPECT_EQ(older.Requests().size(), 1u);
+    EXPECT_EQ(attempts, 0);
 }
 
 TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {

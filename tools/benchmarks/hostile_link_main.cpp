@@ -17,6 +17,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
+#include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
 
 namespace brimbo {
@@ -30,8 +31,10 @@ constexpr double HOARD_SECONDS = 30;
 constexpr size_t HOARDERS_PER_ADDRESS = 4;
 constexpr double FLOOD_SECONDS = 8;
 constexpr double FLOOD_REPEAT_SECONDS = 1;
+constexpr size_t FLOOD_TRIES = 32;  // more than fit into the flood's seconds
 constexpr size_t FLOOD_SOCKETS = 200;
 constexpr double CROWD_SECONDS = 3;
+constexpr size_t MANY_ACCOUNTS = 100'000;  // the attacker's, made beforehand
 
 using Host = Owned<ENetHost, enet_host_destroy>;
 
@@ -51,7 +54,7 @@ ENetAddress RoomsOf(const ServerAccess& access) {
 std::optional<Packet> Answer(PacketView arrived, const std::string& name, bool& seated) {
     const msg::FromServer message = msg::DecodeFromServer(arrived);
     if (std::holds_alternative<msg::Welcome>(message.body)) {
-        return msg::Encode(msg::CreateRoom{.nickname = name, .name = name});
+        return msg::Encode(msg::CreateRoom{.nickname = name});
     }
     seated = seated || std::holds_alternative<msg::Joined>(message.body);
     return std::nullopt;
@@ -61,7 +64,8 @@ std::optional<Packet> Answer(PacketView arrived, const std::string& name, bool& 
 /// server has to hold until the gap is filled. By hand, to misbehave.
 class Hoarder {
 public:
-    Hoarder(enet_uint32 source, std::string name, int packets) : _name(std::move(name)), _packets(packets) {
+    Hoarder(enet_uint32 source, std::string name, int packets, std::string ticket)
+        : _name(std::move(name)), _packets(packets), _ticket(std::move(ticket)) {
         const ENetAddress bind{source, 0};
         _host.reset(enet_host_create(&bind, 1, CHANNELS, 0, 0));
         if (!_host) throw std::runtime_error("cannot open a socket");
@@ -90,7 +94,7 @@ public:
 private:
     void On(const ENetEvent& event) {
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            SendReliable(msg::Encode(msg::Hello{.gameVersion = "hostile"}));
+            SendReliable(msg::Encode(msg::Hello{.gameVersion = "hostile", .ticket = TicketBytes(_ticket)}));
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             const Owned<ENetPacket, enet_packet_destroy> packet(event.packet);
             const bool wasSeated = seated;
@@ -109,12 +113,14 @@ private:
     ENetPeer* _peer = nullptr;
     std::string _name;
     int _packets;
+    std::string _ticket;
 };
 
 /// An honest player on the game's own link, from 127.0.0.1.
 class Honest final : UdpHost::Listener {
 public:
-    explicit Honest(const ENetAddress& server) : _name("honest-" + SecureRandomHex(8)) {
+    Honest(const ENetAddress& server, std::string ticket)
+        : _name("honest-" + SecureRandomHex(8)), _ticket(std::move(ticket)) {
         _host.Connect({server.host, server.port});
     }
 
@@ -124,7 +130,9 @@ public:
     bool dropped = false;
 
 private:
-    void OnConnected(UdpHost::Peer) override { Send(msg::Encode(msg::Hello{.gameVersion = "hostile"})); }
+    void OnConnected(UdpHost::Peer) override {
+        Send(msg::Encode(msg::Hello{.gameVersion = "hostile", .ticket = TicketBytes(_ticket)}));
+    }
     void OnPacket(UdpHost::Peer, PacketView packet) override {
         if (const auto reply = Answer(packet, _name, seated)) Send(*reply);
     }
@@ -132,12 +140,14 @@ private:
     void Send(const Packet& packet) { _host.Send(0, packet, Delivery::RELIABLE); }
 
     std::string _name;
+    std::string _ticket;
     UdpHost _host{std::nullopt, 1, RoomLimits::SERVER_MESSAGE_BYTES};
 };
 
 /// How long an honest player takes from dialling to sitting in a room, while the attack goes on.
-std::optional<double> HonestSeat(const ENetAddress& server, const std::function<void()>& meanwhile) {
-    Honest player(server);
+std::optional<double> HonestSeat(const ENetAddress& server, const std::string& ticket,
+                                 const std::function<void()>& meanwhile) {
+    Honest player(server, ticket);
     const Stopwatch clock;
     while (!player.seated && !player.dropped && clock.Seconds() < SEAT_SECONDS) {
         meanwhile();
@@ -174,12 +184,16 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
     const ENetAddress rooms = RoomsOf(server.Access());
     const pid_t process = server.Process().Id();
     const double before = ProcessMegabytes(process, "VmRSS:");
-    Honest honest(rooms);
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + 2);
+    Honest honest(rooms, tickets[peers]);
     std::deque<Hoarder> hoarders;
     std::vector<ENetSocket> sockets;
+    sockets.reserve(peers);
     for (size_t i = 0; i < peers; ++i) {
         sockets.push_back(
-            hoarders.emplace_back(Loopback(1, i / HOARDERS_PER_ADDRESS), fmt::format("hoard-{}", i), packets).Socket());
+            hoarders
+                .emplace_back(Loopback(1, i / HOARDERS_PER_ADDRESS), fmt::format("hoard-{}", i), packets, tickets[i])
+                .Socket());
     }
     const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
     for (size_t i = 0; i < peers; ++i) hoarders[i].Dial(rooms, cookies[i]);
@@ -191,7 +205,7 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
         honest.Step();
         peak = std::max(peak, ProcessMegabytes(process, "VmRSS:"));
     }
-    const auto seated = HonestSeat(rooms, [&] {
+    const auto seated = HonestSeat(rooms, tickets[peers + 1], [&] {
         for (Hoarder& hoarder : hoarders) hoarder.Step();
         honest.Step();
     });
@@ -241,18 +255,20 @@ void FloodConnects(ServerProcess& server, size_t connects) {
     Flood flood(rooms);
     flood.Send(connects);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // Each try is another player's, as one player makes a room only every few seconds.
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), FLOOD_TRIES);
     HonestSignIn signIn(server.Access());
     Stopwatch sinceBurst;
-    const auto seated = HonestSeat(rooms, [&] {
+    const auto seated = HonestSeat(rooms, tickets[0], [&] {
         if (sinceBurst.Seconds() < FLOOD_REPEAT_SECONDS) return;
         flood.Send(connects);
         sinceBurst = {};
     });
     std::vector<std::optional<double>> later;
-    for (const Stopwatch clock; clock.Seconds() < FLOOD_SECONDS;
+    for (const Stopwatch clock; clock.Seconds() < FLOOD_SECONDS && later.size() + 1 < FLOOD_TRIES;
          std::this_thread::sleep_for(std::chrono::milliseconds(500))) {
         flood.Send(connects);
-        later.push_back(HonestSeat(rooms, [] {}));
+        later.push_back(HonestSeat(rooms, tickets[later.size() + 1], [] {}));
     }
     const auto refused = std::ranges::count_if(later, [](const auto& each) { return !each; });
     fmt::print(R"({{"attack": "connect flood", "connects_a_second": {}, "connects": {}, "honest_seated_ms": {}, )"
@@ -297,7 +313,7 @@ int Run(int argc, char** argv) {
              [&](ServerProcess& server) { FloodConnects(server, connects); },
              [&](ServerProcess& server) { Crowd(server, 64); }}) {
         const TemporaryFolder home;
-        ServerProcess server(home.Path());
+        ServerProcess server(home.Path(), "127.0.0.1", {"--new-accounts", std::to_string(MANY_ACCOUNTS)});
         attack(server);
     }
     return EXIT_SUCCESS;

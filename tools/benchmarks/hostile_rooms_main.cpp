@@ -1,6 +1,7 @@
 // A hostile neighbour against the rooms of the real brimbo-server, over loopback, while an honest player asks for
 // rooms and calls the backends. The attacker's peers come from many loopback addresses, each a socket of its own, and
-// whoever the server drops dials again at once. Prints a line of JSON for each attack.
+// whoever the server drops dials again at once. Each greets with a room ticket of an account of its own, made
+// beforehand. Prints a line of JSON for each attack.
 #include <arpa/inet.h>
 
 #include <CLI/CLI.hpp>
@@ -12,10 +13,12 @@
 #include "base/file.h"
 #include "base/program.h"
 #include "protocol/backend/economy_calls.h"
+#include "protocol/cipher/secrets.h"
 #include "protocol/rooms/room_messages.h"
 #include "protocol/rooms/udp_host.h"
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
+#include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
 
 namespace brimbo {
@@ -31,6 +34,10 @@ constexpr int STRANGERS_LEVEL = 2;  // of the attacker's rooms
 constexpr int NOBODYS_LEVEL = 7;    // what the scanners ask for, so that every search finds nothing
 constexpr double BACKEND_CALL_SECONDS = 0.02;
 constexpr double JOIN_SPACING_SECONDS = 0.05;
+constexpr size_t MANY_ACCOUNTS = 100'000;      // the attacker's, made beforehand
+constexpr double ABANDON_SETTLE_SECONDS = 15;  // longer than an abandoned room lasts
+constexpr int HONEST_ROOMS = 20;
+constexpr double HONEST_ROOM_SPACING_SECONDS = 1;
 
 UdpAddress Loopback(uint32_t host) {
     return {htonl(0x7F000000 + host), 0};
@@ -50,23 +57,36 @@ RoomOptions OpenRoom(int level) {
     return {.maxPlayers = 2, .properties = Lobby(level), .lobbyKeys = {"gt", "ml"}};
 }
 
+// It lingers, empty, for as long as a room may.
+RoomOptions AbandonedRoom() {
+    RoomOptions options = OpenRoom(STRANGERS_LEVEL);
+    options.emptyRoomMilliseconds = RoomLimits::EMPTY_ROOM_MILLISECONDS;
+    return options;
+}
+
+ServerProcess HostileServer(const TemporaryFolder& home) {
+    return ServerProcess(home.Path(), "127.0.0.1", {"--new-accounts", std::to_string(MANY_ACCOUNTS)});
+}
+
 void Send(UdpHost& host, UdpHost::Peer peer, const msg::FromClient& message) {
     host.Send(peer, msg::Encode(message), Delivery::RELIABLE);
 }
 
-enum class Role { SILENT, GREETER, HOLDER, SCANNER };
+enum class Role { SILENT, GREETER, HOLDER, SCANNER, ABANDONER };
 
-/// The attacker. Silent peers never greet, greeters never ask for a room, holders sit in rooms of their own and
-/// scanners keep asking for a random room that nobody has. Runs on a thread of its own.
+/// The attacker. Silent peers never greet, greeters never ask for a room, holders sit in rooms of their own,
+/// scanners keep asking for a random room that nobody has, and abandoners make a room, leave it and dial again.
+/// Runs on a thread of its own.
 class Swarm {
 public:
     Swarm(UdpAddress server, size_t perAddress, double asksPerSecond)  // by each scanner
         : _server(server), _perAddress(perAddress), _asksPerSecond(asksPerSecond) {}
 
-    void Add(Role role, size_t count) {
+    /// Each greets with a ticket of its own, if given one.
+    void Add(Role role, size_t count, const std::vector<std::string>& tickets = {}) {
         for (size_t i = 0; i < count; ++i) {
             if (_peers.size() % _perAddress == 0) _sockets.push_back(std::make_unique<Socket>(*this, _sockets.size()));
-            _peers.push_back({role, _sockets.size() - 1});
+            _peers.push_back({role, _sockets.size() - 1, i < tickets.size() ? tickets[i] : std::string()});
             _toDial.push_back(_peers.size() - 1);
             if (role == Role::SCANNER) _scanners.push_back(_peers.size() - 1);
         }
@@ -78,6 +98,7 @@ public:
             Dial();
             Ask();
             for (auto& socket : _sockets) socket->host.Service(0, *socket);
+            Abandon();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
     }
@@ -88,11 +109,14 @@ public:
     std::atomic<size_t> inRooms = 0;
     std::atomic<size_t> dropped = 0;
     std::atomic<size_t> answers = 0;
+    std::atomic<size_t> roomsMade = 0;
+    std::atomic<size_t> roomsRefused = 0;
 
 private:
     struct Peer {
         Role role;
         size_t socket;
+        std::string ticket;
         UdpHost::Peer slot = 0;
         bool connected = false;
         bool welcomed = false;
@@ -143,7 +167,8 @@ private:
         Peer& peer = _peers[index];
         peer.connected = true;
         ++connected;
-        if (peer.role != Role::SILENT) Send(socket.host, peer.slot, msg::Hello{.gameVersion = GAME_VERSION});
+        if (peer.role == Role::SILENT) return;
+        Send(socket.host, peer.slot, msg::Hello{.gameVersion = GAME_VERSION, .ticket = TicketBytes(peer.ticket)});
     }
 
     void OnPacket(Socket& socket, size_t index, PacketView packet) {
@@ -154,11 +179,27 @@ private:
             if (peer.role == Role::HOLDER) {
                 Send(socket.host, peer.slot, msg::CreateRoom{"holder", "", OpenRoom(STRANGERS_LEVEL)});
             }
+            if (peer.role == Role::ABANDONER)
+                Send(socket.host, peer.slot, msg::CreateRoom{"abandoner", "", AbandonedRoom()});
         } else if (std::holds_alternative<msg::Joined>(body)) {
             peer.inRoom = true;
             ++inRooms;
-        } else if (std::holds_alternative<msg::JoinFailed>(body) && peer.role == Role::SCANNER) {
-            ++answers;
+            if (peer.role == Role::ABANDONER) ++roomsMade, _toAbandon.push_back(index);
+        } else if (std::holds_alternative<msg::JoinFailed>(body)) {
+            if (peer.role == Role::SCANNER) ++answers;
+            if (peer.role == Role::ABANDONER) ++roomsRefused, _toAbandon.push_back(index);
+        }
+    }
+
+    // Hangs up on the server, outside of a service, and dials again.
+    void Abandon() {
+        for (const size_t index : std::exchange(_toAbandon, {})) {
+            Peer& peer = _peers[index];
+            Socket& socket = *_sockets[peer.socket];
+            if (!socket.bySlot.contains(peer.slot)) continue;
+            socket.host.Drop(peer.slot);
+            socket.bySlot.erase(peer.slot);
+            OnDisconnected(index);
         }
     }
 
@@ -167,7 +208,7 @@ private:
         connected -= peer.connected ? 1 : 0;
         inRooms -= peer.inRoom ? 1 : 0;
         dropped += peer.connected ? 1 : 0;
-        peer = {peer.role, peer.socket};
+        peer = {peer.role, peer.socket, peer.ticket};
         _toDial.push_back(index);
     }
 
@@ -179,22 +220,27 @@ private:
     std::deque<size_t> _toDial;
     double _dialledAt = ProgramSeconds();
     std::vector<size_t> _scanners;
+    std::vector<size_t> _toAbandon;
     size_t _nextScanner = 0;
     double _askingSince = ProgramSeconds();
     size_t _asked = 0;
 };
 
 /// An honest player, on 127.0.0.1 from the main thread, who goes the game's way into a room: a random join first,
-/// and a room of its own when that finds nothing.
+/// and a room of its own when that finds nothing. Or a friend's way, by a room's name.
 class Honest final : UdpHost::Listener {
 public:
-    explicit Honest(UdpAddress server) : _server(server), _host(Loopback(1), 8, RoomLimits::SERVER_MESSAGE_BYTES) {}
+    Honest(UdpAddress server, std::string ticket, std::string nickname = "honest")
+        : _server(server),
+          _ticket(std::move(ticket)),
+          _nickname(std::move(nickname)),
+          _host(Loopback(1), 8, RoomLimits::SERVER_MESSAGE_BYTES) {}
 
     /// Connected, greeted and in a room, trying as often as the game does: the seconds that took, or nothing.
     std::optional<double> ReachRoom() {
         const double start = ProgramSeconds();
         for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
-            const Visit& visit = Go(true, CONNECT_SECONDS);
+            const Visit& visit = Go({Ask::RANDOM}, CONNECT_SECONDS);
             if (visit.step == Step::IN_ROOM) return Leave(visit), ProgramSeconds() - start;
             Leave(visit);
         }
@@ -203,36 +249,63 @@ public:
 
     /// A room that random joins find, for as long as this lives.
     void Host() {
-        if (Go(false, CONNECT_SECONDS).step != Step::IN_ROOM) throw std::runtime_error("the honest host got no room");
+        if (Go({Ask::CREATE}, CONNECT_SECONDS).step != Step::IN_ROOM) {
+            throw std::runtime_error("the honest host got no room");
+        }
     }
 
     /// From asking for a random room to the server's answer.
     std::optional<double> JoinRandom() {
-        const Visit& visit = Go(true, CONNECT_SECONDS);
+        const Visit& visit = Go({Ask::RANDOM}, CONNECT_SECONDS);
         const std::optional<double> wait =
             visit.answeredAt ? std::optional(*visit.answeredAt - visit.askedAt) : std::nullopt;
         Leave(visit);
         return wait;
     }
 
+    /// Makes a room, named or not, and stays in it if it may: the room, or nothing when refused or unanswered.
+    std::optional<msg::Joined> Make(const std::string& name = "") {
+        return Stay(Go({Ask::CREATE, name}, CONNECT_SECONDS));
+    }
+    std::optional<msg::Joined> Join(const std::string& name) { return Stay(Go({Ask::JOIN, name}, CONNECT_SECONDS)); }
+    void LeaveAll() {
+        while (!_visits.empty()) Leave(_visits.begin()->second);
+    }
+
 private:
     enum class Step { CONNECTING, GREETING, ASKING, IN_ROOM, GONE };
 
+    struct Ask {
+        enum Kind { RANDOM, CREATE, JOIN } kind;
+        std::string name;
+    };
+
     struct Visit {
-        bool random;
+        Ask ask;
         Step step = Step::CONNECTING;
         double askedAt = 0;
         std::optional<double> answeredAt;
+        std::optional<msg::Joined> joined;
     };
 
-    const Visit& Go(bool random, double patience) {
+    const Visit& Go(Ask ask, double patience) {
         const UdpHost::Peer peer = _host.Connect(_server);
-        Visit& visit = _visits[peer] = {random};
+        Visit& visit = _visits[peer] = {std::move(ask)};
         const double start = ProgramSeconds();
-        while (visit.step != Step::IN_ROOM && visit.step != Step::GONE && ProgramSeconds() < start + patience) {
-            _host.Service(1, *this);
-        }
+        while (!Over(visit) && ProgramSeconds() < start + patience) _host.Service(1, *this);
         return visit;
+    }
+
+    // In a room, gone, or refused what it asked for; a refused random join goes on to make a room.
+    static bool Over(const Visit& visit) {
+        const bool refused = visit.answeredAt && !visit.joined && visit.ask.kind != Ask::RANDOM;
+        return visit.step == Step::IN_ROOM || visit.step == Step::GONE || refused;
+    }
+
+    std::optional<msg::Joined> Stay(const Visit& visit) {
+        const std::optional<msg::Joined> joined = visit.joined;
+        if (!joined) Leave(visit);
+        return joined;
     }
 
     void Leave(const Visit& visit) {
@@ -245,7 +318,7 @@ private:
     void OnConnected(UdpHost::Peer peer) override {
         if (!_visits.contains(peer)) return;
         _visits[peer].step = Step::GREETING;
-        Send(_host, peer, msg::Hello{.gameVersion = GAME_VERSION});
+        Send(_host, peer, msg::Hello{.gameVersion = GAME_VERSION, .ticket = TicketBytes(_ticket)});
     }
 
     void OnPacket(UdpHost::Peer peer, PacketView packet) override {
@@ -255,17 +328,28 @@ private:
         if (std::holds_alternative<msg::Welcome>(body)) {
             visit.step = Step::ASKING;
             visit.askedAt = ProgramSeconds();
-            if (visit.random) return Send(_host, peer, msg::JoinRandomRoom{"honest", Lobby(HONEST_LEVEL)});
-            Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
+            Send(_host, peer, Request(visit.ask));
         } else if (const auto* failed = std::get_if<msg::JoinFailed>(&body)) {
             if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
             if (failed->attempt == msg::Attempt::JOIN_RANDOM) {
-                Send(_host, peer, msg::CreateRoom{"honest", "", OpenRoom(HONEST_LEVEL)});
+                Send(_host, peer, msg::CreateRoom{_nickname, "", OpenRoom(HONEST_LEVEL)});
             }
-        } else if (std::holds_alternative<msg::Joined>(body)) {
+        } else if (const auto* joined = std::get_if<msg::Joined>(&body)) {
             if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
+            visit.joined = *joined;
             visit.step = Step::IN_ROOM;
         }
+    }
+
+    msg::FromClient Request(const Ask& ask) const {
+        switch (ask.kind) {
+            case Ask::RANDOM: return msg::JoinRandomRoom{_nickname, Lobby(HONEST_LEVEL)};
+            case Ask::JOIN: return msg::JoinRoom{_nickname, ask.name};
+            case Ask::CREATE: break;
+        }
+        RoomOptions options = OpenRoom(HONEST_LEVEL);
+        options.visible = ask.name.empty();
+        return msg::CreateRoom{_nickname, ask.name, options};
     }
 
     void OnDisconnected(UdpHost::Peer peer) override {
@@ -273,6 +357,8 @@ private:
     }
 
     UdpAddress _server;
+    std::string _ticket;
+    std::string _nickname;
     UdpHost _host;
     std::map<UdpHost::Peer, Visit> _visits;
 };
@@ -315,16 +401,17 @@ void AwaitSwarm(const std::function<bool()>& settled, double seconds) {
 // 4,000 completed connections, half of which never greet and half never ask for a room.
 bool IdleConnections(size_t peers, size_t perAddress) {
     const TemporaryFolder home;
-    ServerProcess server(home.Path());
+    ServerProcess server = HostileServer(home);
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers - peers / 2 + 1);
     Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
     swarm.Add(Role::SILENT, peers / 2);
-    swarm.Add(Role::GREETER, peers - peers / 2);
+    swarm.Add(Role::GREETER, peers - peers / 2, tickets);
     BackendUser backend(server.Access());
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
     AwaitSwarm([&] { return swarm.connected >= peers; }, static_cast<double>(peers) / DIALS_PER_SECOND + 2);
     const size_t held = swarm.connected;
 
-    Honest honest(RoomsOf(server.Access()));
+    Honest honest(RoomsOf(server.Access()), tickets.back());
     const std::optional<double> reached = honest.ReachRoom();
     fmt::print(R"({{"attack":"idle connections","peers":{},"addresses":{},"held":{},"dropped_by_server":{},)"
                R"("honest_in_room":{},"honest_room_s":{:.2f},"backend_ms_p99":{:.2f}}})"
@@ -334,23 +421,48 @@ bool IdleConnections(size_t peers, size_t perAddress) {
     return reached.has_value();
 }
 
+// Every place taken by a client that sits in a room of its own, waiting for nobody.
+bool SittingClients(size_t peers, size_t perAddress) {
+    const TemporaryFolder home;
+    ServerProcess server = HostileServer(home);
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + 1);
+    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
+    swarm.Add(Role::HOLDER, peers, tickets);
+    BackendUser backend(server.Access());
+    std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
+    AwaitSwarm([&] { return swarm.inRooms >= peers; }, SETTLE_SECONDS);
+    const size_t held = swarm.inRooms;
+    const size_t connected = swarm.connected;
+    const size_t droppedBefore = swarm.dropped;
+
+    Honest honest(RoomsOf(server.Access()), tickets.back());
+    const std::optional<double> reached = honest.ReachRoom();
+    fmt::print(R"({{"attack":"sitting clients","peers":{},"addresses":{},"connected":{},"in_rooms":{},"made_way":{},)"
+               R"("honest_in_room":{},"honest_room_s":{:.2f},"backend_ms_p99":{:.2f}}})"
+               "\n",
+               peers, swarm.Addresses(), connected, held, swarm.dropped - droppedBefore, reached.has_value(),
+               reached.value_or(CONNECT_ATTEMPTS * CONNECT_SECONDS), backend.P99());
+    return reached.has_value() && *reached <= 3;
+}
+
 // Rooms by the thousand, and clients that ask for a random room that none of them matches.
 bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAddress, double seconds) {
     const TemporaryFolder home;
-    ServerProcess server(home.Path());
+    ServerProcess server = HostileServer(home);
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), rooms + scanners + 2);
     Swarm swarm(RoomsOf(server.Access()), perAddress, asksPerSecond);
-    swarm.Add(Role::HOLDER, rooms);
+    swarm.Add(Role::HOLDER, rooms, tickets);
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
     AwaitSwarm([&] { return swarm.inRooms >= rooms; }, SETTLE_SECONDS);
     const size_t held = swarm.inRooms;
     attack = {};
-    swarm.Add(Role::SCANNER, scanners);
+    swarm.Add(Role::SCANNER, scanners, {tickets.begin() + static_cast<ptrdiff_t>(rooms), tickets.end()});
     BackendUser backend(server.Access());
     attack = std::jthread([&](const std::stop_token& stop) { swarm.Run(stop); });
 
-    Honest host(RoomsOf(server.Access()));
+    Honest host(RoomsOf(server.Access()), tickets[rooms + scanners]);
     host.Host();
-    Honest guest(RoomsOf(server.Access()));
+    Honest guest(RoomsOf(server.Access()), tickets[rooms + scanners + 1]);
     std::vector<double> waits;
     const double start = ProgramSeconds();
     size_t unanswered = 0;
@@ -370,30 +482,92 @@ bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAdd
     return unanswered == 0 && p99 < 50;
 }
 
+// Clients that make a room, leave it to linger empty and dial again for the next, while honest players make theirs.
+bool AbandonedRooms(size_t addresses, size_t perAddress) {
+    const TemporaryFolder home;
+    ServerProcess server = HostileServer(home);
+    const size_t peers = addresses * perAddress;
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + HONEST_ROOMS);
+    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
+    swarm.Add(Role::ABANDONER, peers, tickets);
+    std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
+    std::this_thread::sleep_for(std::chrono::duration<double>(ABANDON_SETTLE_SECONDS));
+
+    int refused = 0;
+    const size_t madeBefore = swarm.roomsMade;
+    const double start = ProgramSeconds();
+    for (int i = 0; i < HONEST_ROOMS; ++i) {
+        Honest honest(RoomsOf(server.Access()), tickets[peers + static_cast<size_t>(i)]);
+        refused += honest.Make() ? 0 : 1;
+        std::this_thread::sleep_for(std::chrono::duration<double>(HONEST_ROOM_SPACING_SECONDS));
+    }
+    const double seconds = ProgramSeconds() - start;
+    fmt::print(R"({{"attack":"abandoned rooms","addresses":{},"peers":{},"rooms_made":{},)"
+               R"("rooms_made_per_second_during":{:.0f},"rooms_refused":{},"honest_tries":{},"honest_refused":{}}})"
+               "\n",
+               addresses, peers, swarm.roomsMade.load(), static_cast<double>(swarm.roomsMade - madeBefore) / seconds,
+               swarm.roomsRefused.load(), HONEST_ROOMS, refused);
+    return refused == 0;
+}
+
+std::string NamedTicket(const ServerAccess& access, const std::string& name) {
+    BackendCaller caller(access);
+    caller.Join(std::string(backend::GUEST_ID_PREFIX) + SecureRandomHex(16));
+    caller.Must(backend::SetDisplayName{name, std::nullopt, SecureRandomHex(16)});
+    return caller.Must(backend::GetRoomTicket{}).ticket;
+}
+
+// A stranger makes a room named after a friend's nickname before the friend does.
+bool Squatter() {
+    const TemporaryFolder home;
+    ServerProcess server = HostileServer(home);
+    const UdpAddress rooms = RoomsOf(server.Access());
+    Honest squatter(rooms, NamedTicket(server.Access(), "Mallory"), "Mallory");
+    const bool squatted = squatter.Make("Hanako").has_value();
+    Honest host(rooms, NamedTicket(server.Access(), "Hanako"), "Hanako");
+    const bool hosted = host.Make("Hanako").has_value();
+    Honest guest(rooms, NamedTicket(server.Access(), "Darius"), "Darius");
+    const std::optional<msg::Joined> joined = guest.Join("hanako");
+    const bool withFriend = joined && joined->players.size() == 2 && joined->players[0].nickname == "Hanako";
+    fmt::print(R"({{"attack":"friend's name","squatter_got_it":{},"friend_made_it":{},"guest_with_friend":{}}})"
+               "\n",
+               squatted, hosted, withFriend);
+    host.LeaveAll(), guest.LeaveAll(), squatter.LeaveAll();
+    return !squatted && hosted && withFriend;
+}
+
 int Run(int argc, char** argv) {
     CLI::App app("Attacks the real server's rooms while an honest player plays, and prints a line of JSON for each.");
     size_t idlers = 4000;
+    size_t sitters = 4000;
     size_t rooms = 3500;
     size_t scanners = 100;
     double asks = 150;
     size_t idlePerAddress = 8;
     size_t perAddress = 8;
+    size_t abandoners = 24;
     double seconds = 10;
     app.add_option("--idlers", idlers, "Connections that never greet or never ask")->capture_default_str();
+    app.add_option("--sitters", sitters, "Clients that sit in rooms of their own")->capture_default_str();
     app.add_option("--rooms", rooms, "The attacker's rooms")->capture_default_str();
     app.add_option("--scanners", scanners, "Clients asking for random rooms")->capture_default_str();
     app.add_option("--asks", asks, "Random joins a second by each of them")->capture_default_str();
-    app.add_option("--idlers-per-address", idlePerAddress, "The idle connections on each loopback address")
+    app.add_option("--idlers-per-address", idlePerAddress, "The idle and sitting clients on each loopback address")
         ->check(CLI::Range(1, 4000))
         ->capture_default_str();
     app.add_option("--per-address", perAddress, "The scanners and their rooms on each loopback address")
         ->check(CLI::Range(1, 4000))
         ->capture_default_str();
+    app.add_option("--abandoning-addresses", abandoners, "Addresses that make rooms and leave them, 8 clients each")
+        ->capture_default_str();
     app.add_option("--seconds", seconds, "How long the honest player joins")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     const bool idle = IdleConnections(idlers, idlePerAddress);
+    const bool sitting = SittingClients(sitters, idlePerAddress);
     const bool scans = Scanners(rooms, scanners, asks, perAddress, seconds);
-    return idle && scans ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool abandoned = AbandonedRooms(abandoners, perAddress);
+    const bool named = Squatter();
+    return idle && sitting && scans && abandoned && named ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

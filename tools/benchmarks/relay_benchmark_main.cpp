@@ -59,8 +59,10 @@ public:
 private:
     [[noreturn]] static void Serve(int report, int lifeline) {
         // Every player comes from the one address.
-        const server::RoomServer server(
-            {.host = "127.0.0.1", .limits = {.connections = {.connectionsPerAddress = UdpHost::MAX_PEERS}}});
+        // All its players come from one address, which may make a room for each of them at once.
+        const server::RoomServer server({.host = "127.0.0.1",
+                                         .limits = {.connections = {.connectionsPerAddress = UdpHost::MAX_PEERS},
+                                                    .roomsPerAddress = {.burst = UdpHost::MAX_PEERS}}});
         uint16_t port = server.Port();
         _exit(write(report, &port, sizeof port) > 0 && read(lifeline, &port, 1) == 0 ? 0 : 1);
     }

@@ -6,6 +6,7 @@ namespace brimbo {
 namespace {
 
 RoomConnector currentConnector;
+bool connectorAsksForTicket = false;
 
 std::unique_ptr<RoomLink> MakeLink() {
     try {
@@ -24,15 +25,19 @@ RoomSession& RoomClient::Session() {
     return session;
 }
 
-void RoomClient::Connector(RoomConnector connector) {
+void RoomClient::Connector(RoomConnector connector, bool asksForTicket) {
     currentConnector = std::move(connector);
+    connectorAsksForTicket = asksForTicket;
+}
+bool RoomClient::AsksForTicket() {
+    return connectorAsksForTicket;
 }
 void RoomClient::Settings(const RoomSettings& settings) {
     Session().Settings(settings);
 }
 
-void RoomClient::Connect(std::string gameVersion) {
-    Session().Connect(MakeLink(), std::move(gameVersion));
+void RoomClient::Connect(std::string gameVersion, std::string ticket) {
+    Session().Connect(MakeLink(), std::move(gameVersion), std::move(ticket));
 }
 void RoomClient::Disconnect() {
     Session().Disconnect();

@@ -13,11 +13,13 @@ class SceneObject;
 class RoomClient {
 public:
     /// Where Connect goes: UdpConnector(...), or a LocalRoomServer's Connect. Without one every attempt fails.
-    static void Connector(RoomConnector connector);
+    /// A real server asks for a ticket from the backend; one in the same process, for a headless match, does not.
+    static void Connector(RoomConnector connector, bool asksForTicket = false);
+    static bool AsksForTicket();
     static void Settings(const RoomSettings& settings);
 
-    /// Succeeds or fails within five seconds.
-    static void Connect(std::string gameVersion);
+    /// Succeeds or fails within five seconds. The ticket is the backend's, for a server that asks for one.
+    static void Connect(std::string gameVersion, std::string ticket = {});
     /// Leaves the room too. What was sent before is still delivered, and no failure is reported.
     static void Disconnect();
     static bool IsConnected();

@@ -17,15 +17,16 @@ const char* CauseText(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::UNREACHABLE: return "the room server cannot be reached";
         case DisconnectCause::LOST: return "the connection to the room server was lost";
+        case DisconnectCause::OTHER_VERSION: return "the room server speaks another version of the protocol";
         case DisconnectCause::BAD_DATA: break;
     }
     return "the room server sent bad data";
 }
 
-void RoomConnection::Open(std::unique_ptr<RoomLink> link, std::string gameVersion) {
+void RoomConnection::Open(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket) {
     Close();
     _link = std::move(link);
-    _greeting = msg::Hello{msg::PROTOCOL_VERSION, std::move(gameVersion)};
+    _greeting = msg::Hello{msg::PROTOCOL_VERSION, std::move(gameVersion), {ticket.begin(), ticket.end()}};
     _now = 0;
     _paused = false;
     if (_link) {
@@ -54,7 +55,9 @@ void RoomConnection::Service(float frameSeconds) {
 
     if (_greeting && _link->Status() == LinkStatus::OPEN) Send(*std::exchange(_greeting, std::nullopt));
     if (_link->Status() == LinkStatus::CLOSED || (!_welcomed && _now > CONNECT_SECONDS)) {
-        Fail(_welcomed ? DisconnectCause::LOST : DisconnectCause::UNREACHABLE);
+        Fail(_welcomed                     ? DisconnectCause::LOST
+             : _link->SpeaksOtherVersion() ? DisconnectCause::OTHER_VERSION
+                                           : DisconnectCause::UNREACHABLE);
     }
 }
 

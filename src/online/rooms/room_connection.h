@@ -8,9 +8,10 @@
 namespace brimbo {
 
 enum class DisconnectCause {
-    UNREACHABLE,  // no server answered
-    LOST,         // the server went silent or hung up
-    BAD_DATA,     // the server sent something unreadable, or more than can be held
+    UNREACHABLE,    // no server answered
+    LOST,           // the server went silent or hung up
+    BAD_DATA,       // the server sent something unreadable, or more than can be held
+    OTHER_VERSION,  // the server speaks another version of the protocol
 };
 
 const char* CauseText(DisconnectCause cause);
@@ -24,7 +25,7 @@ public:
     };
 
     /// Ends the connection that there was, if any, and starts unpaused.
-    void Open(std::unique_ptr<RoomLink> link, std::string gameVersion);
+    void Open(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket = {});
     /// Takes effect at once and reports no failure. What was sent before is still delivered.
     void Close();
 

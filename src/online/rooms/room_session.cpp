@@ -36,9 +36,9 @@ void RoomSession::Send() {
     _connection.Flush();
 }
 
-void RoomSession::Connect(std::unique_ptr<RoomLink> link, std::string gameVersion) {
+void RoomSession::Connect(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket) {
     _place = Place::OUTSIDE;
-    _connection.Open(std::move(link), std::move(gameVersion));
+    _connection.Open(std::move(link), std::move(gameVersion), std::move(ticket));
 }
 
 void RoomSession::Disconnect() {

@@ -19,7 +19,8 @@ public:
     void Receive(float frameSeconds);
     void Send();
 
-    void Connect(std::unique_ptr<RoomLink> link, std::string gameVersion);
+    /// The ticket is the backend's, for a server that asks for one.
+    void Connect(std::unique_ptr<RoomLink> link, std::string gameVersion, std::string ticket = {});
     void Disconnect();
     void Settings(const RoomSettings& settings);
 

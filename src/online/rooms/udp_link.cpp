@@ -77,6 +77,7 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - _madeAt).count();
     }
     int RoundTripMilliseconds() const override { return _roundTrip; }
+    bool SpeaksOtherVersion() const override { return _otherVersion; }
 
     void Patience(const LinkPatience& patience) override {
         const std::lock_guard lock(_mutex);
@@ -114,11 +115,15 @@ private:
         _host.Patience(_server, _patience);
     }
     void OnPacket(UdpHost::Peer, PacketView packet) override { _arrived.emplace_back(packet.begin(), packet.end()); }
-    void OnDisconnected(UdpHost::Peer) override { _status = LinkStatus::CLOSED; }
+    void OnDisconnected(UdpHost::Peer peer) override {
+        _status = LinkStatus::CLOSED;
+        _otherVersion = _host.ServerVersion(peer).has_value();
+    }
 
     const std::chrono::steady_clock::time_point _madeAt = std::chrono::steady_clock::now();
     LinkStatus _reportedStatus = LinkStatus::CONNECTING;
     std::atomic<int> _roundTrip = 0;
+    std::atomic<bool> _otherVersion = false;
 
     std::mutex _mutex;  // guards the rest
     std::future<std::optional<UdpAddress>> _address;

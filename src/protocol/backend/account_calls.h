@@ -174,4 +174,17 @@ struct SetDisplayName {
     }
 };
 
+/// A ticket for the room server, signed for the signed-in player and good for a few minutes. The game asks for one
+/// each time it connects to the rooms.
+struct RoomPass {
+    std::string ticket;
+
+    void Fields(WireFields& field) { field("ticket", ticket); }
+};
+
+struct GetRoomTicket : Done {
+    static constexpr std::string_view NAME = "GetRoomTicket";
+    using Result = RoomPass;
+};
+
 }  // namespace brimbo::backend

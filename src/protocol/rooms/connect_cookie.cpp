@@ -12,6 +12,7 @@ namespace {
 // Read as the room protocol's own header, both claim a compressed datagram for no peer, which no real client sends.
 constexpr std::array<uint8_t, 4> REQUEST_MAGIC = {0xFF, 0xFF, 0x00, 0x3F};
 constexpr std::array<uint8_t, 4> ANSWER_MAGIC = {0xFF, 0xFF, 0x00, 0x21};
+constexpr std::array<uint8_t, 4> OTHER_VERSION_MAGIC = {0xFF, 0xFF, 0x00, 0x56};
 constexpr size_t ANSWER_BYTES = ANSWER_MAGIC.size() + sizeof(uint32_t);
 
 // A cookie is good in the window it was made in and in the next, so for three to six seconds.
@@ -22,12 +23,37 @@ bool StartsWith(PacketView datagram, const std::array<uint8_t, 4>& magic) {
     return datagram.size() >= magic.size() && std::equal(magic.begin(), magic.end(), datagram.begin());
 }
 
+// The magic, then a number in the byte order of the sender, which all our platforms share.
+Packet Tagged(const std::array<uint8_t, 4>& magic, uint32_t number, size_t bytes) {
+    Packet datagram(bytes, 0);
+    std::ranges::copy(magic, datagram.begin());
+    std::memcpy(datagram.data() + magic.size(), &number, sizeof number);
+    return datagram;
+}
+
+uint32_t NumberAfter(PacketView datagram, const std::array<uint8_t, 4>& magic) {
+    uint32_t number = 0;
+    std::memcpy(&number, datagram.data() + magic.size(), sizeof number);
+    return number;
+}
+
 }  // namespace
 
-Packet ConnectCookie::Request() {
-    Packet request(REQUEST_BYTES, 0);
-    std::ranges::copy(REQUEST_MAGIC, request.begin());
-    return request;
+Packet ConnectCookie::Request(uint32_t protocolVersion) {
+    return Tagged(REQUEST_MAGIC, protocolVersion, REQUEST_BYTES);
+}
+
+uint32_t ConnectCookie::VersionOf(PacketView request) {
+    return NumberAfter(request, REQUEST_MAGIC);
+}
+
+Packet ConnectCookie::OtherVersion(uint32_t protocolVersion) {
+    return Tagged(OTHER_VERSION_MAGIC, protocolVersion, ANSWER_BYTES);
+}
+
+std::optional<uint32_t> ConnectCookie::ReadOtherVersion(PacketView datagram) {
+    if (datagram.size() != ANSWER_BYTES || !StartsWith(datagram, OTHER_VERSION_MAGIC)) return std::nullopt;
+    return NumberAfter(datagram, OTHER_VERSION_MAGIC);
 }
 
 bool ConnectCookie::IsRequest(PacketView datagram) {
@@ -36,19 +62,13 @@ bool ConnectCookie::IsRequest(PacketView datagram) {
 
 std::optional<uint32_t> ConnectCookie::ReadAnswer(PacketView datagram) {
     if (datagram.size() != ANSWER_BYTES || !StartsWith(datagram, ANSWER_MAGIC)) return std::nullopt;
-    uint32_t cookie = 0;
-    std::memcpy(&cookie, datagram.data() + ANSWER_MAGIC.size(), sizeof cookie);
-    return cookie;
+    return NumberAfter(datagram, ANSWER_MAGIC);
 }
 
 CookieJar::CookieJar() : _key(SecureRandomBytes(KEY_BYTES)) {}
 
 Packet CookieJar::Answer(UdpAddress to, uint64_t nowMilliseconds) const {
-    const uint32_t cookie = Cookie(to, nowMilliseconds / WINDOW_MILLISECONDS);
-    Packet answer(ANSWER_BYTES);
-    std::ranges::copy(ANSWER_MAGIC, answer.begin());
-    std::memcpy(answer.data() + ANSWER_MAGIC.size(), &cookie, sizeof cookie);
-    return answer;
+    return Tagged(ANSWER_MAGIC, Cookie(to, nowMilliseconds / WINDOW_MILLISECONDS), ANSWER_BYTES);
 }
 
 bool CookieJar::Verifies(UdpAddress from, uint32_t cookie, uint64_t nowMilliseconds) const {

@@ -16,9 +16,15 @@ namespace ConnectCookie {
 /// Padded, so that an answer is never larger than what asked for it.
 inline constexpr size_t REQUEST_BYTES = 48;
 
-Packet Request();
+/// A request carries the room protocol's version, which builds before it left out: they read as 0.
+Packet Request(uint32_t protocolVersion);
 bool IsRequest(PacketView datagram);
+uint32_t VersionOf(PacketView request);
 std::optional<uint32_t> ReadAnswer(PacketView datagram);
+
+/// What the server answers a request of another version with, in place of a cookie: the version it speaks.
+Packet OtherVersion(uint32_t protocolVersion);
+std::optional<uint32_t> ReadOtherVersion(PacketView datagram);
 
 }  // namespace ConnectCookie
 

@@ -34,7 +34,7 @@ auto Fields(Is<RoomOptions> auto& o) {
     return std::tie(o.maxPlayers, o.open, o.visible, o.emptyRoomMilliseconds, o.properties, o.lobbyKeys);
 }
 auto Fields(Is<Hello> auto& m) {
-    return std::tie(m.protocolVersion, m.gameVersion);
+    return std::tie(m.protocolVersion, m.gameVersion, m.ticket);
 }
 auto Fields(Is<CreateRoom> auto& m) {
     return std::tie(m.nickname, m.name, m.options);

@@ -38,6 +38,8 @@ public:
     /// Seconds since the link was made: wall time over UDP, the sum of the frames otherwise.
     virtual double Now() const = 0;
     virtual int RoundTripMilliseconds() const { return 0; }
+    /// True once the server has said that it speaks another version of the protocol.
+    virtual bool SpeaksOtherVersion() const { return false; }
     virtual void Patience(const LinkPatience&) {}
 };
 

@@ -9,13 +9,14 @@
 namespace brimbo::msg {
 
 /// Raise this with every change to a message.
-constexpr int PROTOCOL_VERSION = 1;
+constexpr int PROTOCOL_VERSION = 2;
 
 // From the client, on the way into a room.
 
 struct Hello {
     int protocolVersion = PROTOCOL_VERSION;
     std::string gameVersion;  // only clients with the same one meet
+    Packet ticket;            // from the backend, where the server asks for one: see RoomTicket
 };
 
 struct CreateRoom {

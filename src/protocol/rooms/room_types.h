@@ -59,6 +59,7 @@ enum class RoomError {
     NAME_TAKEN = 3,
     NO_MATCH = 4,
     SERVER_FULL = 5,
+    TOO_MANY_ROOMS = 6,  // made lately from one network or by one account
     GAME_DOES_NOT_EXIST = 32758,
     GAME_CLOSED = 32764,
     GAME_FULL = 32765,

@@ -11,6 +11,7 @@
 #include "protocol/rooms/connect_cookie.h"
 #include "protocol/rooms/datagram_header.h"
 #include "protocol/rooms/peer_holdings.h"
+#include "protocol/rooms/room_messages.h"
 
 namespace brimbo {
 namespace {
@@ -83,6 +84,7 @@ struct UdpHost::Socket {
         Peer peer;
         uint64_t nextAsk;
         uint64_t deadline;
+        std::optional<uint32_t> serverVersion = {};  // when it speaks another
     };
 
     struct HalfOpenSince {
@@ -100,16 +102,18 @@ struct UdpHost::Socket {
     bool Screen() {
         const PacketView datagram{host->receivedData, host->receivedDataLength};
         const UdpAddress from{host->receivedAddress.host, host->receivedAddress.port};
-        if (ConnectCookie::IsRequest(datagram)) return AnswerCookie(from);
+        if (ConnectCookie::IsRequest(datagram)) return AnswerCookie(from, ConnectCookie::VersionOf(datagram));
         if (const auto cookie = ConnectCookie::ReadAnswer(datagram)) return TakeCookie(from, *cookie);
+        if (const auto version = ConnectCookie::ReadOtherVersion(datagram)) return TakeRefusal(from, *version);
         if (const auto peer = DatagramHeader::AddressedPeer(datagram)) return Heard(*peer);
         const auto cookie = DatagramHeader::ConnectData(datagram);
         return !cookie || !jar.Verifies(from, *cookie, Milliseconds());
     }
 
-    bool AnswerCookie(UdpAddress to) {
-        const Packet answer = jar.Answer(to, Milliseconds());
-        SendRaw(to, answer);
+    // A game of another version is told so, rather than let in to find that nothing it says is understood.
+    bool AnswerCookie(UdpAddress to, uint32_t version) {
+        const uint32_t ours = msg::PROTOCOL_VERSION;
+        SendRaw(to, version == ours ? jar.Answer(to, Milliseconds()) : ConnectCookie::OtherVersion(ours));
         return true;
     }
 
@@ -117,6 +121,15 @@ struct UdpHost::Socket {
         const ENetAddress address{to.ip, to.port};
         const ENetBuffer buffer{const_cast<uint8_t*>(datagram.data()), datagram.size()};
         enet_socket_send(host->socket, &address, &buffer, 1);
+    }
+
+    bool TakeRefusal(UdpAddress from, uint32_t version) {
+        for (Dial& dial : dials) {
+            const ENetPeer& peer = *Slot(dial.peer);
+            const bool waiting = peer.state == ENET_PEER_STATE_ZOMBIE;
+            if (waiting && peer.address.host == from.ip && peer.address.port == from.port) dial.serverVersion = version;
+        }
+        return true;
     }
 
     bool TakeCookie(UdpAddress from, uint32_t cookie) {
@@ -175,7 +188,8 @@ struct UdpHost::Socket {
         std::erase_if(dials, [&](Dial& dial) {
             ENetPeer& peer = *Slot(dial.peer);
             if (peer.state == ENET_PEER_STATE_DISCONNECTED || Announced(peer)) return true;
-            if (now >= dial.deadline) {
+            if (now >= dial.deadline || dial.serverVersion) {
+                otherVersions[dial.peer] = dial.serverVersion;
                 enet_peer_reset(&peer);
                 listener.OnDisconnected(dial.peer);
                 return true;
@@ -187,7 +201,7 @@ struct UdpHost::Socket {
 
     void Ask(Dial& dial, uint64_t now) {
         const ENetPeer& peer = *Slot(dial.peer);
-        SendRaw({peer.address.host, peer.address.port}, ConnectCookie::Request());
+        SendRaw({peer.address.host, peer.address.port}, ConnectCookie::Request(msg::PROTOCOL_VERSION));
         dial.nextAsk = now + FIRST_RESEND_MILLISECONDS;
     }
 
@@ -199,6 +213,7 @@ struct UdpHost::Socket {
     std::vector<Peer> noted;
     std::vector<bool> hoarding;
     std::vector<HalfOpenSince> halfOpen;
+    std::vector<std::optional<uint32_t>> otherVersions;  // of the servers that refused a dial for its version
     uint64_t nextSweep = 0;
 };
 
@@ -227,6 +242,7 @@ UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t max
     _socket->heard.resize(host.peerCount);
     _socket->hoarding.resize(host.peerCount);
     _socket->halfOpen.resize(host.peerCount);
+    _socket->otherVersions.resize(host.peerCount);
 }
 
 UdpHost::~UdpHost() {
@@ -242,6 +258,7 @@ UdpHost::Peer UdpHost::Connect(UdpAddress address) {
     const uint64_t now = Milliseconds();
     std::erase_if(_socket->dials, [&](const Socket::Dial& dial) { return dial.peer == peer->incomingPeerID; });
     _socket->dials.push_back({peer->incomingPeerID, now, now + DIAL_MILLISECONDS});
+    _socket->otherVersions[peer->incomingPeerID].reset();
     _socket->Ask(_socket->dials.back(), now);
     return peer->incomingPeerID;
 }
@@ -300,6 +317,14 @@ void UdpHost::Patience(Peer peer, const LinkPatience& patience) {
 
 int UdpHost::RoundTripMilliseconds(Peer peer) const {
     return static_cast<int>(_socket->Slot(peer)->roundTripTime);
+}
+std::optional<uint32_t> UdpHost::ServerVersion(Peer peer) const {
+    return _socket->otherVersions[peer];
+}
+
+UdpAddress UdpHost::AddressOf(Peer peer) const {
+    const ENetAddress& address = _socket->Slot(peer)->address;
+    return {address.host, address.port};
 }
 uint16_t UdpHost::Port() const {
     return _socket->host->address.port;

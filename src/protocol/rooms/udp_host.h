@@ -57,6 +57,9 @@ public:
 
     void Patience(Peer peer, const LinkPatience& patience);
     int RoundTripMilliseconds(Peer peer) const;
+    /// The room protocol that the server speaks, when it refused a dial for speaking another one.
+    std::optional<uint32_t> ServerVersion(Peer peer) const;
+    UdpAddress AddressOf(Peer peer) const;
     uint16_t Port() const;
 
 private:

@@ -1,6 +1,7 @@
 #include "server/backend/game_backend.h"
 
 #include "base/log.h"
+#include "protocol/rooms/room_ticket.h"
 #include "server/backend/economy.h"
 #include "server/backend/once.h"
 #include "server/backend/player_data.h"
@@ -46,11 +47,12 @@ Result Stamped(Transaction& db, const std::string& player, Result result) {
 }  // namespace
 
 GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
-                         const BackendLimits& limits)
+                         const BackendLimits& limits, std::string roomKey)
     : _store(store),
       _catalog(std::move(catalog)),
       _clock(clock),
       _limits(limits),
+      _roomKey(std::move(roomKey)),
       _accounts(store, vaultKey, clock, limits) {
     ServeSignIns();
     ServeLinks();
@@ -172,6 +174,11 @@ void GameBackend::ServeData() {
         return UpdateUserData(db, player, call, _limits, _clock().Ticks());
     });
     ServePlayer<backend::GetUserData>([](auto& db, const auto& player, auto) { return ReadVersionedData(db, player); });
+    // A banned player gets none, and so never gets into a room.
+    ServePlayer<backend::GetRoomTicket>([this](auto& db, const auto& player, auto) {
+        const RoomTicket ticket{player, ReadDisplayName(db, player), _clock().UnixSeconds() + RoomTicket::LIFE_SECONDS};
+        return backend::RoomPass{ticket.Sign(_roomKey)};
+    });
     ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });
     // Open to banned players too: the game checks its version before it asks about a ban.
     Serve<backend::GetTitleData>([this](const Caller& caller, const auto& call) {

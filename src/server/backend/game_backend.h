@@ -11,8 +11,9 @@ namespace brimbo::server {
 /// Answers the calls of protocol/backend/*_calls.h. Safe on any thread.
 class GameBackend {
 public:
+    /// Room tickets are signed with `roomKey`, which the room server reads them with.
     GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
-                const BackendLimits& limits);
+                const BackendLimits& limits, std::string roomKey = {});
 
     /// The request's path is the call's name.
     Reply Answer(const PostRequest& request) const;
@@ -42,6 +43,7 @@ private:
     Catalog _catalog;
     ServerClock _clock;
     BackendLimits _limits;
+    std::string _roomKey;
     Accounts _accounts;
     std::map<std::string, Handler, std::less<>> _handlers;
 };

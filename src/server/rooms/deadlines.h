@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -24,6 +25,14 @@ public:
         _queue.erase({entry->second, key});
         _times.erase(entry);
     }
+
+    /// What falls due first, if anything.
+    std::optional<Key> Earliest() const {
+        if (_queue.empty()) return std::nullopt;
+        return _queue.begin()->second;
+    }
+
+    bool Contains(const Key& key) const { return _times.contains(key); }
 
     /// Forgets what has fallen due by then, and returns it, the earliest first.
     std::vector<Key> TakeDue(double now) {

@@ -15,7 +15,20 @@ void MergeWithinLimit(PropertyTable& table, const PropertyTable& changes) {
 }  // namespace
 
 HostedRoom::HostedRoom(RoomOutbox& outbox, std::string name, RoomOptions options)
-    : _outbox(outbox), _name(std::move(name)), _options(std::move(options)) {}
+    : _outbox(outbox), _name(std::move(name)), _options(std::move(options)), _wasOpen(_options.open) {}
+
+std::vector<ClientId> HostedRoom::Clients() const {
+    std::vector<ClientId> clients;
+    clients.reserve(_members.size());
+    for (const Member& member : _members) clients.push_back(member.client);
+    return clients;
+}
+
+// The game closes a room when its match starts: at once for a match against the computer, which fills its room.
+void HostedRoom::NoteStart() {
+    _wasOpen = _wasOpen || _options.open;
+    _begun = _begun || (!_options.open && (_wasOpen || std::ssize(_members) >= _options.maxPlayers));
+}
 
 // A running match is both full and closed, and "full" is the answer that tells the player more.
 std::optional<RoomFailure> HostedRoom::WhyNotJoinable() const {
@@ -40,6 +53,7 @@ PlayerId HostedRoom::Join(ClientId client, std::string nickname) {
     _members.push_back({client, {player, nickname, {}}});
     Introduce(player);
     SendToOthers({player, msg::PlayerJoined{std::move(nickname)}});
+    NoteStart();
     return player;
 }
 
@@ -76,6 +90,7 @@ void HostedRoom::Handle(PlayerId sender, msg::UpdateRoom message) {
     MergeWithinLimit(_options.properties, message.properties);
     _options.open = message.open.value_or(_options.open);
     _options.visible = message.visible.value_or(_options.visible);
+    NoteStart();
     SendToAll({sender, std::move(message)});
 }
 

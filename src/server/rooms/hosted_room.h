@@ -16,6 +16,10 @@ public:
     /// The lobby properties by which a random join finds it, or nothing while it takes no random joiners.
     std::optional<PropertyTable> Listing() const;
     bool Empty() const { return _members.empty(); }
+    /// A match has begun once the room is closed while full, or closed again after it was open. A room that has
+    /// begun one no longer waits for players.
+    bool Begun() const { return _begun; }
+    std::vector<ClientId> Clients() const;
     const RoomOptions& Options() const { return _options; }
 
     PlayerId Join(ClientId client, std::string nickname);
@@ -54,6 +58,7 @@ private:
     void SendToAll(const msg::FromServer& message) { Broadcast(message, NO_PLAYER); }
     void SendToOthers(const msg::FromServer& message) { Broadcast(message, message.sender); }
     void Broadcast(const msg::FromServer& message, PlayerId except);
+    void NoteStart();
 
     RoomOutbox& _outbox;
     std::string _name;
@@ -61,6 +66,8 @@ private:
     std::vector<Member> _members;         // in the order of joining, so the first is the master
     std::map<ObjectId, Object> _objects;  // an object of the scene is listed once somebody has taken it
     PlayerId _lastPlayer = NO_PLAYER;
+    bool _wasOpen = false;
+    bool _begun = false;
 };
 
 }  // namespace brimbo::server

@@ -13,7 +13,10 @@ public:
         bool open = true;
     };
 
-    RoomService service{*this};
+    explicit Switchboard(TicketReader tickets, const RoomServerLimits& limits)
+        : service(*this, std::move(tickets), limits) {}
+
+    RoomService service;
     std::map<ClientId, Line> lines;
     ClientId lastClient = 0;
     double now = 0;
@@ -27,12 +30,12 @@ private:
 
 class LocalRoomServer::Link final : public RoomLink {
 public:
-    explicit Link(std::shared_ptr<Switchboard> switchboard)
+    Link(std::shared_ptr<Switchboard> switchboard, std::optional<uint32_t> address)
         : _switchboard(std::move(switchboard)),
           _id(++_switchboard->lastClient),
           _line(_switchboard->lines[_id]),
           _madeAt(_switchboard->now) {
-        _switchboard->service.OnConnected(_id);
+        _switchboard->service.OnConnected(_id, address.value_or(_id));
     }
 
     ~Link() override {
@@ -69,14 +72,15 @@ private:
     double _age = 0;
 };
 
-LocalRoomServer::LocalRoomServer() : _switchboard(std::make_shared<Switchboard>()) {}
+LocalRoomServer::LocalRoomServer(TicketReader tickets, const RoomServerLimits& limits)
+    : _switchboard(std::make_shared<Switchboard>(std::move(tickets), limits)) {}
 
 LocalRoomServer::~LocalRoomServer() {
     for (auto& [client, line] : _switchboard->lines) line.open = false;
 }
 
-std::unique_ptr<RoomLink> LocalRoomServer::Connect() {
-    return std::make_unique<Link>(_switchboard);
+std::unique_ptr<RoomLink> LocalRoomServer::Connect(std::optional<uint32_t> address) {
+    return std::make_unique<Link>(_switchboard, address);
 }
 size_t LocalRoomServer::RoomCount() const {
     return _switchboard->service.RoomCount();

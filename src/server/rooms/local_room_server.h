@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/rooms/room_link.h"
+#include "server/rooms/room_service.h"
 
 namespace brimbo::server {
 
@@ -8,10 +8,11 @@ namespace brimbo::server {
 /// its time from the frames of its clients, so a headless match plays out the same way every time.
 class LocalRoomServer {
 public:
-    LocalRoomServer();
+    explicit LocalRoomServer(TicketReader tickets = {}, const RoomServerLimits& limits = {});
     ~LocalRoomServer();  // its links then read as closed
 
-    std::unique_ptr<RoomLink> Connect();
+    /// Each link comes from an address of its own unless it is given one.
+    std::unique_ptr<RoomLink> Connect(std::optional<uint32_t> address = std::nullopt);
     size_t RoomCount() const;
 
 private:

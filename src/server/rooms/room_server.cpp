@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "protocol/rooms/udp_host.h"
-#include "server/rooms/room_service.h"
 
 namespace brimbo::server {
 namespace {
@@ -16,6 +15,13 @@ UdpAddress ListenAddress(const RoomServer::Settings& settings) {
     throw std::runtime_error("unknown host \"" + settings.host + "\"");
 }
 
+TicketReader TicketsOf(const RoomServer::Settings& settings) {
+    if (settings.ticketKey.empty()) return {};
+    return [key = settings.ticketKey, clock = settings.clock](std::string_view ticket) {
+        return RoomTicket::Read(ticket, key, clock().UnixSeconds());
+    };
+}
+
 }  // namespace
 
 class RoomServer::Relay final : RoomOutbox, UdpHost::Listener {
@@ -23,7 +29,7 @@ public:
     explicit Relay(const Settings& settings)
         : _host(ListenAddress(settings), settings.limits.clients, RoomLimits::CLIENT_MESSAGE_BYTES,
                 settings.limits.connections),
-          _service(*this, settings.limits) {}
+          _service(*this, TicketsOf(settings), settings.limits) {}
 
     uint16_t Port() const { return _host.Port(); }
 
@@ -36,7 +42,7 @@ public:
     }
 
 private:
-    void OnConnected(UdpHost::Peer peer) override { _service.OnConnected(peer); }
+    void OnConnected(UdpHost::Peer peer) override { _service.OnConnected(peer, _host.AddressOf(peer).ip); }
     void OnPacket(UdpHost::Peer peer, PacketView packet) override { _service.OnPacket(peer, packet); }
     void OnDisconnected(UdpHost::Peer peer) override { _service.OnDisconnected(peer); }
 

@@ -5,7 +5,8 @@
 #include <string>
 #include <thread>
 
-#include "server/rooms/room_server_limits.h"
+#include "base/date_time.h"
+#include "server/rooms/room_service.h"
 
 namespace brimbo::server {
 
@@ -16,6 +17,9 @@ public:
         std::string host = {};  // the interface to listen on; empty for all of them
         uint16_t port = 0;      // 0 picks a free one
         RoomServerLimits limits = {};
+        /// The key with which the backend signs room tickets. Without one, nobody is asked for a ticket.
+        std::string ticketKey = {};
+        std::function<DateTime()> clock = DateTime::UtcNow;  // for the tickets' expiry
     };
 
     /// Throws std::runtime_error if it cannot listen there.

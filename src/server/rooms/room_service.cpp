@@ -10,8 +10,6 @@
 namespace brimbo::server {
 namespace {
 
-// More than there can be clients, so only a pile of abandoned rooms reaches it.
-constexpr size_t MAX_ROOMS = 8000;
 // Sixty-four bits, so that nobody finds a room whose name they were not given.
 constexpr size_t MADE_NAME_DIGITS = 16;
 
@@ -39,14 +37,25 @@ std::string Folded(const std::string& name) {
     return backend::FoldDisplayName(name);
 }
 
+std::string AccountOf(const auto& client) {
+    return client.ticket ? client.ticket->account : std::string();
+}
+
 }  // namespace
+
+RoomService::RoomService(RoomOutbox& outbox, TicketReader tickets, const RoomServerLimits& limits)
+    : _outbox(outbox),
+      _tickets(std::move(tickets)),
+      _limits(limits),
+      _roomsByAddress(limits.roomsPerAddress),
+      _roomsByAccount(limits.roomsPerAccount) {}
 
 void RoomService::Advance(double now) {
     _now = now;
-    for (const RoomKey& key : _emptyUntil.TakeDue(_now)) {
-        const auto room = _rooms.find(key);
-        _index.Unlist(room->second.serial);
-        _rooms.erase(room);
+    for (const RoomKey& key : _emptyUntil.TakeDue(_now)) Erase(_rooms.find(key));
+    for (const RoomKey& key : _waitingUntil.TakeDue(_now)) {
+        Log::Debug("Rooms: closing a room in which no match began in time");
+        Close(_rooms.find(key));
     }
     for (const ClientId id : _outsideUntil.TakeDue(_now)) {
         Log::Debug("Rooms: dropping client {}, who stood outside a room for too long", id);
@@ -54,16 +63,23 @@ void RoomService::Advance(double now) {
     }
 }
 
-void RoomService::OnConnected(ClientId client) {
-    _clients[client].id = client;
+// A newcomer is never refused for want of a place: whoever has waited longest without a match makes way.
+void RoomService::OnConnected(ClientId client, uint32_t address) {
+    const size_t spare = std::max<size_t>(1, _limits.clients / 16);
+    if (_clients.size() + spare >= _limits.clients) MakeWayForClient();
+    _clients[client] = {.id = client, .address = address};
     _outsideUntil.Set(client, _now + RoomLimits::GREETING_SECONDS);
+    _waitingSince.Set(client, _now);
 }
 
 template <class InRoomMessage>
 void RoomService::Handle(Client& client, InRoomMessage message) {
     if (!client.room) throw BadMessage("not in a room");
     (*client.room)->second.room.Handle(client.player, std::move(message));
-    if constexpr (std::is_same_v<InRoomMessage, msg::UpdateRoom>) Relist(*client.room);
+    if constexpr (std::is_same_v<InRoomMessage, msg::UpdateRoom>) {
+        NoteStart(*client.room);
+        Relist(*client.room);
+    }
 }
 
 void RoomService::OnPacket(ClientId id, PacketView packet) {
@@ -82,11 +98,19 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
 
 void RoomService::OnDisconnected(ClientId id) {
     _outsideUntil.Clear(id);
+    _waitingSince.Clear(id);
     const auto entry = _clients.extract(id);
-    if (entry.empty() || !entry.mapped().room) return;
-    const auto room = *entry.mapped().room;
+    if (entry.empty()) return;
+    const Client& client = entry.mapped();
+    if (const auto held = _byAccount.find(AccountOf(client)); held != _byAccount.end() && held->second == id) {
+        _byAccount.erase(held);
+    }
+    if (!client.room) return;
+    const auto room = *client.room;
     auto& [key, listing] = *room;
-    listing.room.Leave(entry.mapped().player);
+    listing.room.Leave(client.player);
+    // Nobody comes back to a match that is over.
+    if (listing.room.Empty() && listing.room.Begun()) return Erase(room);
     Relist(room);
     if (listing.room.Empty()) _emptyUntil.Set(key, _now + listing.room.Options().emptyRoomMilliseconds / 1000.0);
 }
@@ -105,27 +129,72 @@ void RoomService::Handle(Client& client, msg::Hello message) {
     if (message.protocolVersion != msg::PROTOCOL_VERSION) {
         throw BadMessage("speaks protocol " + std::to_string(message.protocolVersion));
     }
+    Admit(client, {message.ticket.begin(), message.ticket.end()});
     client.gameVersion = std::move(message.gameVersion);
     _outsideUntil.Set(client.id, _now + RoomLimits::SEATING_SECONDS);
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::Welcome{}}), Delivery::RELIABLE);
 }
 
+// An account has one place: a newer connection, from a second computer or after a break, takes over from the older,
+// and with it what the older had used of its budget of messages.
+void RoomService::Admit(Client& client, const std::string& ticket) {
+    if (!_tickets) return;
+    client.ticket = _tickets(ticket);
+    if (!client.ticket) throw BadMessage("no ticket, or one that is forged or out of date");
+    const auto [held, isNew] = _byAccount.try_emplace(client.ticket->account, client.id);
+    if (isNew) return;
+    const ClientId older = std::exchange(held->second, client.id);
+    Log::Debug("Rooms: client {} takes over from client {} of the same account", client.id, older);
+    client.messages = _clients.at(older).messages;
+    Drop(older);
+}
+
 void RoomService::Handle(Client& client, msg::CreateRoom message) {
     const std::string& version = VersionOfSeeker(client);
-    if (!WithinLimits(message.options)) {
-        return Refuse(client, msg::Attempt::CREATE, {RoomError::BAD_REQUEST, "Room options out of range"});
-    }
-    if (_rooms.size() >= MAX_ROOMS) {
-        return Refuse(client, msg::Attempt::CREATE, {RoomError::SERVER_FULL, "Too many rooms"});
-    }
+    if (const auto failure = WhyNotCreate(client, message)) return Refuse(client, msg::Attempt::CREATE, *failure);
 
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
+    const RoomKey key{version, Folded(name)};
+    Reclaim(client, key);
     const auto [room, isNew] =
-        _rooms.try_emplace({version, Folded(name)}, Listing{{_outbox, name, std::move(message.options)}, ++_serial});
+        _rooms.try_emplace(key, Listing{{_outbox, name, std::move(message.options)}, ++_serial, AccountOf(client)});
     if (!isNew) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::NAME_TAKEN, "A game of that name already exists"});
     }
+    _waitingUntil.Set(key, _now + _limits.waitingRoomSeconds);
     Enter(client, room, std::move(message.nickname));
+}
+
+// A friend room's name is its maker's, and making it again ends the one before. An empty room gives its name up.
+void RoomService::Reclaim(const Client& client, const RoomKey& key) {
+    const auto old = _rooms.find(key);
+    if (old == _rooms.end()) return;
+    if (old->second.room.Empty() || (client.ticket && old->second.owner == AccountOf(client))) Close(old);
+}
+
+std::optional<RoomFailure> RoomService::WhyNotCreate(const Client& client, const msg::CreateRoom& message) {
+    if (!WithinLimits(message.options)) return RoomFailure{RoomError::BAD_REQUEST, "Room options out of range"};
+    if (client.ticket && !message.name.empty() && Folded(message.name) != Folded(client.ticket->name)) {
+        return RoomFailure{RoomError::BAD_REQUEST, "A named room goes by its maker's own name"};
+    }
+    if (!ChargeRoom(client)) {
+        return RoomFailure{RoomError::TOO_MANY_ROOMS, "Too many new rooms from this network or account"};
+    }
+    if (_rooms.size() >= _limits.rooms && !MakeWayForRoom()) {
+        return RoomFailure{RoomError::SERVER_FULL, "Too many rooms"};
+    }
+    return std::nullopt;
+}
+
+bool RoomService::ChargeRoom(const Client& client) {
+    const int64_t now = Ticks();
+    const std::string address = std::to_string(client.address);
+    if (!_roomsByAddress.Take(address, now)) return false;
+    if (client.ticket && !_roomsByAccount.Take(client.ticket->account, now)) {
+        _roomsByAddress.GiveBack(address);
+        return false;
+    }
+    return true;
 }
 
 void RoomService::Handle(Client& client, msg::JoinRoom message) {
@@ -157,7 +226,16 @@ void RoomService::Enter(Client& client, Rooms::iterator room, std::string nickna
     _outsideUntil.Clear(client.id);
     client.room = room;
     client.player = room->second.room.Join(client.id, std::move(nickname));
+    NoteStart(room);
     Relist(room);
+}
+
+// From its start, a match and its players are never made to make way.
+void RoomService::NoteStart(Rooms::iterator room) {
+    const auto& [key, listing] = *room;
+    if (!listing.room.Begun() || !_waitingUntil.Contains(key)) return;
+    _waitingUntil.Clear(key);
+    for (const ClientId client : listing.room.Clients()) _waitingSince.Clear(client);
 }
 
 void RoomService::Relist(Rooms::iterator room) {
@@ -167,6 +245,38 @@ void RoomService::Relist(Rooms::iterator room) {
 
 void RoomService::Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure) {
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::JoinFailed{attempt, std::move(failure)}}), Delivery::RELIABLE);
+}
+
+void RoomService::MakeWayForClient() {
+    const auto oldest = _waitingSince.Earliest();
+    if (!oldest) return;
+    Log::Debug("Rooms: client {} makes way for a newcomer", *oldest);
+    Drop(*oldest);
+}
+
+// An empty room first, then the room that has waited longest for a match.
+bool RoomService::MakeWayForRoom() {
+    if (const auto empty = _emptyUntil.Earliest()) {
+        Erase(_rooms.find(*empty));
+    } else if (const auto waiting = _waitingUntil.Earliest()) {
+        Close(_rooms.find(*waiting));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void RoomService::Close(Rooms::iterator room) {
+    const RoomKey key = room->first;
+    for (const ClientId client : room->second.room.Clients()) Drop(client);
+    if (const auto left = _rooms.find(key); left != _rooms.end()) Erase(left);
+}
+
+void RoomService::Erase(Rooms::iterator room) {
+    _index.Unlist(room->second.serial);
+    _emptyUntil.Clear(room->first);
+    _waitingUntil.Clear(room->first);
+    _rooms.erase(room);
 }
 
 }  // namespace brimbo::server

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "base/owned.h"
+#include "protocol/rooms/connect_cookie.h"
+#include "protocol/rooms/room_messages.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
 
@@ -17,6 +19,8 @@ namespace {
 using HandMade::Loopback;
 
 constexpr double WAIT_SECONDS = 6;  // longer than a dial may take
+// Well inside the transport's own time-out of five seconds, so that only the guard can have dropped a peer by then.
+constexpr double GUARD_SECONDS = 2;
 
 /// Counts what happens on a host, and echoes what arrives.
 struct Echo final : UdpHost::Listener {
@@ -47,8 +51,8 @@ protected:
     static constexpr UdpGuard GUARD{
         .connectionsPerAddress = 2, .heldBytesPerPeer = 64 * 1024, .handshakeMilliseconds = 300};
 
-    bool Await(const std::function<bool()>& done, std::deque<Dialler>& diallers) {
-        for (const Stopwatch clock; clock.Seconds() < WAIT_SECONDS;) {
+    bool Await(const std::function<bool()>& done, std::deque<Dialler>& diallers, double seconds = WAIT_SECONDS) {
+        for (const Stopwatch clock; clock.Seconds() < seconds;) {
             for (Dialler& dialler : diallers) dialler.host.Service(1, dialler.listener);
             for (auto& [host, peer] : raw) {
                 ENetEvent event;
@@ -132,7 +136,7 @@ TEST_F(UdpHostTest, AHoarderIsDroppedWhileAnHonestPeerKeepsTalking) {
             if (serverSide.disconnected == 1 && !sentBeforeTheDrop) sentBeforeTheDrop = sent;
             return sentBeforeTheDrop && sent > *sentBeforeTheDrop + 5;
         },
-        diallers));
+        diallers, GUARD_SECONDS));
     EXPECT_EQ(serverSide.disconnected, 1);
     EXPECT_EQ(honest.listener.disconnected, 0);
 }
@@ -150,6 +154,52 @@ TEST(UdpDialTest, ADialAsksForItsCookieAgainUntilTheServerAnswers) {
         dialler.host.Service(0, dialler.listener);
     }
     EXPECT_EQ(dialler.listener.connected, 1);
+}
+
+// What a socket hears within the time, if anything.
+std::optional<Packet> Hear(ENetSocket socket, double seconds) {
+    std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> bytes{};
+    for (const Stopwatch clock; clock.Seconds() < seconds;) {
+        ENetAddress from{};
+        ENetBuffer buffer{bytes.data(), bytes.size()};
+        if (const int size = enet_socket_receive(socket, &from, &buffer, 1); size > 0) {
+            return Packet(bytes.begin(), bytes.begin() + size);
+        }
+    }
+    return std::nullopt;
+}
+
+// Both ways: a server tells a game of another version which one it speaks, and a game that is told so stops at once.
+TEST_F(UdpHostTest, AServerAndAGameOfDifferentVersionsSaySoRatherThanFallSilent) {
+    const ENetSocket oldGame = HandMade::OpenSocket(Loopback(4, 0));
+    const ENetAddress server = Server();
+    constexpr auto OURS = static_cast<uint32_t>(msg::PROTOCOL_VERSION);
+    for (const uint32_t version : {0U, OURS - 1, OURS + 1}) {
+        Packet request = ConnectCookie::Request(version);
+        const ENetBuffer buffer{request.data(), request.size()};
+        enet_socket_send(oldGame, &server, &buffer, 1);
+        const auto answer = Hear(oldGame, 1);
+        ASSERT_TRUE(answer) << version;
+        EXPECT_EQ(ConnectCookie::ReadOtherVersion(*answer), OURS) << version;
+    }
+    enet_socket_destroy(oldGame);
+
+    const ENetSocket newServer = HandMade::OpenSocket(Loopback(5, 0));
+    ENetAddress newAddress{};
+    enet_socket_get_address(newServer, &newAddress);
+    std::deque<Dialler> diallers;
+    Dialler& game = diallers.emplace_back(Loopback(5, 1), 1);
+    const UdpHost::Peer line = game.host.Connect({newAddress.host, newAddress.port});
+    const auto request = Hear(newServer, 1);
+    ASSERT_TRUE(request && ConnectCookie::IsRequest(*request));
+    EXPECT_EQ(ConnectCookie::VersionOf(*request), OURS);
+    Packet refusal = ConnectCookie::OtherVersion(OURS + 1);
+    const ENetBuffer buffer{refusal.data(), refusal.size()};
+    const ENetAddress gameAddress{Loopback(5, 1), game.host.Port()};
+    enet_socket_send(newServer, &gameAddress, &buffer, 1);
+    EXPECT_TRUE(Await([&] { return game.listener.disconnected == 1; }, diallers, GUARD_SECONDS));
+    EXPECT_EQ(game.host.ServerVersion(line), OURS + 1);
+    enet_socket_destroy(newServer);
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ void TakeKitPictures(const Gallery& gallery) {
     const std::pair<const char*, std::string> refusals[] = {
         {"kit_refusal_new_players", StringManager::GetString("too_many_new_players", 10)},
         {"kit_refusal_passwords", StringManager::GetString("too_many_tries", 15)},
-        {"kit_refusal_full", StringManager::GetString("server_full")}};
+        {"kit_refusal_full", StringManager::GetString("server_full")},
+        {"kit_refusal_rooms", StringManager::GetString("rooms_too_many")},
+        {"kit_refusal_other_version", StringManager::GetString("rooms_other_version")}};
     for (const auto& [name, text] : refusals) {
         PopupManager::OkPopUp(text);
         gallery.Shoot(name);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "protocol/rooms/connect_cookie.h"
+#include "protocol/rooms/room_messages.h"
 #include "scenario/measuring.h"
 
 namespace brimbo {
@@ -36,7 +37,7 @@ ENetSocket HandMade::OpenSocket(enet_uint32 address) {
 
 std::vector<uint32_t> HandMade::Cookies(const std::vector<ENetSocket>& sockets, const ENetAddress& server) {
     std::vector<std::optional<uint32_t>> cookies(sockets.size());
-    Packet request = ConnectCookie::Request();
+    Packet request = ConnectCookie::Request(msg::PROTOCOL_VERSION);
     const ENetBuffer buffer{request.data(), request.size()};
     std::array<uint8_t, ENET_PROTOCOL_MAXIMUM_MTU> answer{};
     for (int attempt = 0; attempt < COOKIE_TRIES; ++attempt) {
