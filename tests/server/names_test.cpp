@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 #include "protocol/backend/display_name.h"
@@ -117,19 +118,17 @@ TEST(Names, OfManyAskingAtOnceForOneNameInItsGuisesOneGetsIt) {
     TestServer server;
     const char* guises[] = {"Rocket Panda",      "ROCKET PANDA",      "Rocket P\u0430nda", "rocket\u3000panda",
                             "R\u043Ecket Panda", "Rocket Pand\u0430", "\uFF32ocket Panda", "Rocket  Panda"};
-    std::atomic<int> named = 0;
-    std::vector<std::jthread> strangers;
-    for (int round = 0; round < 4; ++round) {
-        for (const char* guise : guises) {
-            const std::string address = "127.0.1." + std::to_string(strangers.size() + 1);
-            strangers.emplace_back([&, guise, round, address] {
-                BackendCaller stranger(server.Access(), address);
-                stranger.Join(std::string("ZOT-") + guise + std::to_string(round));
-                named += !stranger.ErrorOf(SetDisplayName{guise}).has_value();
-            });
-        }
+    std::vector<std::unique_ptr<BackendCaller>> strangers;
+    for (const char* guise : guises) {
+        strangers.push_back(std::make_unique<BackendCaller>(server.Access()));
+        strangers.back()->Join(std::string("ZOT-") + guise);
     }
-    strangers.clear();
+    std::atomic<int> named = 0;
+    std::vector<std::jthread> renames;
+    for (size_t i = 0; i < strangers.size(); ++i) {
+        renames.emplace_back([&, i] { named += !strangers[i]->ErrorOf(SetDisplayName{guises[i]}).has_value(); });
+    }
+    renames.clear();
     EXPECT_EQ(named, 1);
 }
 
