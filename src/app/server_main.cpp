@@ -71,7 +71,7 @@ void AddGiftOptions(CLI::App& command, Gift& gift) {
 void AddRecipient(CLI::App& command, Arguments& args, bool everyone) {
     CLI::App& recipient = *command.add_option_group("player")->require_option(1);
     recipient.add_option("--code", args.code, "The player code in their options window");
-    recipient.add_option("--name", args.name, "Their display name, in any letter case");
+    recipient.add_option("--name", args.name, "Their display name, in any case or form");
     if (everyone) recipient.add_flag("--all", args.everyone, "Every player who has an account now");
 }
 

@@ -33,10 +33,18 @@ std::string FindPlayer(Transaction& db, const PlayerCode& player) {
     return code;
 }
 
+// Names stored before case and form were told apart can share a fold; the operator then picks by code.
+std::string Ambiguity(const std::string& name, const std::vector<NamedPlayer>& players) {
+    std::string message = fmt::format("{} players have a name that reads as \"{}\":", players.size(), name);
+    for (const NamedPlayer& player : players) message += fmt::format("\n  --code {}  \"{}\"", player.id, player.name);
+    return message + "\nname one of them with --code";
+}
+
 std::string FindPlayer(Transaction& db, const PlayerName& player) {
-    const std::optional<std::string> named = PlayerNamed(db, player.name);
-    Insist(named.has_value(), "no player has the name \"" + player.name + "\"");
-    return *named;
+    const std::vector<NamedPlayer> named = PlayersNamed(db, player.name);
+    Insist(!named.empty(), "no player has the name \"" + player.name + "\"");
+    Insist(named.size() == 1, Ambiguity(player.name, named));
+    return named[0].id;
 }
 
 std::string FindPlayer(Transaction& db, const WhichPlayer& player) {

@@ -19,6 +19,22 @@ namespace {
 constexpr size_t SHORTEST_NICKNAME = 5;
 constexpr size_t LONGEST_NICKNAME = 17;
 
+// The server's rules, which the player hears of before any call; all but the length count the name as it will be
+// kept.
+const char* RefusalOf(const std::string& typed, const std::optional<std::string>& name) {
+    const size_t length = Text::Length(name.value_or(typed));
+    if (length < SHORTEST_NICKNAME || length > LONGEST_NICKNAME) return "nickname_length";
+    if (!name) return "nickname_unclear";
+    if (name == backend::PrepareDisplayName(UserManager::GetNickName())) return "nickname_not_changed";
+    if (DataManager::CheckBadWords(*name)) return "nickname_invalid";
+    switch (backend::FaultOfDisplayName(*name)) {
+        case backend::NAME_FAULT::NONE: return nullptr;
+        case backend::NAME_FAULT::UNCLEAR: return "nickname_unclear";
+        case backend::NAME_FAULT::LIKE_PLAYER_CODE: return "nickname_like_code";
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void NicknameSettingUI::Describe(Schema& schema) {
@@ -38,13 +54,10 @@ void NicknameSettingUI::Initialize(bool randomCreate, PopupCallback callback) {
 }
 
 void NicknameSettingUI::Send() {
-    const std::string name = _input->Text();
-    const size_t length = Text::Length(name);
-    if (length < SHORTEST_NICKNAME || length > LONGEST_NICKNAME) return PopupManager::OkPopUp("nickname_length");
-    if (name == UserManager::GetNickName()) return PopupManager::OkPopUp("nickname_not_changed");
-    if (DataManager::CheckBadWords(name) || !backend::IsClearDisplayName(name)) {
-        return PopupManager::OkPopUp("nickname_invalid");
-    }
+    const std::string typed = _input->Text();
+    const std::optional<std::string> prepared = backend::PrepareDisplayName(typed);
+    if (const char* refusal = RefusalOf(typed, prepared)) return PopupManager::OkPopUp(refusal);
+    const std::string& name = *prepared;
     if (_useCost && !Till::CanPay({COIN_TYPE::DEFAULT, _changeCost})) return;
 
     // The price goes with the name: taken apart, quitting between the two would have the name for nothing.

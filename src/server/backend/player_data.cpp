@@ -34,14 +34,20 @@ bool HasRoom(Transaction& db, const std::string& player, const BackendLimits& li
 
 }  // namespace
 
-// A name is shown to other players and typed by the operator, so no two may look alike.
+// A name is shown to other players and typed by the operator, so no two may be one or look alike. It is kept as it
+// is prepared. The name the player has already is free, and stays theirs even where a name from before names were
+// told apart shares its fold.
 backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call) {
-    Require(NAME_LENGTH.Admits(call.displayName) && backend::IsClearDisplayName(call.displayName), INVALID_REQUEST,
-            "a name has 3 to 25 visible characters, is not shaped like a player code, and has no blank at either end");
-    Require(PlayerNamed(db, call.displayName).value_or(player) == player, NAME_NOT_AVAILABLE, "the name is taken");
-    if (ReadDisplayName(db, player) != call.displayName) TakeCoins(db, player, call.price.value_or(0));
-    WriteDisplayName(db, player, call.displayName);
-    return {call.displayName, ReadWallet(db, player).coins};
+    const std::optional<std::string> name = backend::PrepareDisplayName(call.displayName);
+    Require(name && NAME_LENGTH.Admits(*name), INVALID_REQUEST, "a name has 3 to 25 characters");
+    Require(backend::FaultOfDisplayName(*name) == backend::NAME_FAULT::NONE, INVALID_REQUEST,
+            "a name has no invisible or control characters, and is not shaped like a player code");
+    const std::string current = ReadDisplayName(db, player);
+    if (current == *name) return {current, ReadWallet(db, player).coins};
+    Require(!IsNameTaken(db, player, *name), NAME_NOT_AVAILABLE, "the name, or one that looks like it, is taken");
+    TakeCoins(db, player, call.price.value_or(0));
+    WriteDisplayName(db, player, *name);
+    return {*name, ReadWallet(db, player).coins};
 }
 
 // A write that makes nothing larger passes even when the server is full.

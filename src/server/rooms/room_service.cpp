@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "protocol/backend/display_name.h"
 #include "protocol/cipher/secrets.h"
 
 namespace brimbo::server {
@@ -31,9 +32,9 @@ int64_t CostOf(const msg::FromClient& message, const RoomServerLimits& limits) {
     return asksForRoom ? limits.roomRequestMessages : 1;
 }
 
-// Nicknames are told apart ignoring case, and a friend's room is named after one.
+// Nicknames are told apart in any case or form, and a friend's room is named after one.
 std::string Folded(const std::string& name) {
-    return Text::ToLower(name);
+    return backend::FoldDisplayName(name);
 }
 
 std::string AccountOf(const auto& client) {

@@ -30,8 +30,18 @@ std::vector<std::string> AllPlayers(Transaction& db) {
     return players;
 }
 
-std::optional<std::string> PlayerNamed(Transaction& db, const std::string& name) {
-    return db.FirstText("SELECT id FROM players WHERE display_name = ?", name);
+std::vector<NamedPlayer> PlayersNamed(Transaction& db, const std::string& name) {
+    std::vector<NamedPlayer> players;
+    for (const Row& row : db.Query("SELECT id, display_name FROM players WHERE display_fold = ? ORDER BY id",
+                                   backend::FoldDisplayName(name))) {
+        players.push_back({row.Text(0), row.Text(1)});
+    }
+    return players;
+}
+
+bool IsNameTaken(Transaction& db, const std::string& player, const std::string& name) {
+    return db.Exists("SELECT 1 FROM players WHERE id != ? AND (display_fold = ? OR display_skeleton = ?)", player,
+                     backend::FoldDisplayName(name), backend::SkeletonOfDisplayName(name));
 }
 
 std::string ReadDisplayName(Transaction& db, const std::string& player) {
@@ -39,7 +49,10 @@ std::string ReadDisplayName(Transaction& db, const std::string& player) {
 }
 
 void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name) {
-    db.Run("UPDATE players SET display_name = ? WHERE id = ? AND display_name IS NOT ?", name, player, name);
+    db.Run(
+        "UPDATE players SET display_name = ?, display_fold = ?, display_skeleton = ? "
+        "WHERE id = ? AND display_name IS NOT ?",
+        name, backend::FoldDisplayName(name), backend::SkeletonOfDisplayName(name), player, name);
 }
 
 bool IsBanned(Transaction& db, const std::string& player) {

@@ -25,9 +25,18 @@ std::string CreatePlayer(Transaction& db, int64_t now);
 bool PlayerExists(Transaction& db, const std::string& player);
 std::vector<std::string> AllPlayers(Transaction& db);
 
-/// The id of the player with this display name, in any letter case.
-std::optional<std::string> PlayerNamed(Transaction& db, const std::string& name);
+struct NamedPlayer {
+    std::string id;
+    std::string name;  // as its owner wrote it
+};
+
+/// The players whose display names are one with this one, in any case or form. Names from before they were told apart
+/// so can share a fold, and then there are several.
+std::vector<NamedPlayer> PlayersNamed(Transaction& db, const std::string& name);
+/// Whether a player other than this one has a name that is one with this one or looks like it.
+bool IsNameTaken(Transaction& db, const std::string& player, const std::string& name);
 std::string ReadDisplayName(Transaction& db, const std::string& player);
+/// Keeps the name as it is, and beside it the forms by which it is found and told apart.
 void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name);
 
 bool IsBanned(Transaction& db, const std::string& player);

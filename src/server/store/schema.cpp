@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "server/store/name_functions.h"
+
 namespace brimbo::server {
 namespace {
 
@@ -143,6 +145,15 @@ constexpr std::array STEPS{
         FROM user_data WHERE player_id = players.id);
     CREATE INDEX newcomers_by_age ON players (created_at) WHERE newcomer = 1;
     INSERT INTO totals VALUES ('newcomer_data_bytes', 0);
+)sql",
+    // Names are found and told apart by their fold and their skeleton, display_name keeping them as written. Names
+    // stored before may share a fold, so neither is unique.
+    R"sql(
+    ALTER TABLE players ADD COLUMN display_fold TEXT;
+    ALTER TABLE players ADD COLUMN display_skeleton TEXT;
+    UPDATE players SET display_fold = folded_name(display_name), display_skeleton = name_skeleton(display_name);
+    CREATE INDEX players_by_fold ON players (display_fold);
+    CREATE INDEX players_by_skeleton ON players (display_skeleton);
 )sql"};
 
 size_t Version(SQLite::Database& database) {
@@ -155,6 +166,7 @@ void Migrate(SQLite::Database& database) {
     if (Version(database) == STEPS.size()) return;
     // Another process may be doing the same: only the version read under the write lock counts. After a throw the
     // connection is closed, which rolls back.
+    AddNameFunctions(database);
     database.exec("BEGIN IMMEDIATE");
     const size_t found = Version(database);
     if (found > STEPS.size()) {

@@ -182,16 +182,26 @@ TEST(Nickname, TheFirstIsFreeAndCannotBeSkipped) {
     EXPECT_NE(User::Read("Name/Input"), "");
     User::PressBack();
 
+    // The server's rules in the order of the window's own, each before any call but a name taken.
     const std::pair<std::string, const char*> refusals[] = {
-        {"네글자다", "nickname_length"},     {std::string(18, 'x'), "nickname_length"},
-        {"bastard fan", "nickname_invalid"}, {"Zero\u200Bwidth", "nickname_invalid"},
-        {" Leading", "nickname_invalid"},    {"Taken", "name_alreay_used"}};
+        {"네글자다", "nickname_length"},
+        {std::string(18, 'x'), "nickname_length"},
+        {"\u3000 Four \u3000", "nickname_length"},
+        {"bastard fan", "nickname_invalid"},
+        {"Zero\u200Bwidth", "nickname_unclear"},
+        {"\u202EnekaT\u202C", "nickname_unclear"},
+        {"\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F", "nickname_like_code"},
+        {"Taken", "name_alreay_used"},
+        {"T\u0430ken", "name_alreay_used"}};
     for (const auto& [name, popup] : refusals) {
+        const size_t calls = game.server.Calls().size();
         Rename(name);
         Acknowledge(popup);
+        EXPECT_EQ(game.server.Calls().size() > calls, std::string_view(popup) == "name_alreay_used") << name;
     }
-    Rename("Seventeen letters");
+    Rename("\u3000Seventeen\u3000letters\u3000");
     EXPECT_FALSE(User::Find("NicknameSettingUI"));
+    EXPECT_EQ(UserManager::GetNickName(), "Seventeen letters");
     EXPECT_THAT(User::ReadAll(), Contains("Seventeen letters"));
 }
 

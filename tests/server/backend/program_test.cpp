@@ -12,6 +12,7 @@
 #include "server/store/data_use.h"
 #include "server/store/gifts.h"
 #include "server/store/players.h"
+#include "support/older_schema.h"
 
 namespace brimbo::backend {
 namespace {
@@ -121,6 +122,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
         db.Run("DROP TABLE operation_counts");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
         db.Run("ALTER TABLE players DROP COLUMN books_version");
+        DropNameForms(db);
         db.Run("PRAGMA user_version = 1");
         db.Run("INSERT INTO players (id) VALUES ('OLD')");
         db.Run("INSERT INTO user_data VALUES ('OLD', 'league', '100'), ('OLD', 'name', '선수')");
@@ -146,6 +148,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
         db.Run("ALTER TABLE players DROP COLUMN books_version");
+        DropNameForms(db);
         db.Run("PRAGMA user_version = 3");
         for (const char* id : {"a", "b", "c"}) {
             db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));

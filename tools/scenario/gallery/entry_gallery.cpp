@@ -92,7 +92,15 @@ void TakeTitlePictures(const Gallery& gallery) {
 void TakeAccountPictures(const Gallery& gallery) {
     FrontEnd game(gallery.sandbox);
     const std::string player = game.EnterAs({.nickname = "", .wallet = {1500, 40}});
-    User::Type("Name/Input", "Rocket Panda");
+    User::Type("Name/Input", "Rocket\u200BPanda");
+    Press("Send");
+    gallery.Shoot("nickname_unclear");
+    Confirm();
+    User::Type("Name/Input", "\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F\uA74F");
+    Press("Send");
+    gallery.Shoot("nickname_like_code");
+    Confirm();
+    User::Type("Name/Input", "山田\u3000太郎");
     gallery.Shoot("nickname");
     User::PressEnter();
     Settle();
