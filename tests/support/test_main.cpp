@@ -19,6 +19,14 @@ extern "C" int dlclose(void*) {
 }
 #endif
 
+#ifdef __SANITIZE_THREAD__
+// The HTTP library is built without the thread sanitizer, which cannot see the guard of a static that it makes on first
+// use, so the first requests at once would read as racing on it. Races on this program's own objects are still seen.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so";
+}
+#endif
+
 int main(int argc, char** argv) {
     using namespace brimbo;
     testing::InitGoogleTest(&argc, argv);
