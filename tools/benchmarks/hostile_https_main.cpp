@@ -23,9 +23,11 @@ constexpr auto TRICKLE = 2s;
 constexpr const char* NEIGHBOUR = "127.0.0.2";
 
 // The neighbour's own address, or one of many.
-std::string AddressOf(int trickle, int addresses) {
-    return addresses == 1 ? NEIGHBOUR
-                          : fmt::format("127.0.{}.{}", 10 + trickle % addresses / 250, 1 + trickle % addresses % 250);
+// The trickle's address among `addresses` of its kind: one alone, or a block of loopback that begins at 127.0.`block`.
+std::string AddressOf(int trickle, int addresses, std::string_view alone, int block) {
+    return addresses == 1
+               ? std::string(alone)
+               : fmt::format("127.0.{}.{}", block + trickle % addresses / 250, 1 + trickle % addresses % 250);
 }
 
 int PortOf(const ServerAccess& server) {
@@ -146,13 +148,10 @@ int Measure(const Attack& attack) {
     const int port = PortOf(server.Access());
     std::vector<Trickle> requests;
     for (int i = 0; i < requestCount; ++i) {
-        const std::string from = addresses == 1
-                                     ? "127.0.0.3"
-                                     : fmt::format("127.0.{}.{}", 20 + i % addresses / 250, 1 + i % addresses % 250);
-        requests.push_back(TrickledRequest(port, from));
+        requests.push_back(TrickledRequest(port, AddressOf(i, addresses, "127.0.0.3", 20)));
     }
     std::vector<Trickle> hellos(trickles);
-    for (int i = 0; i < trickles; ++i) hellos[i].from = AddressOf(i, addresses);
+    for (int i = 0; i < trickles; ++i) hellos[i].from = AddressOf(i, addresses, NEIGHBOUR, 10);
     Neighbour neighbour;
     std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, requests, neighbour, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
