@@ -153,7 +153,7 @@ private:
 
     void Finish() {
         _state = STATE::DONE;
-        if (_change.outbox) OutboxFile::Remove(Posted());
+        if (_change.outbox) OUTBOX_FILE.Remove(Posted());
     }
 
     // Reads the data again. What this game changed elsewhere in the profile and has not saved yet, such as celebration
@@ -177,7 +177,7 @@ private:
 
     /// Written before each send, so that a game that quits or is killed meanwhile sends the same at its next start.
     void Post() const {
-        if (_change.outbox) OutboxFile::Write(Posted());
+        if (_change.outbox) OUTBOX_FILE.Write(Posted());
     }
 
     Posting Posted() const {

@@ -214,9 +214,9 @@ void LogoScene::BookHandovers() {
 // A match's result and rewards that the game sent before it ended, and that the backend may not have: sent again under
 // their own ids before the lobby saves anything, so that the result is saved on the data that it was made on.
 void LogoScene::SendOutbox() {
-    if (!OutboxFile::IsDamaged()) return Outbox::Resume([self = Ref(this)] { self->EnterLobby(); });
+    if (!OUTBOX_FILE.IsDamaged()) return Outbox::Resume([self = Ref(this)] { self->EnterLobby(); });
     PopupManager::OkPopUp("outbox_damaged", [self = Ref(this)](bool) {
-        OutboxFile::SetAside();
+        OUTBOX_FILE.SetAside();
         self->SetFlow(LOGO_FLOW::OUTBOX);
     });
 }

@@ -13,7 +13,7 @@ std::optional<std::string> Find(const TextMap& data, const std::string& key) {
 void SendGrant(const Posting& posting, const BackendStep::Answer& answer) {
     const Operation::Scope scope(posting.operation);
     ServerManager::AddCurrency(posting.type, posting.amount, [posting, answer](bool paid) {
-        if (paid) OutboxFile::Remove(posting);
+        if (paid) OUTBOX_FILE.Remove(posting);
         answer(paid);
     });
 }
@@ -61,14 +61,14 @@ BackendStep::Request Grant(COIN_TYPE type, int amount) {
         if (posting->operation.empty()) {
             posting->player = ServerManager::UserID();
             posting->operation = Operation::Next();
-            OutboxFile::Write(*posting);
+            OUTBOX_FILE.Write(*posting);
         }
         SendGrant(*posting, answer);
     };
 }
 
 void Resume(UICallback onDone) {
-    std::vector<Posting> mine = OutboxFile::Read();
+    std::vector<Posting> mine = OUTBOX_FILE.Read();
     std::erase_if(mine, [](const Posting& posting) { return posting.player != ServerManager::UserID(); });
     ResumeFrom(std::move(mine), std::move(onDone));
 }

@@ -1,8 +1,7 @@
 // What the game sent that must not be lost with it: a match's result with what it pays, and the reward of a video
 // watched on the result screen. Each is written to a local file, "outbox.dat", under its operation id before it is
 // sent, and leaves the file once the backend has it. What a game left there when it quit or was killed is sent again
-// at its next start, under the same id, so the backend carries it out once. The file goes when it is empty; it is
-// kept twice (Util::WriteKeptFile), as the handover journal is.
+// at its next start, under the same id, so the backend carries it out once.
 #pragma once
 
 #include <map>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "foundation/shared_types.h"
+#include "services/kept_journal.h"
 
 namespace brimbo {
 
@@ -37,19 +37,9 @@ struct Posting {
     bool SameAs(const Posting& other) const { return player == other.player && operation == other.operation; }
 };
 
-namespace OutboxFile {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Posting, player, operation, kind, win, points, league, entries, base,
+                                                basedOn, currencies, type, amount)
 
-inline constexpr const char* FILE_NAME = "outbox.dat";
+inline const KeptJournal<Posting> OUTBOX_FILE("outbox.dat");
 
-/// Oldest first; empty when the file and its copy are missing or damaged.
-std::vector<Posting> Read();
-/// True when something is there and neither the file nor its copy can be read.
-bool IsDamaged();
-/// Moves the damaged file aside, where it is kept for the player to show, and starts an empty one.
-void SetAside();
-/// Replaces the posting of the same player and operation, or adds it at the end.
-void Write(const Posting& posting);
-void Remove(const Posting& posting);
-
-}  // namespace OutboxFile
 }  // namespace brimbo
