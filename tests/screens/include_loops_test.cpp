@@ -1,6 +1,5 @@
 // The screen folders include one another only one way: the lobby opens the windows and so includes them, and they
 // reach it through screens/lobby_link.h. A loop between folders means that one of them reached back up.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,18 +58,22 @@ bool FindLoop(const Includes& includes, const std::string& folder, std::vector<s
     return false;
 }
 
-/// A loop as "a -> b (file in a) -> a (file in b)", or nothing.
+/// The loop as "a -> b (file in a) -> a (file in b)".
+std::string Describe(const Includes& includes, const std::vector<std::string>& loop) {
+    std::string text = loop.front();
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const std::string& next = loop[(i + 1) % loop.size()];
+        text += " -> " + next + " (" + includes.at(loop[i]).at(next) + ")";
+    }
+    return text;
+}
+
+/// The first loop found, or nothing.
 std::string LoopIn(const Includes& includes) {
     std::set<std::string> done;
     for (const auto& [folder, _] : includes) {
         std::vector<std::string> path;
-        if (!FindLoop(includes, folder, path, done)) continue;
-        std::string text = path.front();
-        for (size_t i = 0; i < path.size(); ++i) {
-            const std::string& next = path[(i + 1) % path.size()];
-            text += " -> " + next + " (" + includes.at(path[i]).at(next) + ")";
-        }
-        return text;
+        if (FindLoop(includes, folder, path, done)) return Describe(includes, path);
     }
     return "";
 }
