@@ -8,7 +8,7 @@
 #include "screens/lobby/lobby_player.h"
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/preview_model.h"
 
 namespace brimbo {
 namespace {
