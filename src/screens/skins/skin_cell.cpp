@@ -63,7 +63,7 @@ void SkinCell::Select() {
     _parent->ShowInfo(_data);
     if (IsMarkedNew()) {
         UserManager::_skinNew[_data->_id] = false;
-        SkinUI::_newIconChanged = true;
+        UserManager::_skinNewChanged = true;
     }
     _newIcon->SetActive(_isUpgrade);
 }
