@@ -51,7 +51,7 @@ bool MayInclude(const std::string& file, const std::string& header) {
     const std::string to = FolderOf(header);
     if (to.empty() || to == from) return true;
     if (from.empty()) return file == "install.cpp" || file == "windows.cpp";
-    return to == "widgets" && from != "widgets";
+    return to == "widgets";
 }
 
 /// For each folder, the other folders that its files include, each with one file that does.
@@ -128,6 +128,10 @@ struct Tree {
     Sources files;
     std::string breaches;
 };
+
+void PrintTo(const Tree& tree, std::ostream* out) {
+    *out << "a tree of " << tree.files.size() << " files, from " << tree.files.begin()->first;
+}
 
 class ACheckedTree : public testing::TestWithParam<Tree> {};
 
