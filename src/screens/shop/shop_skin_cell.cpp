@@ -12,10 +12,9 @@
 #include "screens/shop/offer_price.h"
 #include "screens/shop/random_box_ui.h"
 #include "screens/shop/reward_booking.h"
-#include "screens/skins/card_bar.h"
-#include "screens/skins/skin_icon.h"
-#include "screens/skins/skin_ui.h"
 #include "screens/till.h"
+#include "screens/widgets/card_bar.h"
+#include "screens/widgets/skin_icon.h"
 #include "services/platform/platform_manager.h"
 #include "services/profile_save.h"
 #include "services/requests.h"
@@ -142,7 +141,7 @@ ProfileChange ShopSkinCell::Purchase(const RewardData& cards, CostData price) co
 void ShopSkinCell::Bought(int index, const RewardData& cards) {
     UserManager::_shopSkinFinished[index] = std::exchange(UserManager::_shopSkinSecond[index], true);
     // Saved with the purchase.
-    SkinUI::_newIconChanged = false;
+    UserManager::_skinNewChanged = false;
     RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
     ReportPurchase(cards._skinID);
 }
