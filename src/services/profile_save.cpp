@@ -44,27 +44,28 @@ public:
         _state = STATE::MADE;
     }
 
-    void Attempt(Answer answer) {
+    // The answer goes along from step to step, and is never kept here: it holds what retries the step, which holds
+    // this.
+    void Attempt(const Answer& answer) {
         if (_operation.empty()) _operation = Operation::Next();
-        _answer = std::move(answer);
         _reads = 0;
-        Step();
+        Step(answer);
     }
 
 private:
-    void Step() {
+    void Step(const Answer& answer) {
         switch (_state) {
-            case STATE::UNMADE: return Make();
-            case STATE::MADE: return Send();
-            case STATE::STALE: return Reread();
-            case STATE::DONE: return _answer(true);
+            case STATE::UNMADE: return Make(answer);
+            case STATE::MADE: return Send(answer);
+            case STATE::STALE: return Reread(answer);
+            case STATE::DONE: return answer(true);
         }
     }
 
-    void Make() {
-        if (_change.apply && !_change.apply()) return Gone();
+    void Make(const Answer& answer) {
+        if (_change.apply && !_change.apply()) return Gone(answer);
         Capture(_change.entries ? _change.entries() : UserManager::GetKeyDic(_change.groups));
-        Send();
+        Send(answer);
     }
 
     // What the backend held for them, as far as this game knows, and the version that the change is made on.
@@ -79,40 +80,40 @@ private:
         Post();
     }
 
-    void Send() {
+    void Send(const Answer& answer) {
         const Operation::Scope scope(_operation);
-        const auto sent = [self = shared_from_this()](SAVE_RESULT result) { self->OnSent(result); };
+        const auto sent = [self = shared_from_this(), answer](SAVE_RESULT result) { self->OnSent(result, answer); };
         if (_change.send) return _change.send(_entries, _basedOn, sent);
         ServerManager::SaveData(_entries, _basedOn, _change.currencies, sent);
     }
 
-    void OnSent(SAVE_RESULT result) {
+    void OnSent(SAVE_RESULT result, const Answer& answer) {
         switch (result) {
-            case SAVE_RESULT::SAVED: return Saved();
-            case SAVE_RESULT::FAILED: return _answer(false);
-            case SAVE_RESULT::CHANGED: return Stale();
-            case SAVE_RESULT::SHORT: return Unaffordable();
+            case SAVE_RESULT::SAVED: return Saved(answer);
+            case SAVE_RESULT::FAILED: return answer(false);
+            case SAVE_RESULT::CHANGED: return Stale(answer);
+            case SAVE_RESULT::SHORT: return Unaffordable(answer);
         }
     }
 
-    void Saved() {
+    void Saved(const Answer& answer) {
         Finish();
         if (_change.saved) _change.saved();
-        _answer(true);
+        answer(true);
     }
 
-    void Stale() {
+    void Stale(const Answer& answer) {
         _state = STATE::STALE;
         if (_change.undo) _change.undo();
-        if (++_reads > MOST_READS) return BackendStep::AnswerStale(_answer);
-        Reread();
+        if (++_reads > MOST_READS) return BackendStep::AnswerStale(answer);
+        Reread(answer);
     }
 
-    void Reread() {
-        Reload([self = shared_from_this()](bool loaded) {
-            if (!loaded) return self->_answer(false);
+    void Reread(const Answer& answer) {
+        Reload([self = shared_from_this(), answer](bool loaded) {
+            if (!loaded) return answer(false);
             self->Remake();
-            self->Step();
+            self->Step(answer);
         });
     }
 
@@ -130,22 +131,22 @@ private:
         Capture(std::move(merged));
     }
 
-    void Unaffordable() {
+    void Unaffordable(const Answer& answer) {
         Finish();
         if (_change.undo) _change.undo();
         const bool gems = _change.currencies.contains(backend::GEM_KEY);
-        Reload([self = shared_from_this(), gems](bool) { self->Tell(gems ? "no_gem" : "no_coin"); });
+        Reload([gems, answer](bool) { Tell(gems ? "no_gem" : "no_coin", answer); });
     }
 
-    void Gone() {
+    void Gone(const Answer& answer) {
         Finish();
-        if (_change.gone.empty()) return _answer(true);
-        Tell(_change.gone);
+        if (_change.gone.empty()) return answer(true);
+        Tell(_change.gone, answer);
     }
 
     /// With the balances as the backend has them, which the other game may have spent.
-    void Tell(const std::string& key) {
-        ServerManager::GetInventory([key, answer = _answer](bool) {
+    static void Tell(const std::string& key, const Answer& answer) {
+        ServerManager::GetInventory([key, answer](bool) {
             PopupManager::OkPopUp(key);
             answer(true);
         });
@@ -198,11 +199,10 @@ private:
     TextMap _base;
     int64_t _basedOn = 0;
     int _reads = 0;  ///< in this attempt
-    Answer _answer;
 };
 
 BackendStep::Request Attempts(const std::shared_ptr<Save>& save) {
-    return [save](Answer answer) { save->Attempt(std::move(answer)); };
+    return [save](const Answer& answer) { save->Attempt(answer); };
 }
 
 }  // namespace
