@@ -85,11 +85,12 @@ bool HostilePeer::Send(std::string_view bytes) {
     return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-std::string HostilePeer::Receive(Duration limit) {
+std::string HostilePeer::Receive(Duration limit, std::string_view until) {
     const auto deadline = Clock::now() + limit;
     std::string received;
     char buffer[4096];
-    while (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline)) {
+    while ((until.empty() || !received.ends_with(until)) &&
+           (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline))) {
         const int size = SSL_read(_tls.get(), buffer, sizeof buffer);
         if (size <= 0) break;
         received.append(buffer, static_cast<size_t>(size));

@@ -29,8 +29,9 @@ public:
     std::string Seal(std::string_view plain);
     /// Raw bytes. False once the server has cut the connection.
     bool Send(std::string_view bytes);
-    /// What the server sends until it closes the connection or the limit passes. Only after a handshake.
-    std::string Receive(Duration limit);
+    /// What the server sends until it closes the connection or the limit passes, or what has come ends with `until`
+    /// when that is given. Only after a handshake.
+    std::string Receive(Duration limit, std::string_view until = {});
     /// True when the server cut or closed the connection within the limit. What it sent is skipped.
     bool WaitForCut(Duration limit);
 
