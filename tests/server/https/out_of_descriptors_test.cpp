@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "base/file.h"
+#include "base/text.h"
+#include "scenario/backend_caller.h"
+#include "scenario/hostile_peer.h"
+#include "scenario/online/hand_made_peer.h"
+#include "scenario/server_process.h"
+#include "server/https/deadline_timer.h"
+#include "server/https/https_server.h"
+#include "support/wait_until.h"
+
+namespace brimbo {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Far fewer than a flood takes, and than this process may open.
+constexpr rlim_t OPEN_FILES = 256;
+// Bare connections that never say a word, each address within its share.
+constexpr int FLOOD_ADDRESSES = 40;
+constexpr int FLOOD_PER_ADDRESS = 15;
+
+ENetAddress RoomsOf(const ServerAccess& access) {
+    return {HandMade::Loopback(0, 0),
+            static_cast<enet_uint16>(std::stoi(access.rooms.substr(access.rooms.rfind(':') + 1)))};
+}
+
+bool RoomsAnswer(const ServerAccess& access) {
+    const ENetSocket socket = HandMade::OpenSocket(HandMade::Loopback(0, 0));
+    const bool answered = HandMade::Cookies({socket}, RoomsOf(access)).front() != 0;
+    enet_socket_destroy(socket);
+    return answered;
+}
+
+bool SignsIn(const ServerAccess& access, const std::string& customId) {
+    return !BackendCaller(access).ErrorOf(backend::SignInWithCustomId{{customId, true}});
+}
+
+std::vector<std::unique_ptr<HostilePeer>> Flood(const ServerAccess& access) {
+    const int port = std::stoi(Text::Split(Text::Split(access.backendUrl, ':')[2], '/')[0]);
+    std::vector<std::unique_ptr<HostilePeer>> flood;
+    for (int address = 0; address < FLOOD_ADDRESSES; ++address) {
+        for (int i = 0; i < FLOOD_PER_ADDRESS; ++i) {
+            flood.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.3.{}", 1 + address), port));
+        }
+    }
+    return flood;
+}
+
+// From here on this process can open no descriptor: its limit is one past its highest, and every number below is
+// taken.
+void UseEveryDescriptor() {
+    int highest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        highest = std::max(highest, std::stoi(entry.path().filename().string()));
+    }
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(highest);
+    setrlimit(RLIMIT_NOFILE, &limit);
+    while (dup(STDERR_FILENO) >= 0) {
+    }
+}
+
+TEST(OutOfDescriptors, TheServerRaisesItsSoftLimitToTheHardOne) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path(), "127.0.0.1", {}, rlimit{OPEN_FILES, 2 * OPEN_FILES});
+    rlimit got{};
+    ASSERT_EQ(prlimit(server.Process().Id(), RLIMIT_NOFILE, nullptr, &got), 0);
+    EXPECT_EQ(got.rlim_cur, 2 * OPEN_FILES);
+}
+
+// More connections than the process may hold: the oldest make way for newcomers, and the rooms go on.
+TEST(OutOfDescriptors, AFloodOfConnectionsPastTheLimitEndsNothing) {
+    const TemporaryFolder home;
+    ServerProcess server(home.Path(), "127.0.0.1", {}, rlimit{OPEN_FILES, OPEN_FILES});
+    ASSERT_TRUE(SignsIn(server.Access(), "ZOT-before"));
+    {
+        const auto flood = Flood(server.Access());
+        EXPECT_TRUE(RoomsAnswer(server.Access()));
+        EXPECT_TRUE(SignsIn(server.Access(), "ZOT-during"));
+    }
+    EXPECT_TRUE(WaitUntil([&] { return SignsIn(server.Access(), "ZOT-after"); }, 2s));
+    EXPECT_TRUE(server.Process().IsRunning());
+}
+
+// Watching a connection for its deadline takes no descriptor of its own, which a server that has run out could not get.
+TEST(OutOfDescriptors, AConnectionIsStillCutAtItsDeadline) {
+    ChildProcess child([] {
+        std::array<int, 2> pair{};
+        socketpair(AF_UNIX, SOCK_STREAM, 0, pair.data());
+        server::DeadlineTimer timer;
+        UseEveryDescriptor();
+        timer.Arm(pair[1], server::DeadlineTimer::Clock::now() + 20ms);
+        pollfd watched{.fd = pair[0], .events = POLLIN, .revents = 0};
+        char byte = 0;
+        return poll(&watched, 1, 2'000) == 1 && recv(pair[0], &byte, 1, 0) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    EXPECT_EQ(child.Wait(), EXIT_SUCCESS);
+}
+
+// With no descriptor left and no connection to make way, a connect is turned away at once rather than left to hang on
+// the backlog while the server spins.
+TEST(OutOfDescriptors, AConnectThatCannotBeTakenIsTurnedAwayAtOnce) {
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ChildProcess child([&] {
+        const server::KeyPair host = server::IssueHostCertificate(server::MakeServerIdentity(), "127.0.0.1");
+        const server::HttpsServer server({"127.0.0.1", 0, host, {.workers = 2}},
+                                         [](const server::PostRequest&) { return server::Reply{}; });
+        const int port = server.Port();
+        UseEveryDescriptor();
+        if (write(pipe[1], &port, sizeof port) != sizeof port) return EXIT_FAILURE;
+        std::this_thread::sleep_for(1min);  // until it is killed
+        return EXIT_SUCCESS;
+    });
+    int port = 0;
+    ASSERT_EQ(read(pipe[0], &port, sizeof port), sizeof port);
+    HostilePeer stranger("127.0.0.2", port);
+    EXPECT_TRUE(stranger.WaitForCut(2s));
+    EXPECT_TRUE(child.IsRunning());
+}
+
+}  // namespace
+}  // namespace brimbo
