@@ -15,6 +15,7 @@
 #include "protocol/backend/account_calls.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
+#include "scenario/broken_hellos.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
@@ -28,7 +29,6 @@ using namespace std::chrono_literals;
 constexpr auto ANSWER_WAIT = 15s;  // as long as the game waits
 constexpr auto PAUSE = 10ms;       // longer than a worker keeps a connection for the next call
 constexpr int SESSION_CALLS = 25;  // what a game calls on one connection before it goes
-constexpr int STRANGERS = 14;      // within an address's share
 constexpr rlim_t OPEN_FILES = 1'024;
 constexpr int FLOOD_ADDRESSES = 64;
 constexpr int FLOOD_CONNECTIONS = 1'020;
@@ -95,45 +95,16 @@ void Play(const ServerAccess& server, const std::string& from, int calls, Tally&
     tally.refused += refused;
 }
 
-// The second half of a first flight, in ways that no handshake can come of.
-std::vector<std::string> BrokenRests(const std::string& hello) {
-    std::vector<std::string> rests(3, hello.substr(hello.size() / 2));
-    for (size_t i = 0; i < rests[0].size(); ++i) {
-        if (i % 3 == 0) rests[0][i] = '\xff';
-        rests[1][i] = '\0';
-        rests[2][i] ^= '\x5a';
-    }
-    return rests;
-}
-
-// Rounds of connections from one address, each sending half a first flight and then, one after another, its broken
-// rest.
-void SendBrokenHellos(int port, const std::stop_token& stop, int& sent) {
-    const std::string hello = HostilePeer::ClientHello();
-    const std::vector<std::string> rests = BrokenRests(hello);
-    for (size_t round = 0; !stop.stop_requested(); ++round) {
-        std::vector<std::unique_ptr<HostilePeer>> strangers;
-        for (int i = 0; i < STRANGERS; ++i) {
-            strangers.push_back(std::make_unique<HostilePeer>("127.0.0.2", port));
-            strangers.back()->Send(hello.substr(0, hello.size() / 2));
-        }
-        for (size_t i = 0; i < strangers.size(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            strangers[i]->Send(rests[(round + i) % rests.size()]);
-        }
-        for (const auto& stranger : strangers) stranger->WaitForCut(1s);
-        sent += STRANGERS;
-    }
-}
-
 void KeptAlive(int players, int calls, bool beside) {
     const TemporaryFolder home;
     ServerProcess server(home.Path());
     int hellos = 0;
     std::jthread stranger;
-    if (beside)
-        stranger =
-            std::jthread([&](const std::stop_token& stop) { SendBrokenHellos(PortOf(server.Access()), stop, hellos); });
+    if (beside) {
+        stranger = std::jthread([&](const std::stop_token& stop) {
+            hellos = SendBrokenHellos("127.0.0.2", PortOf(server.Access()), stop);
+        });
+    }
     Tally tally;
     const Stopwatch clock;
     {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <thread>
 
+#include "scenario/broken_hellos.h"
 #include "scenario/hostile_peer.h"
 #include "server/https/https_server.h"
 
@@ -15,38 +16,6 @@ constexpr std::string_view CALL = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nCon
 constexpr std::string_view ANSWER_END = "\r\n\r\nok";
 constexpr int HONEST_PLAYERS = 4;
 constexpr int CALLS_EACH = 60;
-
-constexpr int STRANGERS = 14;  // within an address's share
-
-// The second half of a first flight, in ways that no handshake can come of.
-std::vector<std::string> BrokenRests(const std::string& hello) {
-    std::vector<std::string> rests(3, hello.substr(hello.size() / 2));
-    for (size_t i = 0; i < rests[0].size(); ++i) {
-        if (i % 3 == 0) rests[0][i] = '\xff';
-        rests[1][i] = '\0';
-        rests[2][i] ^= '\x5a';
-    }
-    return rests;
-}
-
-// From one address, a round of connections that each send half a first flight, so that the server begins to shake
-// hands with them, and then one after another the broken rest, until told to stop.
-void SendBrokenHellos(int port, const std::stop_token& stop) {
-    const std::string hello = HostilePeer::ClientHello();
-    const std::vector<std::string> rests = BrokenRests(hello);
-    for (size_t round = 0; !stop.stop_requested(); ++round) {
-        std::vector<std::unique_ptr<HostilePeer>> strangers;
-        for (int i = 0; i < STRANGERS; ++i) {
-            strangers.push_back(std::make_unique<HostilePeer>("127.0.0.2", port));
-            strangers.back()->Send(hello.substr(0, hello.size() / 2));
-        }
-        for (size_t i = 0; i < strangers.size(); ++i) {
-            std::this_thread::sleep_for(1ms);
-            strangers[i]->Send(rests[(round + i) % rests.size()]);
-        }
-        for (const auto& stranger : strangers) stranger->WaitForCut(1s);
-    }
-}
 
 bool Answered(HostilePeer& player) {
     return player.Send(player.Seal(CALL)) && player.Receive(2s, ANSWER_END).ends_with(ANSWER_END);
@@ -75,7 +44,8 @@ TEST(BrokenHandshakes, CutNoHonestCallBesideThem) {
                              [](const PostRequest&) {
                                  return Reply{HTTP_STATUS::OK, "ok"};
                              });
-    const std::jthread stranger([&](const std::stop_token& stop) { SendBrokenHellos(server.Port(), stop); });
+    const std::jthread stranger(
+        [&](const std::stop_token& stop) { SendBrokenHellos("127.0.0.2", server.Port(), stop); });
     std::atomic<int> unanswered = 0;
     {
         std::vector<std::jthread> players;
