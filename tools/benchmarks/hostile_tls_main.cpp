@@ -35,10 +35,6 @@ constexpr int FLOOD_CONNECTIONS = 1'020;
 constexpr double FLOOD_SECONDS = 5;
 constexpr double SIGN_IN_SECONDS = 10;
 
-int PortOf(const ServerAccess& server) {
-    return *Text::Parse<int>(Text::Split(Text::Split(server.backendUrl, ':')[2], '/')[0]);
-}
-
 // A call as the game's client sends it, written out by hand.
 std::string Written(const HttpRequest& request) {
     const std::string path = request.url.substr(request.url.find('/', request.url.find("//") + 2));
@@ -69,14 +65,15 @@ struct Tally {
 // A session's calls on one kept-alive connection, each second one at once and the others after a pause, which then
 // drops the connection without a word, as a game that quits or loses its network does. A connection that was cut
 // or closed is made again; only a cut counts.
-void Play(const ServerAccess& server, const std::string& from, int calls, Tally& tally) {
+void Play(const ServerProcess& process, const std::string& from, int calls, Tally& tally) {
+    const ServerAccess& server = process.Access();
     BackendCaller caller(server, from);
     const std::string player = caller.Join("ZOT-" + from);
     std::unique_ptr<HostilePeer> peer;
     int cut = 0;
     int refused = 0;
     for (int turn = 0; turn < calls; ++turn) {
-        if (turn % SESSION_CALLS == 0) peer = std::make_unique<HostilePeer>(from, PortOf(server));
+        if (turn % SESSION_CALLS == 0) peer = std::make_unique<HostilePeer>(from, process.HttpsPort());
         if (turn % 2 == 0) std::this_thread::sleep_for(PAUSE);
         const bool sent =
             peer->Handshake(ANSWER_WAIT) && peer->Send(peer->Seal(Call(server, caller.ticket, player, turn)));
@@ -86,7 +83,7 @@ void Play(const ServerAccess& server, const std::string& from, int calls, Tally&
         refused += answered && !answer.starts_with("HTTP/1.1 200");
         // After its last call a connection is closed, as the answer says.
         if (!answered || Text::ToLower(answer).find("\r\nconnection: close\r\n") != std::string::npos) {
-            peer = std::make_unique<HostilePeer>(from, PortOf(server));
+            peer = std::make_unique<HostilePeer>(from, process.HttpsPort());
         }
     }
     const std::scoped_lock lock(tally.lock);
@@ -101,16 +98,15 @@ void KeptAlive(int players, int calls, bool beside) {
     int hellos = 0;
     std::jthread stranger;
     if (beside) {
-        stranger = std::jthread([&](const std::stop_token& stop) {
-            hellos = SendBrokenHellos("127.0.0.2", PortOf(server.Access()), stop);
-        });
+        stranger = std::jthread(
+            [&](const std::stop_token& stop) { hellos = SendBrokenHellos("127.0.0.2", server.HttpsPort(), stop); });
     }
     Tally tally;
     const Stopwatch clock;
     {
         std::vector<std::jthread> playing;
         for (int i = 0; i < players; ++i) {
-            playing.emplace_back(Play, std::cref(server.Access()), fmt::format("127.0.5.{}", 1 + i), calls / players,
+            playing.emplace_back(Play, std::cref(server), fmt::format("127.0.5.{}", 1 + i), calls / players,
                                  std::ref(tally));
         }
     }
@@ -128,15 +124,6 @@ double ProcessSeconds(pid_t process) {
     std::getline(stat, line);
     const std::vector<std::string> fields = Text::Split(line.substr(line.rfind(')') + 2), ' ');
     return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-bool RoomsAnswer(const ServerAccess& server) {
-    const ENetAddress rooms{HandMade::Loopback(0, 0),
-                            static_cast<enet_uint16>(std::stoi(server.rooms.substr(server.rooms.rfind(':') + 1)))};
-    const ENetSocket socket = HandMade::OpenSocket(HandMade::Loopback(0, 0));
-    const bool answered = HandMade::Cookies({socket}, rooms).front() != 0;
-    enet_socket_destroy(socket);
-    return answered;
 }
 
 // Seconds until an honest player is signed in, trying again at once after each failure; nothing when it never is.
@@ -165,12 +152,12 @@ void DescriptorFlood() {
     {
         std::vector<std::unique_ptr<HostilePeer>> flood;
         for (int i = 0; i < FLOOD_CONNECTIONS; ++i) {
-            flood.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.6.{}", 1 + i % FLOOD_ADDRESSES),
-                                                          PortOf(server.Access())));
+            flood.push_back(
+                std::make_unique<HostilePeer>(fmt::format("127.0.6.{}", 1 + i % FLOOD_ADDRESSES), server.HttpsPort()));
         }
         const Stopwatch held;
         const double before = ProcessSeconds(process);
-        roomsAnswered = RoomsAnswer(server.Access());
+        roomsAnswered = HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())});
         during = SignInSeconds(server.Access(), "ZOT-during");
         std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, FLOOD_SECONDS - held.Seconds())));
         cores = (ProcessSeconds(process) - before) / held.Seconds();

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "base/file.h"
+#include "base/text.h"
 #include "server/server_home.h"
 
 namespace brimbo {
@@ -45,6 +46,14 @@ ServerProcess::ServerProcess(const fs::path& home, const std::string& host, cons
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     WireFields::Read(*settings, [this](WireFields& field) { field("server", _access); });
+}
+
+int ServerProcess::HttpsPort() const {
+    return std::stoi(Text::Split(Text::Split(_access.backendUrl, ':')[2], '/')[0]);
+}
+
+int ServerProcess::RoomsPort() const {
+    return std::stoi(_access.rooms.substr(_access.rooms.rfind(':') + 1));
 }
 
 int ServerProcess::Command(const std::vector<std::string>& arguments) {

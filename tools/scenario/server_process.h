@@ -22,6 +22,9 @@ public:
 
     /// From the client-settings.json that it wrote.
     const ServerAccess& Access() const { return _access; }
+    /// TCP for the backends and UDP for the rooms, on 127.0.0.1.
+    int HttpsPort() const;
+    int RoomsPort() const;
     ChildProcess& Process() { return _process; }
 
     /// Runs brimbo-server with other arguments to its end, and returns the exit code.

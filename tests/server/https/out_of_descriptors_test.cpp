@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "base/file.h"
-#include "base/text.h"
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/online/hand_made_peer.h"
@@ -25,24 +24,11 @@ constexpr rlim_t OPEN_FILES = 256;
 constexpr int FLOOD_ADDRESSES = 40;
 constexpr int FLOOD_PER_ADDRESS = 15;
 
-ENetAddress RoomsOf(const ServerAccess& access) {
-    return {HandMade::Loopback(0, 0),
-            static_cast<enet_uint16>(std::stoi(access.rooms.substr(access.rooms.rfind(':') + 1)))};
-}
-
-bool RoomsAnswer(const ServerAccess& access) {
-    const ENetSocket socket = HandMade::OpenSocket(HandMade::Loopback(0, 0));
-    const bool answered = HandMade::Cookies({socket}, RoomsOf(access)).front() != 0;
-    enet_socket_destroy(socket);
-    return answered;
-}
-
 bool SignsIn(const ServerAccess& access, const std::string& customId) {
     return !BackendCaller(access).ErrorOf(backend::SignInWithCustomId{{customId, true}});
 }
 
-std::vector<std::unique_ptr<HostilePeer>> Flood(const ServerAccess& access) {
-    const int port = std::stoi(Text::Split(Text::Split(access.backendUrl, ':')[2], '/')[0]);
+std::vector<std::unique_ptr<HostilePeer>> Flood(int port) {
     std::vector<std::unique_ptr<HostilePeer>> flood;
     for (int address = 0; address < FLOOD_ADDRESSES; ++address) {
         for (int i = 0; i < FLOOD_PER_ADDRESS; ++i) {
@@ -81,8 +67,8 @@ TEST(OutOfDescriptors, AFloodOfConnectionsPastTheLimitEndsNothing) {
     ServerProcess server(home.Path(), "127.0.0.1", {}, rlimit{OPEN_FILES, OPEN_FILES});
     ASSERT_TRUE(SignsIn(server.Access(), "ZOT-before"));
     {
-        const auto flood = Flood(server.Access());
-        EXPECT_TRUE(RoomsAnswer(server.Access()));
+        const auto flood = Flood(server.HttpsPort());
+        EXPECT_TRUE(HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())}));
         EXPECT_TRUE(SignsIn(server.Access(), "ZOT-during"));
     }
     EXPECT_TRUE(WaitUntil([&] { return SignsIn(server.Access(), "ZOT-after"); }, 2s));
