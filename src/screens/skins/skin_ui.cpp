@@ -119,14 +119,14 @@ void SkinUI::Back() {
 }
 
 void SkinUI::Close() {
-    if (SkinSlotUI::_changed || _newIconChanged) return SaveSlotData(true);
+    if (SkinSlotUI::_changed || UserManager::_skinNewChanged) return SaveSlotData(true);
     PopupCommonUI::Close();
     LobbyLink::RecheckBadges();
 }
 
 void SkinUI::SaveSlotData(bool close) {
-    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), [close] {
-        _newIconChanged = false;
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = UserManager::_skinNewChanged}), [close] {
+        UserManager::_skinNewChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();
     });
