@@ -111,6 +111,16 @@ TEST(OutOfDescriptors, AConnectionIsStillCutAtItsDeadline) {
     EXPECT_EQ(child.Wait(), EXIT_SUCCESS);
 }
 
+// Reset within a moment of its connect, or even before the connect has returned.
+bool IsTurnedAway(int port) {
+    try {
+        HostilePeer stranger("127.0.0.2", port);
+        return stranger.WaitForCut(2s);
+    } catch (const std::system_error&) {
+        return true;
+    }
+}
+
 // With no descriptor left and no connection to make way, a connect is turned away at once rather than left to hang on
 // the backlog while the server spins.
 TEST(OutOfDescriptors, AConnectThatCannotBeTakenIsTurnedAwayAtOnce) {
@@ -128,8 +138,7 @@ TEST(OutOfDescriptors, AConnectThatCannotBeTakenIsTurnedAwayAtOnce) {
     });
     int port = 0;
     ASSERT_EQ(read(pipe[0], &port, sizeof port), sizeof port);
-    HostilePeer stranger("127.0.0.2", port);
-    EXPECT_TRUE(stranger.WaitForCut(2s));
+    EXPECT_TRUE(IsTurnedAway(port));
     EXPECT_TRUE(child.IsRunning());
 }
 
