@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/signal.h"
 #include "foundation/popups/popup_common_ui.h"
 
 namespace brimbo {
@@ -45,7 +46,7 @@ public:
     static inline bool _newIconChanged = false;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void ResetList();
     void ShowMounting(bool mounting);
@@ -61,6 +62,7 @@ private:
     Ref<SkinSlotUI> _slotUser;
     Ref<SkinSlotUI> _slotAI;
     const Skin_Data* _selectedData = nullptr;
+    Subscription _dataRead;
 };
 
 }  // namespace brimbo
