@@ -23,6 +23,8 @@ constexpr float HINT_ALPHA = 0.4f;
 constexpr float SELECTION_ALPHA = 0.3f;
 
 Ref<InputField> focused;
+/// The field that had the keyboard last, which may have lost it to a press on a button of its window.
+Ref<InputField> recent;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void InputField::Text(std::string_view text) {
 
 void InputField::Focus() {
     if (focused != this) DropFocus();
-    focused = this;
+    focused = recent = this;
     _typedAt = Time::Now();
     const auto placement = Place(Object());
     Input::BeginTyping(placement ? placement->toScreen * placement->box.Inside(_padding).min : Vec2(0));
@@ -71,6 +73,13 @@ void InputField::OnShow() {
 
 void InputField::OnHide() {
     if (focused == this) DropFocus();
+    if (recent == this) recent = nullptr;
+}
+
+void InputField::OnUpdate() {
+    if (recent != this) return;
+    const bool uncovered = std::exchange(_covered, IsBeneathModal(Object())) && !_covered;
+    if (uncovered && !focused) Focus();
 }
 
 void InputField::OnPress(const Touch& touch) {

@@ -12,7 +12,8 @@ namespace brimbo {
 struct TextEvent;
 
 /// One line that the player types. It draws its own text, hint and caret; a Panel before it on the object is its frame.
-/// Enter runs its action; Tab, or Enter in a field without one, moves to the window's next field.
+/// Enter runs its action; Tab, or Enter in a field without one, moves to the window's next field. The field that had
+/// the keyboard last takes it back when a popup that covered it closes, as after the notice of a refusal.
 class InputField : public Control {
 public:
     static void Describe(Schema& schema);
@@ -36,6 +37,7 @@ protected:
     void OnHide() override;
 
 private:
+    void OnUpdate() override;
     void FocusNext();
     /// What is on show: masked, and with the input method's unfinished text at the caret.
     TextBlock Shown() const;
@@ -53,6 +55,8 @@ private:
     float _size = 30;
     bool _masked = false;
     bool _focusOnShow = false;
+    /// Beneath a modal canvas at the last update.
+    bool _covered = false;
     double _typedAt = 0;
     /// Units of a long text that lie off the left edge, to keep the caret in sight.
     mutable float _scroll = 0;
