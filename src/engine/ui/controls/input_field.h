@@ -39,8 +39,10 @@ protected:
 private:
     void OnUpdate() override;
     void FocusNext();
-    /// What is on show: masked, and with the input method's unfinished text at the caret.
-    TextBlock Shown() const;
+    /// What is on show: masked, and with the input method's unfinished text at the caret. Shaped again only when
+    /// that changes.
+    TextBlock& Shown() const;
+    TextBlock& Hint() const;
     void KeepCaretInSight(const TextBlock& shown, float width) const;
     /// The caret, the selection and the line under unfinished text.
     void DrawMarks(Painter& painter, const Box& line, const TextBlock& shown) const;
@@ -60,6 +62,9 @@ private:
     double _typedAt = 0;
     /// Units of a long text that lie off the left edge, to keep the caret in sight.
     mutable float _scroll = 0;
+    mutable std::u32string _shownText;
+    mutable std::optional<TextBlock> _shown;
+    mutable std::optional<TextBlock> _hintBlock;
 };
 
 }  // namespace brimbo
