@@ -42,22 +42,15 @@ struct LineEnd {
     bool cutWord = false;
 };
 
-// Before the letter that overflows, unless that is inside a character.
-LineEnd CutWord(std::span<const Letter> letters, size_t begin, size_t overflow) {
-    size_t cut = overflow;
-    while (cut > begin + 1 && letters[cut].joined) --cut;
-    return {cut, cut, true};
-}
-
 LineEnd FindLineEnd(std::span<const Letter> letters, std::span<const float> advances, size_t begin, float width) {
     size_t lastBreak = begin;
     float pen = 0;
     for (size_t i = begin; i < letters.size(); ++i) {
         if (letters[i].code == U'\n') return {i, i + 1};
-        if (i > begin && !letters[i].joined && MayBreakBetween(letters[i - 1].code, letters[i].code)) lastBreak = i;
+        if (i > begin && MayBreakBetween(letters[i - 1].code, letters[i].code)) lastBreak = i;
         pen += advances[i];
         if (pen <= width + SLACK || i == begin || IsBlank(letters[i].code)) continue;
-        if (lastBreak == begin) return CutWord(letters, begin, i);
+        if (lastBreak == begin) return {i, i, true};
         size_t end = lastBreak;
         while (end > begin && IsBlank(letters[end - 1].code)) --end;
         return {end, lastBreak};

@@ -13,9 +13,6 @@ struct Letter {
     char32_t code = 0;
     bool heavy = false;
     std::optional<Color> color;
-    /// Part of the character that the letter before it began, as an accent or the rest of an emoji is: no line breaks
-    /// there. Drawn text sets it.
-    bool joined = false;
 };
 
 /// Reads `<b>` and `<color='#RRGGBB[AA]'>` (or a colour's name) out of UTF-8 text. Any other tag stays as text.

@@ -28,38 +28,40 @@ Patch GlyphPatch(Painter& painter, const Glyph& glyph, const GlyphLook& look) {
     return painter.Find(key, [&] { return glyph.face->Rasterise(glyph.index, look); });
 }
 
+/// Where the characters that the font of the one at `begin` draws come to an end.
+size_t RunEnd(const std::vector<const Typeface*>& faces, size_t begin) {
+    size_t end = begin + 1;
+    while (end < faces.size() && faces[end] == faces[begin]) ++end;
+    return end;
+}
+
 }  // namespace
 
 TextBlock::TextBlock(std::vector<Letter> letters) : _letters(std::move(letters)), _advances(_letters.size()) {
     const std::vector<size_t> starts = CharacterStarts(_letters);
+    std::vector<const Typeface*> faces;
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
-        for (size_t joined = starts[i] + 1; joined < starts[i + 1]; ++joined) _letters[joined].joined = true;
+        faces.push_back(Typeface::For(std::span(_letters).subspan(starts[i], starts[i + 1] - starts[i])));
     }
-    Shape(starts);
-}
-
-void TextBlock::Shape(const std::vector<size_t>& starts) {
-    const auto character = [&](size_t i) { return std::span(_letters).subspan(starts[i], starts[i + 1] - starts[i]); };
-    for (size_t begin = 0, end = 0; begin + 1 < starts.size(); begin = end) {
-        const Typeface* face = Typeface::For(character(begin));
-        for (end = begin + 1; end + 1 < starts.size() && Typeface::For(character(end)) == face;) ++end;
-        if (!face) {
-            for (size_t i = begin; i < end; ++i) AddBox(static_cast<uint32_t>(starts[i]));
-            continue;
-        }
-        const size_t first = starts[begin];
-        const size_t count = starts[end] - first;
-        face->Shape(std::span(_letters).subspan(first, count), static_cast<uint32_t>(first), _glyphs,
-                    std::span(_advances).subspan(first, count));
+    for (size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
+        end = RunEnd(faces, begin);
+        faces[begin] ? Shape(*faces[begin], starts[begin], starts[end]) : AddBoxes(starts, begin, end);
     }
 }
 
-// The font's own sign for a missing glyph.
-void TextBlock::AddBox(uint32_t letter) {
+void TextBlock::Shape(const Typeface& face, size_t first, size_t end) {
+    face.Shape(std::span(_letters).subspan(first, end - first), static_cast<uint32_t>(first), _glyphs,
+               std::span(_advances).subspan(first, end - first));
+}
+
+// One for each character, in the font's own sign for a missing glyph.
+void TextBlock::AddBoxes(const std::vector<size_t>& starts, size_t begin, size_t end) {
     const Typeface& face = Typeface::StandIn();
-    _glyphs.push_back({&face, 0, letter, {}});
-    _advances[letter] = face.Advance(0);
-    ++_boxes;
+    for (size_t i = begin; i < end; ++i) {
+        _glyphs.push_back({&face, 0, static_cast<uint32_t>(starts[i]), {}});
+        _advances[starts[i]] = face.Advance(0);
+    }
+    _boxes += static_cast<int>(end - begin);
 }
 
 BrokenText TextBlock::Break(const TextStyle& style, float size, float width) const {

@@ -51,9 +51,10 @@ public:
 
 private:
     BrokenText Break(const TextStyle& style, float size, float width) const;
-    /// Shapes each run of characters that one font draws.
-    void Shape(const std::vector<size_t>& starts);
-    void AddBox(uint32_t letter);
+    /// The letters [first, end), which one font draws.
+    void Shape(const Typeface& face, size_t first, size_t end);
+    /// For the characters [begin, end) of those that begin at `starts`.
+    void AddBoxes(const std::vector<size_t>& starts, size_t begin, size_t end);
     template <class Visit>
     void ForEachGlyph(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const;
 
