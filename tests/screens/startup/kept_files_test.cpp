@@ -68,6 +68,19 @@ TEST_F(AccountFile, OneDamagedCopyLeavesTheOther) {
     EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), 7589);
 }
 
+// As a game of an older version wrote it, one line with no digest under it: it signs in, and the next save seals it.
+TEST_F(AccountFile, OneWrittenBeforeTheDigestStillSignsIn) {
+    const std::string line = saved.substr(0, saved.find('\n') + 1);
+    for (const std::string& name :
+         {std::string(ServerManager::SAVE_FILE), Util::KeptCopyName(ServerManager::SAVE_FILE)}) {
+        File::Write(Util::PathForDocumentsFile(name), line);
+    }
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_EQ(ServerManager::UserID(), player);
+    EXPECT_THAT(Contents(ServerManager::SAVE_FILE), testing::HasSubstr("\nsha256:"));
+}
+
 TEST_F(AccountFile, WhenNeitherReadsThePlayerMayQuitAndFindItAsItWas) {
     Damage(ServerManager::SAVE_FILE);
     Damage(Util::KeptCopyName(ServerManager::SAVE_FILE));
