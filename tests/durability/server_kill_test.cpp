@@ -100,58 +100,74 @@ public:
         caller.ticket = _ticket;
         for (;; ++answers) {
             if (!_pending) _pending = fmt::format("{:016x}{:016x}", _number, _sent++);
-            if (Pay(caller)) return;
-            _pending.reset();
-            ++_answered;
+            if (!Pay(caller)) return;
         }
     }
 
-    /// The coins that came of a payment carried out twice.
-    int PaidTwice(const ServerAccess& server) {
+    /// Sends the payment under way to a server that is left alone, and holds the books to every payment answered
+    /// and paid once: a coin for each, and the last save's id in the data.
+    void CheckBooks(const ServerAccess& server) {
         BackendCaller caller(server);
         caller.ticket = _ticket;
-        if (_pending && Pay(caller)) throw std::runtime_error("the last payment was refused");
-        return caller.Must(GetInventory{}).balances.at(COIN_CURRENCY) - (_answered + (_pending ? 1 : 0));
+        const bool settled = !_pending || Pay(caller);
+        EXPECT_TRUE(settled) << "payee " << _number << "'s last payment was refused";
+        EXPECT_EQ(caller.Must(GetInventory{}).balances.at(COIN_CURRENCY), _answered) << "payee " << _number;
+        EXPECT_EQ(caller.Must(GetUserData{}).data["paid"], _lastSave) << "payee " << _number;
     }
 
+    int Answered() const { return _answered; }
+
 private:
-    /// True when it was not answered.
-    bool Pay(BackendCaller& caller) const {
-        if (_sent % 2 == 1) return caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}}).has_value();
-        const UpdateUserData save{{{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending};
-        return caller.ErrorOf(save).has_value();
+    /// True when it was answered.
+    bool Pay(BackendCaller& caller) {
+        const bool save = _sent % 2 == 0;
+        const bool answered = save ? !caller.ErrorOf(UpdateUserData{
+                                         {{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending})
+                                   : !caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}});
+        if (!answered) return false;
+        if (save) _lastSave = *_pending;
+        _pending.reset();
+        ++_answered;
+        return true;
     }
 
     size_t _number;
     std::string _ticket;
     std::optional<std::string> _pending;
+    std::string _lastSave;
     int _sent = 0;
     int _answered = 0;
 };
 
+// Each life must answer its share of calls before it is killed: a server that answered none would pay none twice.
 TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
     constexpr int BURST_KILLS = 30;
+    constexpr auto PATIENCE = std::chrono::seconds(60);
     const TemporaryFolder home;
     std::vector<Payee> payees;
-    int answered = 0;
-    for (int life = 0; life < BURST_KILLS; ++life) {
+    for (int life = 0; life < BURST_KILLS && !HasFailure(); ++life) {
         ServerProcess server(home.Path(), "127.0.0.1", {"--new-accounts", "8"});
         while (payees.size() < 8) payees.emplace_back(server.Access(), payees.size());
+        const int share = 50 + 10 * life;
         std::atomic<int> answers = 0;
         {
             std::vector<std::jthread> threads;
             for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
-            for (int wait = 0; answers < 50 + 10 * life && wait < 10'000; ++wait) {
+            const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+            while (answers < share && std::chrono::steady_clock::now() < deadline) {
                 std::this_thread::sleep_for(std::chrono::microseconds(500));
             }
             server.Process().Kill();
         }
-        answered += answers;
+        EXPECT_GE(answers, share) << "in life " << life;
     }
     ServerProcess server(home.Path());
-    int paidTwice = 0;
-    for (Payee& payee : payees) paidTwice += payee.PaidTwice(server.Access());
-    EXPECT_EQ(paidTwice, 0) << "of " << answered << " answered calls";
+    int answered = 0;
+    for (Payee& payee : payees) {
+        payee.CheckBooks(server.Access());
+        answered += payee.Answered();
+    }
+    RecordProperty("answered", answered);
 }
 
 TEST(KilledServer, StartsFromAHomeThatItHadOnlyHalfMade) {
