@@ -146,35 +146,31 @@ TEST(BoxMail, BookedAtStartPresentsOnlyWhatThePlayerDidNotOwn) {
     EXPECT_THAT(joined, testing::ElementsAre("father"));
 }
 
+// Under this seed the world box brings four cards of malek and two of maid, which are new, and five of shootdoll, which
+// every new player has: only the first two join, in the order rolled.
 TEST_F(Mailbox, ABoxPresentsTheSkinsThatItBrings) {
+    constexpr uint64_t SEED = 6;
+    ASSERT_TRUE(UserManager::GetUserSkinData("shootdoll"));
+    const int shootdolls = game.server.Skin(player, "shootdoll")->cards;
     Send(R"({"box": "world_box"})");
     Press("Mail");
-    const Box_Data& box = *DataManager::GetBoxData("world_box");
-    const auto isNew = [](const RewardData& reward) {
-        return !reward._skinID.empty() && !UserManager::GetUserSkinData(reward._skinID);
-    };
-    int seed = 0;
-    for (Random::Seed(seed); std::ranges::none_of(box.MakeRandomData(), isNew); Random::Seed(++seed)) {
-    }
-    Random::Seed(seed);
-    std::vector<std::string> brought;
-    for (const RewardData& reward : box.MakeRandomData()) {
-        if (isNew(reward) && std::ranges::count(brought, reward._skinID) == 0) brought.push_back(reward._skinID);
-    }
-    Random::Seed(seed);
+    Random::Seed(SEED);
     Press("Receive");
+    ASSERT_EQ(game.server.Skin(player, "malek")->cards, 4);
+    ASSERT_EQ(game.server.Skin(player, "maid")->cards, 2);
+    ASSERT_EQ(game.server.Skin(player, "shootdoll")->cards, shootdolls + 5);
     Press("RandomBoxUI/Ok");
     User::PressBack();
     Settle();
     std::vector<std::string> joined;
-    for (int shown = 0; shown < 6 && User::CanClick("GetSkinUI/Ok"); ++shown) {
-        for (const std::string& skin : brought) {
+    for (int shown = 0; shown < 4 && User::CanClick("GetSkinUI/Ok"); ++shown) {
+        for (const char* skin : {"malek", "maid", "shootdoll"}) {
             const std::string joins = StringManager::GetString("get_skin", StringManager::GetString(skin));
-            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.push_back(skin);
+            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.emplace_back(skin);
         }
         Press("GetSkinUI/Ok");
     }
-    EXPECT_EQ(joined, brought);
+    EXPECT_THAT(joined, testing::ElementsAre("malek", "maid"));
 }
 
 }  // namespace
