@@ -10,6 +10,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/server_process.h"
 #include "server/game_server.h"
+#include "support/wait_until.h"
 
 namespace brimbo::backend {
 namespace {
@@ -76,9 +77,8 @@ TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
                 earner.Earn(caller, answers);
             });
         }
-        while ((checked < earners.size() || answers < life % 40) && !HasFailure()) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        EXPECT_TRUE(WaitUntil([&] { return HasFailure() || (checked == earners.size() && answers >= life % 40); }))
+            << "life " << life << " answered " << answers;
         server.Process().Kill();
     }
 }
@@ -142,7 +142,6 @@ private:
 // Each life must answer its share of calls before it is killed: a server that answered none would pay none twice.
 TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
     constexpr int BURST_KILLS = 30;
-    constexpr auto PATIENCE = std::chrono::seconds(60);
     const TemporaryFolder home;
     std::vector<Payee> payees;
     for (int life = 0; life < BURST_KILLS && !HasFailure(); ++life) {
@@ -153,13 +152,9 @@ TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
         {
             std::vector<std::jthread> threads;
             for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
-            const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
-            while (answers < share && std::chrono::steady_clock::now() < deadline) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
+            EXPECT_TRUE(WaitUntil([&] { return answers >= share; })) << "life " << life << " answered " << answers;
             server.Process().Kill();
         }
-        EXPECT_GE(answers, share) << "in life " << life;
     }
     ServerProcess server(home.Path());
     int answered = 0;
