@@ -7,6 +7,7 @@
 #include "online/backend/operation.h"
 #include "scenario/front_end.h"
 #include "scenario/user.h"
+#include "screens/lobby/main_scene.h"
 #include "screens/mail/post_box_ui.h"
 #include "server/store/gifts.h"
 #include "services/handover/handovers.h"
@@ -150,15 +151,21 @@ TEST(BoxMail, BookedAtStartPresentsOnlyWhatThePlayerDidNotOwn) {
 // every new player has: only the first two join, in the order rolled.
 TEST_F(Mailbox, ABoxPresentsTheSkinsThatItBrings) {
     constexpr uint64_t SEED = 6;
+    const auto cards = [&](const char* skin) {
+        return game.server.Skin(player, skin).value_or(server::OwnedSkin{}).cards;
+    };
     ASSERT_TRUE(UserManager::GetUserSkinData("shootdoll"));
-    const int shootdolls = game.server.Skin(player, "shootdoll")->cards;
+    const int shootdolls = cards("shootdoll");
     Send(R"({"box": "world_box"})");
     Press("Mail");
+    // The box is rolled when the maker's answer comes, however many frames that takes: so the lobby's practice, which
+    // draws on the same generator, is stopped, and the overlay keeps it so until then.
+    MainScene::StopAndResetLobbyProcess(true, true);
     Random::Seed(SEED);
     Press("Receive");
-    ASSERT_EQ(game.server.Skin(player, "malek")->cards, 4);
-    ASSERT_EQ(game.server.Skin(player, "maid")->cards, 2);
-    ASSERT_EQ(game.server.Skin(player, "shootdoll")->cards, shootdolls + 5);
+    ASSERT_EQ(cards("malek"), 4);
+    ASSERT_EQ(cards("maid"), 2);
+    ASSERT_EQ(cards("shootdoll"), shootdolls + 5);
     Press("RandomBoxUI/Ok");
     User::PressBack();
     Settle();
