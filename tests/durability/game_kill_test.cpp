@@ -92,7 +92,8 @@ TEST(KilledGame, StartsAgainWithAllThatItHadSaved) {
         saves.busy = false;
         ChildProcess game([&] { return Live(home.Path(), saves); });
         const int enough = saves.profiles + life % 3;
-        ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning() || (saves.busy && saves.profiles >= enough); }))
+        ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning() || (saves.busy && saves.profiles >= enough); },
+                              std::chrono::seconds(30)))
             << "life " << life << " saved " << saves.profiles;
         ASSERT_TRUE(game.IsRunning()) << "life " << life;
         // A round of saves takes some milliseconds, and the kills are spread over it.

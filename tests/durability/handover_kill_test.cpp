@@ -162,7 +162,9 @@ TEST_P(KilledGame, BooksWhatTheMakerHadHandedOverOnce) {
             ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "life " << life;
             continue;
         }
-        ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning() || mailing.received != received; })) << "life " << life;
+        ASSERT_TRUE(
+            WaitUntil([&] { return !game.IsRunning() || mailing.received != received; }, std::chrono::seconds(30)))
+            << "life " << life;
         ASSERT_TRUE(game.IsRunning()) << "life " << life;
         // A mail takes some milliseconds, and the kills are spread over it.
         std::this_thread::sleep_for(std::chrono::microseconds(life * 200));

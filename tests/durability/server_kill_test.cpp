@@ -16,6 +16,8 @@ namespace brimbo::backend {
 namespace {
 
 constexpr int KILLS = 100;
+/// How long a server may take over what a life asks of it before the test gives up on it.
+constexpr std::chrono::seconds PATIENCE(30);
 
 /// A player who is granted a coin, a gem and a card in one call, and then notes the total in their user data.
 class Earner {
@@ -77,7 +79,8 @@ TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
                 earner.Earn(caller, answers);
             });
         }
-        EXPECT_TRUE(WaitUntil([&] { return HasFailure() || (checked == earners.size() && answers >= life % 40); }))
+        EXPECT_TRUE(
+            WaitUntil([&] { return HasFailure() || (checked == earners.size() && answers >= life % 40); }, PATIENCE))
             << "life " << life << " answered " << answers;
         server.Process().Kill();
     }
@@ -152,7 +155,8 @@ TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
         {
             std::vector<std::jthread> threads;
             for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
-            EXPECT_TRUE(WaitUntil([&] { return answers >= share; })) << "life " << life << " answered " << answers;
+            EXPECT_TRUE(WaitUntil([&] { return answers >= share; }, PATIENCE))
+                << "life " << life << " answered " << answers;
             server.Process().Kill();
         }
     }

@@ -61,7 +61,7 @@ TEST_F(Transport, SendsAndDeliversInOrderAtMostOnceASecond) {
     const auto note = [&](int id, const auto&) { delivered.emplace_back(id, Time::Now()); };
     qv.post("f", "{}", note);
     qv.post("f", "{}", note);
-    ASSERT_TRUE(WaitUntil([&] { return qv.hasResponseInfoWithId(2); }));
+    ASSERT_TRUE(WaitUntil([&] { return qv.hasResponseInfoWithId(2); }, 30s));
     EXPECT_GE(server.Requests()[1].when - server.Requests()[0].when, 1s);
 
     RunSeconds(3);
@@ -114,7 +114,7 @@ TEST_F(Transport, ThePlainTwinChangesNothingAndStopsInTheMiddleOfAnHoursRest) {
     server.Answer(200, "pong");
     plain.post("a=b+c", answers.Callback());
     plain.post("never sent", answers.Callback());
-    ASSERT_TRUE(WaitUntil([&] { return plain.hasResponseInfoWithId(1); }));
+    ASSERT_TRUE(WaitUntil([&] { return plain.hasResponseInfoWithId(1); }, 30s));
     plain.Dispose();
     plain.requestTermTime(0);
     RunFrames(2);
