@@ -33,6 +33,7 @@ public:
     }
 
     bool Contains(const Key& key) const { return _times.contains(key); }
+    size_t Size() const { return _times.size(); }
 
     /// Forgets what has fallen due by then, and returns it, the earliest first.
     std::vector<Key> TakeDue(double now) {

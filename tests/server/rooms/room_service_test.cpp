@@ -122,11 +122,11 @@ TEST(RoomService, LetsAClientStandOutsideARoomForAFewSecondsOnly) {
 
     passes(3);
     slow->Send(msg::Encode(msg::Hello{.gameVersion = "1"}), Delivery::RELIABLE);
-    passes(RoomLimits::GREETING_SECONDS - 3.1f);
+    passes(server::RoomServerLimits{}.greetingSeconds - 3.1f);
     EXPECT_TRUE(open(*silent) && open(*slow) && !refused.IsDropped());
     passes(0.2f);
     EXPECT_FALSE(open(*silent));
-    passes(RoomLimits::SEATING_SECONDS - RoomLimits::GREETING_SECONDS - 0.2f);
+    passes(server::RoomServerLimits{}.seatingSeconds - server::RoomServerLimits{}.greetingSeconds - 0.2f);
     EXPECT_FALSE(refused.IsDropped());
     passes(0.2f);
     EXPECT_TRUE(refused.IsDropped());
