@@ -171,16 +171,26 @@ TEST_F(StartLoading, AServerOfAnotherVersionIsSaidToBeSo) {
     EXPECT_TRUE(User::CanClick("Cancel"));
 }
 
-// This build's first call that an older server does not know is the one for a room ticket.
-TEST_F(StartLoading, AnOlderServerIsSaidToRunAnotherVersion) {
-    ScriptedServer older;
-    older.Answer(400, R"({"code":1000,"message":"there is no such call"})");
-    ServerLink::Connect(older.Access());
-    RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
-    Search(NORMAL);
-    ASSERT_TRUE(RunUntilRealTime([] { return Says("rooms_other_version"); }));
-    EXPECT_EQ(older.Requests().size(), 1u);
-    EXPECT_EQ(attempts, 0);
+// This build's first call that an older server does not know is the one for a room ticket. A server that has given
+// the account all its tickets for now says so too. Either is said once, with no tries that would be told the same.
+TEST_F(StartLoading, ARefusedTicketIsSaidForWhatItIsAndNotTriedAgain) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {400, R"({"code":1000,"message":"there is no such call"})", "rooms_other_version"},
+        {429, R"({"code":2003,"message":"too many room tickets","retryAfterSeconds":6})", "rooms_too_many"},
+    };
+    for (const auto& [status, body, text] : cases) {
+        ScriptedServer refusing;
+        refusing.Answer(status, body);
+        ServerLink::Connect(refusing.Access());
+        RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
+        Search(NORMAL);
+        ASSERT_TRUE(RunUntilRealTime([text] { return Says(text); })) << text;
+        RunFrames(5);
+        EXPECT_EQ(refusing.Requests().size(), 1u) << text;
+        EXPECT_EQ(attempts, 0);
+        Confirm();
+        StartLoadingUI::_instance->Cancel();
+    }
 }
 
 TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {
