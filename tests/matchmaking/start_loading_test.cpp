@@ -6,6 +6,7 @@
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
 #include "online/backend/server_link.h"
+#include "online/rooms/udp_link.h"
 #include "services/server_manager.h"
 #include "support/scripted_server.h"
 
@@ -137,6 +138,22 @@ TEST_F(StartLoading, ADropDuringTheWaitSearchesAgainAndChargesOnce) {
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(Spent(), NORMAL_FEE);
     EXPECT_TRUE(RoomClient::InRoom());
+}
+
+// A ticket is good once: a game that is dropped, here by its own account on a second computer, asks for a new one
+// before it connects again, and so gets its place back.
+TEST_F(StartLoading, EveryConnectionOfTheWaitTakesATicketOfItsOwn) {
+    const auto tickets = [&] { return std::ranges::count(server.Calls(), std::string("GetRoomTicket")); };
+    RoomClient::Connector(UdpConnector(server.Access().rooms), true);
+    Search(HIGH);
+    ASSERT_TRUE(RunUntilRealTime([&] { return RoomClient::InRoom() && room.Properties().Int("ht") == 1; }));
+    std::optional<std::string> ticket;
+    ServerManager::GetRoomTicket([&](std::optional<std::string> given, auto) { ticket = std::move(given); });
+    ASSERT_TRUE(RunUntilRealTime([&] { return ticket.has_value(); }));
+    other.Connect(UdpConnector(server.Access().rooms)(), NetworkManager::VERSION, *ticket);  // a second computer
+    ASSERT_TRUE(RunUntilRealTime([] { return !RoomClient::InRoom(); }));
+    EXPECT_TRUE(RunUntilRealTime([&] { return RoomClient::InRoom() && room.Properties().Int("ht") == 1; }));
+    EXPECT_EQ(tickets(), 3);
 }
 
 TEST_F(StartLoading, WithTheServiceGoneItTriesFourTimesAndNeverStartsAMatch) {
