@@ -532,12 +532,14 @@ bool IdleConnections(size_t peers, size_t perAddress) {
     return reached.has_value();
 }
 
-// An account made two days ago, as an established player's was.
-GuestSession Established(const TemporaryFolder& home, GuestSession account) {
+// Accounts made two days ago, as an established player's were.
+std::vector<GuestSession> Established(const TemporaryFolder& home, std::vector<GuestSession> accounts) {
     server::OperatorDesk(home.Path()).Database().Transact([&](server::Transaction& db) {
-        server::WriteCreatedAt(db, account.player, DateTime::UtcNow().Ticks() - 2 * TICKS_PER_DAY);
+        for (const GuestSession& account : accounts) {
+            server::WriteCreatedAt(db, account.player, DateTime::UtcNow().Ticks() - 2 * TICKS_PER_DAY);
+        }
     });
-    return account;
+    return accounts;
 }
 
 // Every place taken by a newcomer who sits alone in a match against the computer, and dials again when dropped.
@@ -554,7 +556,7 @@ bool SittingClients(size_t peers, size_t perAddress) {
     const size_t connected = swarm.connected;
     const size_t droppedBefore = swarm.dropped;
 
-    Honest established(server.Access(), {Established(home, honest[0])});
+    Honest established(server.Access(), Established(home, {honest[0]}));
     const std::optional<double> reached = established.ReachRoom();
     Honest newcomer(server.Access(), {honest[1]});
     const Stopwatch newcomerClock;
@@ -572,12 +574,14 @@ bool SittingClients(size_t peers, size_t perAddress) {
     return reached.has_value() && *reached <= 3;
 }
 
-// Rooms by the thousand, and clients that ask for a random room that none of them matches.
+// Rooms by the thousand, of established accounts, and clients that ask for a random room that none of them matches.
 bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAddress, double seconds) {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
     Swarm swarm(server.Access(), perAddress, asksPerSecond);
-    const std::vector<GuestSession> attackers = GuestSessions(server.Access(), rooms + scanners, swarm.Sources());
+    // Accounts that have waited a day, or newcomers would hold a quarter of the places and no more.
+    const std::vector<GuestSession> attackers =
+        Established(home, GuestSessions(server.Access(), rooms + scanners, swarm.Sources()));
     swarm.Add(Role::HOLDER, rooms, {attackers.begin(), attackers.begin() + static_cast<ptrdiff_t>(rooms)});
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
     AwaitSwarm([&] { return swarm.inRooms >= rooms; }, SETTLE_SECONDS);
@@ -587,9 +591,9 @@ bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAdd
     BackendUser backend(server.Access());
     attack = std::jthread([&](const std::stop_token& stop) { swarm.Run(stop); });
 
-    Honest host(server.Access(), GuestSessions(server.Access(), 1));
+    Honest host(server.Access(), Established(home, GuestSessions(server.Access(), 1)));
     host.Host();
-    Honest guest(server.Access(), GuestSessions(server.Access(), GUEST_ACCOUNTS));
+    Honest guest(server.Access(), Established(home, GuestSessions(server.Access(), GUEST_ACCOUNTS)));
     std::vector<double> waits;
     const double start = ProgramSeconds();
     size_t unanswered = 0;
