@@ -32,6 +32,11 @@ public:
         return _queue.begin()->second;
     }
 
+    std::optional<double> EarliestTime() const {
+        if (_queue.empty()) return std::nullopt;
+        return _queue.begin()->first;
+    }
+
     bool Contains(const Key& key) const { return _times.contains(key); }
     size_t Size() const { return _times.size(); }
 

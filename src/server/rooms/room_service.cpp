@@ -103,7 +103,7 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
 void RoomService::OnDisconnected(ClientId id) {
     _outsideUntil.Clear(id);
     _waitingSince.Clear(id);
-    _newcomersSince.Clear(id);
+    _newcomers.Remove(id);
     const auto entry = _clients.extract(id);
     if (entry.empty()) return;
     const Client& client = entry.mapped();
@@ -168,13 +168,13 @@ void RoomService::TakeOver(Client& client) {
     Drop(older);
 }
 
-// Young accounts come cheaply, so together they hold a share of the places: past it the oldest of them makes way,
-// whatever its room. Established players always find the rest.
+// Young accounts come cheaply, so together they hold a share of the places: past it one of them makes way, whatever its
+// room. Established players always find the rest.
 void RoomService::SeatNewcomer(const Client& client) {
-    if (_newcomersSince.Size() >= _limits.Places(_limits.newcomerShare)) {
-        MakeWay(*_newcomersSince.Earliest(), "the oldest newcomer");
+    _newcomers.Add(client.id, client.address, _now);
+    if (_newcomers.Size() > _limits.Places(_limits.newcomerShare)) {
+        MakeWay(*_newcomers.NextToMakeWay(), "a newcomer of the most crowded address");
     }
-    _newcomersSince.Set(client.id, _now);
 }
 
 void RoomService::Handle(Client& client, msg::CreateRoom message) {
@@ -293,10 +293,10 @@ void RoomService::Refuse(const Client& client, msg::Attempt attempt, RoomFailure
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::JoinFailed{attempt, std::move(failure)}}), Delivery::RELIABLE);
 }
 
-// Whoever has waited longest without a match goes first, and else the oldest newcomer, whatever its room.
+// Whoever has waited longest without a match goes first, and else a newcomer, whatever its room.
 void RoomService::MakeWayForClient() {
     if (const auto waiting = _waitingSince.Earliest()) return MakeWay(*waiting, "the longest waiting");
-    if (const auto newcomer = _newcomersSince.Earliest()) MakeWay(*newcomer, "the oldest newcomer");
+    if (const auto newcomer = _newcomers.NextToMakeWay()) MakeWay(*newcomer, "a newcomer of the most crowded address");
 }
 
 void RoomService::MakeWay(ClientId id, std::string_view who) {

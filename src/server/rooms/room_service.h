@@ -8,6 +8,7 @@
 #include "server/rooms/breach_log.h"
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
+#include "server/rooms/newcomer_places.h"
 #include "server/rooms/room_index.h"
 #include "server/rooms/room_server_limits.h"
 
@@ -91,10 +92,10 @@ private:
     RoomServerLimits _limits;
     std::unordered_map<ClientId, Client> _clients;
     std::unordered_map<std::string, ClientId> _byAccount;
-    Deadlines<ClientId> _outsideUntil;    // for the clients that are not in a room
-    Deadlines<ClientId> _waitingSince;    // for those, and those whose room has not begun a match: the oldest first
-    Deadlines<ClientId> _newcomersSince;  // the clients of young accounts, the oldest first, whatever their room
-    Deadlines<uint32_t> _usedTickets;     // until they would have run out, so that each is taken once
+    Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room
+    Deadlines<ClientId> _waitingSince;  // for those, and those whose room has not begun a match: the oldest first
+    NewcomerPlaces _newcomers;          // the clients of young accounts, whatever their room
+    Deadlines<uint32_t> _usedTickets;   // until they would have run out, so that each is taken once
     Rooms _rooms;
     RoomIndex _index;
     Deadlines<RoomKey> _emptyUntil;

@@ -345,6 +345,22 @@ TEST(RoomService, NewcomersHoldAShareOfThePlacesAndTheOldestOfThemMakesWay) {
     EXPECT_FALSE(newcomers[2].IsDropped());
 }
 
+// A swarm of new accounts from many addresses makes way for itself before it reaches a newcomer alone at theirs.
+TEST(RoomService, ANewcomerOfACrowdedAddressMakesWayBeforeOneWhoIsAlone) {
+    LocalRoomServer server(Reader(), {.clients = 8, .newcomerShare = 0.25});
+    Guest alone(server, Pass("L", "Lone", 20, true));
+    alone.Send(msg::CreateRoom{"Lone", "", AgainstTheComputer()});
+    std::deque<Guest> crowd;
+    for (int i = 0; i < 3; ++i) {
+        crowd.emplace_back(server, Pass("C" + std::to_string(i), "C", 21, true));
+        crowd.back().Send(msg::CreateRoom{"C", "", AgainstTheComputer()});
+        crowd.back().Answer(1);
+    }
+    EXPECT_FALSE(alone.IsDropped());
+    EXPECT_TRUE(crowd[0].IsDropped() && crowd[1].IsDropped());
+    EXPECT_FALSE(crowd[2].IsDropped());
+}
+
 // A match against the computer is over within minutes, and a room kept past that holds a place for nothing.
 TEST(RoomService, ARoomInWhichAMatchBeganGoesAfterTheLongestAMatchCanLast) {
     const RoomServerLimits limits{.begunRoomSeconds = 30};
