@@ -12,11 +12,20 @@ namespace {
 
 constexpr size_t CALLERS = 8;
 
-// Each on a connection of its own, so that it calls from its own address.
+constexpr int GUEST_TRIES = 3;
+
+// Each on a connection of its own, so that it calls from its own address. A busy server may cut a handshake; signing
+// in with the same id again finds the account if it was made.
 GuestSession MakeGuest(const ServerAccess& server, const std::string& id, const std::string& source) {
-    BackendCaller caller(server, source);
-    std::string player = caller.Join(id);
-    return {caller.ticket, source, std::move(player)};
+    for (int attempt = 1;; ++attempt) {
+        try {
+            BackendCaller caller(server, source);
+            std::string player = caller.Join(id);
+            return {caller.ticket, source, std::move(player)};
+        } catch (const std::runtime_error&) {
+            if (attempt == GUEST_TRIES) throw;
+        }
+    }
 }
 
 }  // namespace
