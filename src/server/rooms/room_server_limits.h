@@ -18,12 +18,12 @@ struct RoomTicketTerms {
 
 /// What strangers can make the room service hold or do. The defaults suit a server on the internet.
 struct RoomServerLimits {
-    /// Places, ENet's peers. Past these less the spare share, a waiting client makes way, and else the oldest newcomer.
+    /// Places, ENet's peers. Past these less the spare share, a waiting client makes way, and else a newcomer.
     size_t clients = UdpHost::MAX_PEERS;
     /// The share kept free, so that the host still takes a newcomer's connect, for whom somebody then makes way.
     double spareShare = 1.0 / 16;
-    /// The share that newcomers hold together, as with saved data: past it, the oldest newcomer's connection makes way
-    /// for a new one, whatever its room. Established players find the rest.
+    /// The share that newcomers hold together, as with saved data: past it, a newcomer's connection makes way for a new
+    /// one, whatever its room, the oldest of the most crowded address first. Established players find the rest.
     double newcomerShare = 1.0 / 4;
     /// Connections from one address among them, and what a connection may cost before it is a client.
     UdpGuard connections;
