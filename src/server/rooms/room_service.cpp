@@ -76,9 +76,13 @@ void RoomService::OnConnected(ClientId client, uint32_t address) {
     _waitingSince.Set(client, _now);
 }
 
+// A ticket's holder goes by its name in the room too, whatever it asks to be called.
 template <class InRoomMessage>
 void RoomService::Handle(Client& client, InRoomMessage message) {
     if (!client.room) throw BadMessage("not in a room");
+    if constexpr (std::is_same_v<InRoomMessage, msg::UpdatePlayer>) {
+        if (client.ticket && message.nickname) message.nickname = client.ticket->name;
+    }
     (*client.room)->second.room.Handle(client.player, std::move(message));
     if constexpr (std::is_same_v<InRoomMessage, msg::UpdateRoom>) {
         NoteStart(*client.room);

@@ -50,6 +50,9 @@ public:
                 for (const RoomPlayer& player : joined->players) _nicknames.push_back(player.nickname);
             }
             if (const auto* joined = std::get_if<msg::PlayerJoined>(&body)) _nicknames.push_back(joined->nickname);
+            if (const auto* renamed = std::get_if<msg::UpdatePlayer>(&body); renamed && renamed->nickname) {
+                _nicknames.push_back(*renamed->nickname);
+            }
             if (std::holds_alternative<msg::PlayerLeft>(body)) ++_leavers;
             if (const auto* failed = std::get_if<msg::JoinFailed>(&body)) {
                 _answer = "refused " + std::to_string(static_cast<int>(failed->failure.code));
@@ -266,7 +269,7 @@ TEST(RoomService, JoiningARoomCostsAsMakingOneDoes) {
     EXPECT_EQ(third.Answer(), Refused(RoomError::TOO_MANY_ROOMS));
 }
 
-// Whoever knows a friend's display name still joins under their own, and the friend finds the room as it was.
+// Whoever knows a friend's display name still joins under their own, and stays under it.
 TEST(RoomService, APlayerGoesByTheNameOfTheirTicketWhateverTheirMessageSays) {
     LocalRoomServer server(Reader());
     Guest host(server, Pass("H", "Hanako", 1));
@@ -275,8 +278,9 @@ TEST(RoomService, APlayerGoesByTheNameOfTheirTicketWhateverTheirMessageSays) {
     stranger.Send(msg::JoinRoom{"Darius", "Hanako"});
     EXPECT_EQ(stranger.Answer(), "Hanako");
     EXPECT_EQ(stranger.Nicknames(), (std::vector<std::string>{"Hanako", "Mallory"}));
+    stranger.Send(msg::UpdatePlayer{.nickname = "Hanako"});  // and once inside
     host.Answer();
-    EXPECT_EQ(host.Nicknames(), (std::vector<std::string>{"Hanako", "Mallory"}));
+    EXPECT_EQ(host.Nicknames(), (std::vector<std::string>{"Hanako", "Mallory", "Mallory"}));
 }
 
 // A player renamed away from a name no longer holds its room: a ticket signed later with the name is its new owner's.
