@@ -16,6 +16,7 @@
 #include "server/operator_desk.h"
 #include "server/store/players.h"
 #include "services/outbox/outbox.h"
+#include "support/wait_until.h"
 
 namespace brimbo {
 namespace {
@@ -115,10 +116,8 @@ void EndOne(server::OperatorDesk& desk, Ends& ends, END end) {
         Die();
     }
     if (end == END::CARRIED_OUT) {
-        // The server books on a thread of its own, while this one hears nothing.
-        for (int wait = 0; wait < 10'000 && Read(desk).coins == coins; ++wait) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        // The server books on a thread of its own, while this one runs no frame, and so hears nothing.
+        WaitUntil([&] { return Read(desk).coins != coins; }, std::chrono::seconds(1));
         Die();
     }
     AwaitAnswers();
@@ -152,10 +151,9 @@ TEST(KilledGame, SendsWhatAMatchsEndHadSentOnceAtTheNextStart) {
             ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "life " << life;
             continue;
         }
-        while (ends.Sent() == sent) {
-            ASSERT_TRUE(game.IsRunning()) << "life " << life;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning() || ends.Sent() != sent; }, std::chrono::seconds(30)))
+            << "life " << life;
+        ASSERT_TRUE(game.IsRunning()) << "life " << life;
         // A match's end takes some milliseconds, and the kills are spread over it.
         std::this_thread::sleep_for(std::chrono::microseconds(life * 200));
     }
