@@ -23,10 +23,10 @@ ConnectionLimits::ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits) 
 }
 
 // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused; only
-// chunks, whose sizes the HTTP library reads as they come, are bounded by the bytes beneath them.
+// what the HTTP library reads as it comes, chunks and headers, is bounded by the bytes beneath it.
 RequestBudget ConnectionLimits::Open(TlsConnection& connection, Clock::time_point began) {
-    const std::optional<size_t> size =
-        connection.request == REQUEST::CHUNKED ? std::optional(_limits.RequestBytes()) : std::nullopt;
+    const bool bounded = connection.request == REQUEST::CHUNKED || connection.request == REQUEST::HEAD_TOO_LARGE;
+    const std::optional<size_t> size = bounded ? std::optional(_limits.RequestBytes()) : std::nullopt;
     return {_timer, connection, began + _limits.request, size};
 }
 

@@ -71,7 +71,7 @@ REQUEST Verdict(const Framing& framing, size_t bodyIn) {
 
 REQUEST JudgeRequest(std::string_view inbox, size_t limit) {
     const size_t end = inbox.find(HEAD_END);
-    if (end == std::string_view::npos) return inbox.size() >= limit ? REQUEST::COMPLETE : REQUEST::PARTIAL;
+    if (end == std::string_view::npos) return inbox.size() >= limit ? REQUEST::HEAD_TOO_LARGE : REQUEST::PARTIAL;
     // A line folded onto the one before starts with white space.
     const std::string_view head = inbox.substr(0, end + LINE_END.size());
     if (head.find("\r\n ") != std::string_view::npos || head.find("\r\n\t") != std::string_view::npos) {

@@ -8,7 +8,8 @@ namespace brimbo::server {
 /// How far a request has come in, as the connection loop judges it before a worker may take it.
 enum class REQUEST {
     PARTIAL,           ///< not yet: the loop reads on
-    COMPLETE,          ///< its head and its whole body, or the start of one too large to wait for, which is refused
+    COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
+    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which the worker reads no further than it
     CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
     EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the body
     MALFORMED,         ///< a head that could be read in more than one way, which is refused

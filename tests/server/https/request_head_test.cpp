@@ -34,7 +34,7 @@ TEST(JudgeRequest, FindsWhereARequestEndsAndRefusesAHeadThatCouldEndElsewhere) {
 }
 
 TEST(JudgeRequest, HandsOnTheStartOfARequestTooLargeToWaitFor) {
-    EXPECT_EQ(JudgeRequest(std::string(LIMIT, 'a'), LIMIT), REQUEST::COMPLETE);
+    EXPECT_EQ(JudgeRequest(std::string(LIMIT, 'a'), LIMIT), REQUEST::HEAD_TOO_LARGE);
     EXPECT_EQ(JudgeRequest(std::string(LIMIT - 1, 'a'), LIMIT), REQUEST::PARTIAL);
 }
 
