@@ -39,10 +39,18 @@ bool Readable(int socket, Clock::time_point deadline) {
     return poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1;
 }
 
+// With a key share that the server takes at once, as a game's own TLS sends, whatever this machine's settings prefer:
+// each hello then costs the server its whole key exchange.
+Owned<SSL_CTX, SSL_CTX_free> ClientContext() {
+    Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+    SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
+    return context;
+}
+
 }  // namespace
 
 HostilePeer::HostilePeer(const std::string& from, int port)
-    : _socket(Connect(from, port)), _context(SSL_CTX_new(TLS_client_method())), _tls(SSL_new(_context.get())) {
+    : _socket(Connect(from, port)), _context(ClientContext()), _tls(SSL_new(_context.get())) {
     SSL_set_fd(_tls.get(), _socket);
 }
 
@@ -52,7 +60,7 @@ HostilePeer::~HostilePeer() {
 }
 
 std::string HostilePeer::ClientHello() {
-    const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+    const Owned<SSL_CTX, SSL_CTX_free> context = ClientContext();
     const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
     BIO* const written = BIO_new(BIO_s_mem());
     SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);
