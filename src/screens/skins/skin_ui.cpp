@@ -7,7 +7,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
-#include "screens/lobby/main_ui.h"
+#include "screens/lobby_link.h"
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_info_ui.h"
 #include "screens/skins/skin_slot_ui.h"
@@ -119,14 +119,14 @@ void SkinUI::Back() {
 }
 
 void SkinUI::Close() {
-    if (SkinSlotUI::_changed || _newIconChanged) return SaveSlotData(true);
+    if (SkinSlotUI::_changed || UserManager::_skinNewChanged) return SaveSlotData(true);
     PopupCommonUI::Close();
-    MainUI::RecheckNewIcon();
+    LobbyLink::RecheckBadges();
 }
 
 void SkinUI::SaveSlotData(bool close) {
-    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), [close] {
-        _newIconChanged = false;
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = UserManager::_skinNewChanged}), [close] {
+        UserManager::_skinNewChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();
     });

@@ -41,8 +41,6 @@ public:
     void Close() override;
 
     static inline Ref<SkinUI> _instance;
-    /// The profile's "new" marks changed since they were last saved.
-    static inline bool _newIconChanged = false;
 
 private:
     void OnCreate() override { _instance = this; }

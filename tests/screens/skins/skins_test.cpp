@@ -8,7 +8,7 @@
 #include "screens/lobby/lobby_player.h"
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/preview_model.h"
 
 namespace brimbo {
 namespace {
@@ -172,7 +172,7 @@ TEST_F(Skins, AnEntranceWalksInAndOneCutShortLeavesTheNextFigureOnItsMark) {
 
 TEST_F(Skins, TheShopsPreviewShowsASilhouetteThatCanCelebrate) {
     Enter({});
-    ShopPreview& preview = *MainScene::GetShopPreview(1);
+    ShopPreview& preview = *MainScene::GetShopPreview(1).Get<ShopPreview>();
     preview.ChangeModel("nova", true);
     PreviewModel& model = *preview.Object().GetInChildren<PreviewModel>();
     EXPECT_EQ(model.Object().GetInChildren<ModelRenderer>()->Look().shader, Shader::SILHOUETTE);
