@@ -122,18 +122,24 @@ public:
         if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
             throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
         }
+        StartLoops();
+        return bound;
+    }
+
+private:
+    // Each on the one listening socket, holding its share of the connections that wait.
+    void StartLoops() {
+        const size_t loops = std::max<size_t>(_limits.loops, 1);
         HttpsLimits each = _limits;
-        each.waitingConnections = (_limits.waitingConnections + _limits.loops - 1) / _limits.loops;
-        for (size_t i = 0; i < _limits.loops; ++i) {
+        each.waitingConnections = (_limits.waitingConnections + loops - 1) / loops;
+        for (size_t i = 0; i < loops; ++i) {
             _loops.emplace_back(svr_sock_, *_context, each, _quota, [this](std::shared_ptr<TlsConnection> connection) {
                 _workers.enqueue(
                     [this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
             });
         }
-        return bound;
     }
 
-private:
     // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
     // longer for its next request goes back to the loop.
     void Serve(std::shared_ptr<TlsConnection> connection) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace brimbo::server {
 namespace {
 
@@ -9,7 +11,7 @@ constexpr size_t LIMIT = 200;
 
 TEST(JudgeRequest, FindsWhereARequestEndsAndRefusesAHeadThatCouldEndElsewhere) {
     const struct {
-        std::string_view inbox;
+        std::string inbox;
         REQUEST verdict;
     } cases[] = {
         {"POST /a HTTP/1.1\r\nHost: x\r\n", REQUEST::PARTIAL},
