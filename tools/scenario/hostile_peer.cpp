@@ -19,12 +19,19 @@ sockaddr_in Address(const std::string& host, int port) {
     return address;
 }
 
+// A connection that the server accepted and cut before connect returned, as it cuts one over an address's share, is
+// made all the same: it reads as cut.
+bool Connected(int socket, const sockaddr_in& target) {
+    return connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0 || errno == EPIPE ||
+           errno == ECONNRESET;
+}
+
 int Connect(const std::string& from, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in source = Address(from, 0);
     const sockaddr_in target = Address("127.0.0.1", port);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        !Connected(socket, target)) {
         const int error = errno;
         if (socket >= 0) close(socket);
         throw std::system_error(error, std::system_category(), "cannot connect from " + from);
