@@ -61,6 +61,9 @@ row "... memory, MB" last.peak_mb '<=' 40
 row "... heap growth over the last hundred, kB" '.[199].heap_kb - .[99].heap_kb'
 row "... goals a match" last.goals_per_match
 
+measure brimbo-text-benchmark
+row "Shaping a name: the slowest of five scripts, median, µs" 'last | [.[]] | max' '<=' 20
+
 drawn "A match" match --seed 1 --count 1 --render
 drawn "A new player's lobby" lobby
 drawn "The lobby with all the skins" lobby --all-skins
@@ -189,5 +192,20 @@ measure churn 2000
 row "... beside 2,000, p99, s" last.sign_in_s_p99 '<' 1
 row "... the hellos churned a second" last.churned_hellos_per_second
 row "... honest calls that failed" last.failures
+
+# A hostile neighbour: broken TLS and descriptors
+alone='map(select(.attack == "none"))[0]'
+broken='map(select(.attack == "broken hellos"))[0]'
+flood='map(select(.attack == "descriptor flood"))[0]'
+measure brimbo-hostile-tls
+row "16 honest players' calls on connections kept alive, 25 a connection: cut, of 20,000" "$alone.cut // 1e9" '==' 0
+row "... beside one address's broken handshakes: cut" "$broken.cut // 1e9" '==' 0
+row "... broken handshakes that it sent meanwhile" "$broken.broken_hellos"
+row "1,020 bare connections from 64 addresses under a limit of 1,024 open files: the server alive (1 is yes)" \
+    "if $flood.alive then 1 else 0 end" '==' 1
+row "... an honest sign-in after them, s" "$flood.sign_in_after_s // 1e9" '<=' 2
+row "... an honest sign-in beside them, s" "$flood.sign_in_during_s // 1e9"
+row "... the server's cores meanwhile" "$flood.server_cores"
+row "... the rooms answering meanwhile (1 is yes)" "if $flood.rooms_answered then 1 else 0 end" '==' 1
 
 exit $missed

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/text.h"
+
 namespace brimbo {
 namespace {
 
@@ -52,6 +54,18 @@ Owned<SSL_CTX, SSL_CTX_free> ClientContext() {
     Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
     SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
     return context;
+}
+
+constexpr std::string_view HEADERS_END = "\r\n\r\n";
+constexpr std::string_view LENGTH = "\r\ncontent-length:";
+
+bool IsWholeAnswer(const std::string& received) {
+    const size_t end = received.find(HEADERS_END);
+    if (end == std::string::npos) return false;
+    const std::string headers = Text::ToLower(received.substr(0, end + 2));
+    const size_t length = headers.find(LENGTH);
+    const size_t body = length == std::string::npos ? 0 : std::stoul(headers.substr(length + LENGTH.size()));
+    return received.size() >= end + HEADERS_END.size() + body;
 }
 
 }  // namespace
@@ -100,16 +114,26 @@ bool HostilePeer::Send(std::string_view bytes) {
     return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-std::string HostilePeer::Receive(Duration limit) {
+template <class More>
+std::string HostilePeer::ReceiveWhile(Duration limit, More more) {
     const auto deadline = Clock::now() + limit;
     std::string received;
     char buffer[4096];
-    while (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline)) {
+    while (more(received) && (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline))) {
         const int size = SSL_read(_tls.get(), buffer, sizeof buffer);
         if (size <= 0) break;
         received.append(buffer, static_cast<size_t>(size));
     }
     return received;
+}
+
+std::string HostilePeer::Receive(Duration limit, std::string_view until) {
+    return ReceiveWhile(limit,
+                        [until](const std::string& received) { return until.empty() || !received.ends_with(until); });
+}
+
+std::string HostilePeer::ReceiveAnswer(Duration limit) {
+    return ReceiveWhile(limit, [](const std::string& received) { return !IsWholeAnswer(received); });
 }
 
 bool HostilePeer::WaitForCut(Duration limit) {

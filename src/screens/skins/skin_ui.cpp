@@ -12,6 +12,7 @@
 #include "screens/skins/skin_info_ui.h"
 #include "screens/skins/skin_slot_ui.h"
 #include "services/requests.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -36,6 +37,16 @@ void SkinUI::Describe(Schema& schema) {
         .Field("slotUser", &SkinUI::_slotUser)
         .Field("slotAI", &SkinUI::_slotAI)
         .Action("CloseSlot", &SkinUI::CloseSlot);
+}
+
+// The inventory read again replaces every owned skin's record, which the slots point into.
+void SkinUI::OnCreate() {
+    _instance = this;
+    _dataRead = ServerManager::DataRead().Connect([this] {
+        if (!IsShown()) return;
+        Refresh();
+        ResetSlots();
+    });
 }
 
 void SkinUI::OnStart() {

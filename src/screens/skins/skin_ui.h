@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/signal.h"
 #include "foundation/popups/popup_common_ui.h"
 
 namespace brimbo {
@@ -43,7 +44,7 @@ public:
     static inline Ref<SkinUI> _instance;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void ResetList();
     void ShowMounting(bool mounting);
@@ -59,6 +60,7 @@ private:
     Ref<SkinSlotUI> _slotUser;
     Ref<SkinSlotUI> _slotAI;
     const Skin_Data* _selectedData = nullptr;
+    Subscription _dataRead;
 };
 
 }  // namespace brimbo

@@ -9,6 +9,7 @@
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
 #include "screens/widgets/preview_model.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -101,6 +102,23 @@ TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
     Press("HUD/Skins");
     EXPECT_TRUE(User::Find("SkinCell#1/Partner"));
     EXPECT_TRUE(User::Find("SkinCell#0/Selected"));
+}
+
+// As when an answer turns out older than the books: the inventory read again redraws the open window, whose slots
+// pointed into the records that it replaced.
+TEST_F(Skins, TheOpenWindowShowsTheInventoryReadAgain) {
+    Enter({});
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("MountButton");
+    game.server.GiveSkin(me, {"shootdoll", 6, 2});
+    game.server.GiveSkin(me, {"maid", 5, 0});
+    ServerManager::GetInventory({});
+    Settle();
+    EXPECT_EQ(User::Read("UserSlot/Level"), "LV 6");
+    EXPECT_EQ(User::Read("Sheet/Level"), "LV5");
+    User::PressBack();
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV5");
 }
 
 TEST_F(Skins, ASkinMountedForThePlayerTakesTheirPlaceOnThePitch) {
