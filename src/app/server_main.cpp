@@ -97,7 +97,7 @@ void AddLimits(CLI::App& command, ServerLimits& limits) {
     add("--new-accounts", limits.backend.newAccounts.burst,
         "Accounts that one address can make at once; it gets one more every 10 minutes");
     add("--new-rooms", limits.rooms.roomsPerAddress.burst,
-        "Rooms that one address can make at once; it gets one more every 3 seconds");
+        "Rooms that one address can make or join at once; it gets one more every 3 seconds");
     command
         .add_option_function<int64_t>(
             "--user-data-mb", [&limits](int64_t megabytes) { limits.backend.userDataBytes = megabytes * BYTES_PER_MB; },
