@@ -88,6 +88,7 @@ void AddLimits(CLI::App& command, ServerLimits& limits) {
         command.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
     };
     add("--connections", limits.https.workers, "HTTPS connections served at once; more wait");
+    add("--https-loops", limits.https.loops, "Threads that shake hands with HTTPS connections, about a core each");
     add("--connections-per-address", limits.https.connectionsPerAddress,
         "HTTPS connections that one IPv4 address may hold at once, the waiting ones included");
     add("--room-clients", limits.rooms.clients, "Room connections at once");
