@@ -154,6 +154,11 @@ constexpr std::array STEPS{
     UPDATE players SET display_fold = folded_name(display_name), display_skeleton = name_skeleton(display_name);
     CREATE INDEX players_by_fold ON players (display_fold);
     CREATE INDEX players_by_skeleton ON players (display_skeleton);
+)sql",
+    // A scope's oldest operation ids are found along the key by scope and id, in the order of their rowids, so that
+    // keeping an id writes one index fewer.
+    R"sql(
+    DROP INDEX operations_by_scope;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

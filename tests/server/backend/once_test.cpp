@@ -123,9 +123,14 @@ TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     BackendCaller bob{server.Access()};
     bob.Join("ZOT-bob");
     bob.Must(AddCurrency{{"CO", 1, FIRST}});
-    const int64_t sent = server::OPERATIONS_PER_ACCOUNT + 10;
-    for (int call = 0; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
-    EXPECT_EQ(KeptIds(server), server::OPERATIONS_PER_ACCOUNT + 1);
+    const int64_t bound = server::OPERATIONS_PER_ACCOUNT;
+    for (int call = 0; call < bound; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    EXPECT_EQ(KeptIds(server), bound + 1);  // none forgotten before the bound is reached
+    const int64_t sent = bound + 10;
+    for (int call = bound; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    // Past it, the oldest are forgotten some at a time, never below fifteen sixteenths of it.
+    EXPECT_LE(KeptIds(server), bound + 1);
+    EXPECT_GE(KeptIds(server), bound * 15 / 16 + 1);
 
     ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
     EXPECT_EQ(server.Wallet(id).coins, sent);
