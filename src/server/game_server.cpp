@@ -30,7 +30,7 @@ struct GameServer::Services {
           store(home.Database()),
           roomKey(SecureRandomBytes(ROOM_KEY_BYTES)),
           backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend, roomKey),
-          maker(store, home.PassPhrase(), options.clock),
+          maker(store, home.PassPhrase(), options.clock, options.limits.backend.operations),
           https({InterfaceFor(options.host), options.port, IssueHostCertificate(home.Identity(), options.host),
                  options.limits.https},
                 [this](const PostRequest& request) { return Route(request); }),

@@ -125,11 +125,13 @@ void SkinUI::Close() {
 }
 
 void SkinUI::SaveSlotData(bool close) {
-    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), [close] {
+    // A save that the server has no room for is let go, or the window could not be closed.
+    const auto done = [close] {
         _newIconChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();
-    });
+    };
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), done, done);
 }
 
 }  // namespace brimbo

@@ -38,6 +38,8 @@ private:
     void ServeOnce(Rule rule);
     template <class Function, class Rule>
     void ServeFunction(Rule rule);
+    std::string KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
+                         std::string_view body, const std::function<std::string()>& act) const;
 
     Store& _store;
     Catalog _catalog;

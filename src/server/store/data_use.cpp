@@ -13,9 +13,13 @@ void AddToTotal(Transaction& db, const char* name, int64_t bytes) {
 
 }  // namespace
 
-DataUse ReadDataUse(Transaction& db, const std::string& player) {
-    const Row row = db.Query("SELECT data_bytes, newcomer FROM players WHERE id = ?", player).at(0);
-    return {Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes"), row.Long(0), row.Long(1) != 0};
+DataUse ReadDataUse(Transaction& db, const std::optional<std::string>& player) {
+    DataUse use{Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes")};
+    if (!player) return use;
+    const Row row = db.Query("SELECT data_bytes, newcomer FROM players WHERE id = ?", *player).at(0);
+    use.player = row.Long(0);
+    use.newcomer = row.Long(1) != 0;
+    return use;
 }
 
 void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth) {
@@ -34,6 +38,13 @@ void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count) {
     int64_t bytes = 0;
     for (const Row& row : graduates) bytes += row.Long(0);
     AddToTotal(db, "newcomer_data_bytes", -bytes);
+}
+
+std::optional<int64_t> OldestNewcomer(Transaction& db) {
+    const std::vector<Row> rows =
+        db.Query("SELECT created_at FROM players WHERE newcomer = 1 ORDER BY created_at LIMIT 1");
+    if (rows.empty()) return std::nullopt;
+    return rows[0].Long(0);
 }
 
 }  // namespace brimbo::server
