@@ -75,6 +75,10 @@ GameServer::GameServer(const ServerOptions& options) : _services(std::make_uniqu
 
 GameServer::~GameServer() = default;
 
+ServerLimits GameServer::Limits() const {
+    return {_services->https.Limits(), _services->rooms.Limits(), _services->backend.Limits()};
+}
+
 void GameServer::Publish() const {
     _services->home.Publish(_access);
 }

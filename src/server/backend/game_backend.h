@@ -18,6 +18,8 @@ public:
     /// The request's path is the call's name.
     Reply Answer(const PostRequest& request) const;
 
+    const BackendLimits& Limits() const { return _limits; }
+
 private:
     struct Caller {
         std::string_view ticket;
