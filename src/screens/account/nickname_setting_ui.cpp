@@ -9,7 +9,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "protocol/backend/display_name.h"
-#include "screens/lobby/info_ui.h"
+#include "screens/lobby_link.h"
 #include "screens/till.h"
 #include "services/server_manager.h"
 
@@ -70,7 +70,7 @@ void NicknameSettingUI::Send() {
 }
 
 void NicknameSettingUI::OnRenamed() {
-    InfoUI::RefreshNickname();
+    LobbyLink::RefreshNickname();
     Close();
 }
 

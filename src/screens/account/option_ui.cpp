@@ -8,7 +8,7 @@
 #include "foundation/text/string_manager.h"
 #include "match/flow/play_scene.h"
 #include "screens/account/outside_sign_in.h"
-#include "screens/lobby/help_ui.h"
+#include "screens/lobby_link.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 
@@ -100,7 +100,7 @@ void OptionUI::Rank() {
 }
 
 void OptionUI::Help() {
-    HelpUI::Open(false);
+    LobbyLink::OpenHelp();
 }
 
 void OptionUI::Facebook() {

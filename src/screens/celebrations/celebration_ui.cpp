@@ -7,8 +7,8 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "screens/lobby/lobby_player.h"
-#include "screens/lobby/main_scene.h"
+#include "match/player/character_animation.h"
+#include "screens/lobby_link.h"
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
 #include "services/requests.h"
@@ -18,10 +18,6 @@ namespace {
 
 /// Towards where the lobby's camera goes for this window.
 constexpr float PERFORMING_YAW = 240;
-
-LobbyPlayer& Performer() {
-    return *MainScene::_instance->_playerObj;
-}
 
 }  // namespace
 
@@ -49,14 +45,14 @@ void CelebrationUI::Initialize() {
     for (const auto& [id, row] : DataManager::GetCelebration()) _celebrationList.push_back(id);
     SetCelebrationIndex(0);
     ResetSlot();
-    Performer().Object().LocalRotation(Euler(0, PERFORMING_YAW, 0));
+    LobbyLink::Performer().Object().LocalRotation(Euler(0, PERFORMING_YAW, 0));
 }
 
 void CelebrationUI::SetCelebrationIndex(int index) {
     const int count = static_cast<int>(_celebrationList.size());
     if (index < 0) index = count - 1;
     if (index >= count) index = 0;
-    if (std::exchange(_currentIndex, index) != index) Performer().ChangeAnimation(ShownId());
+    if (std::exchange(_currentIndex, index) != index) LobbyLink::Perform(ShownId());
     ShowOffer(ShownId());
 }
 
@@ -125,7 +121,7 @@ void CelebrationUI::Close() {
 }
 
 Task CelebrationUI::Leave() {
-    Performer().AnimationRelease();
+    LobbyLink::Performer().AnimationRelease();
     co_await Wait::NextFrame();
     PopupCommonUI::Close();
 }

@@ -7,7 +7,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
-#include "screens/lobby/main_ui.h"
+#include "screens/lobby_link.h"
 #include "services/platform/platform_manager.h"
 
 namespace brimbo {
@@ -80,7 +80,7 @@ void LeagueUI::OfferVideoForFee() {
 void LeagueUI::Enter(MATCH_LEAGUE league) {
     UserManager::_matchFee = _costValue[IndexOf(league)];
     Close();
-    MainUI::GameStart(false, league);
+    LobbyLink::StartMatch(league);
 }
 
 }  // namespace brimbo

@@ -11,7 +11,7 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
-#include "screens/lobby/main_ui.h"
+#include "screens/lobby_link.h"
 #include "screens/mail/post_box_ui.h"
 #include "screens/shop/shop_ui.h"
 #include "services/handover/handovers.h"
@@ -48,7 +48,7 @@ void PostBoxCell::OnDeleteAnswer(const Handover& handover, const std::string& an
     if (!deleted && !answer.empty()) Handovers::Refused(handover);
     if (!deleted) return PopupManager::OkPopUp("playfab_error");
     PostBoxUI::RemoveItem(_data);
-    MainUI::RecheckNewIcon();
+    LobbyLink::RecheckBadges();
     ReceiveItem(Handovers::Handed(handover));
 }
 

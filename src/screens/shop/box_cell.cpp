@@ -7,7 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/profile/user_manager.h"
-#include "screens/lobby/main_scene.h"
+#include "screens/lobby_link.h"
 #include "screens/skins/card_bar.h"
 #include "screens/skins/skin_icon.h"
 
@@ -32,7 +32,7 @@ void BoxCell::Initialize(std::string_view skinID, int count) {
     _name->Key(skinID);
     _count->Text(fmt::format("X{}", count));
     _cardBar->Show(UserManager::GetUserSkinData(skinID));
-    _newTag->SetActive(std::ranges::count(MainScene::_newSkin, skinID) > 0);
+    _newTag->SetActive(std::ranges::count(LobbyLink::NewSkins(), skinID) > 0);
 }
 
 }  // namespace brimbo

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "foundation/profile/user_manager.h"
-#include "screens/lobby/main_scene.h"
+#include "screens/lobby_link.h"
 #include "screens/skins/skin_ui.h"
 #include "services/server_manager.h"
 
@@ -31,9 +31,9 @@ void NoteProgress(const Standing& before) {
     if (now.owned && !before.owned) {
         UserManager::_skinNew[now.id] = true;
         SkinUI::_newIconChanged = true;
-        Enqueue(MainScene::_newSkin, now.id);
+        Enqueue(LobbyLink::NewSkins(), now.id);
     }
-    if (now.barFull && !before.barFull) Enqueue(MainScene::_upgradeSkin, now.id);
+    if (now.barFull && !before.barFull) Enqueue(LobbyLink::UpgradedSkins(), now.id);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/util/util.h"
-#include "screens/lobby/main_ui.h"
+#include "screens/lobby_link.h"
 #include "screens/shop/shop_cell.h"
 #include "screens/shop/shop_day.h"
 #include "screens/shop/shop_skin_cell.h"
@@ -121,7 +121,7 @@ void ShopUI::Back() {
 
 void ShopUI::Close() {
     Object().SetActive(false);
-    MainUI::RecheckNewIcon();
+    LobbyLink::RecheckBadges();
     if (SkinUI::_newIconChanged) SkinUI::SaveSlotData(false);
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
-#include "screens/lobby/main_ui.h"
+#include "screens/lobby_link.h"
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_info_ui.h"
 #include "screens/skins/skin_slot_ui.h"
@@ -121,7 +121,7 @@ void SkinUI::Back() {
 void SkinUI::Close() {
     if (SkinSlotUI::_changed || _newIconChanged) return SaveSlotData(true);
     PopupCommonUI::Close();
-    MainUI::RecheckNewIcon();
+    LobbyLink::RecheckBadges();
 }
 
 void SkinUI::SaveSlotData(bool close) {

@@ -1,4 +1,4 @@
-#include "screens/lobby/lobby_rules.h"
+#include "foundation/tables/lobby_rules.h"
 
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
