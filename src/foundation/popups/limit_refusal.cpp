@@ -10,6 +10,9 @@ namespace {
 
 constexpr int64_t SECONDS_PER_MINUTE = 60;
 constexpr int64_t SECONDS_PER_HOUR = 60 * SECONDS_PER_MINUTE;
+constexpr int64_t SECONDS_PER_DAY = 24 * SECONDS_PER_HOUR;
+// Past this, a wait in hours reads better in days.
+constexpr int64_t MOST_HOURS = 48;
 
 // "Try again in N units" with the wait that the server gave, in the body or in Retry-After; `key` + "_one" says one
 // unit, and `key` + "_later" that the server gave none.
@@ -19,13 +22,21 @@ std::string AfterWait(const std::string& key, const BackendError& error, int64_t
     return units == 1 ? StringManager::GetString(key + "_one") : StringManager::GetString(key, units);
 }
 
+// The newcomers' share frees when its oldest newcomer turns a week old: hours, or days for a long wait.
+std::string NewcomersWait(const BackendError& error) {
+    const bool isLong = error.retryAfterSeconds && *error.retryAfterSeconds > MOST_HOURS * SECONDS_PER_HOUR;
+    if (!isLong) return AfterWait("newcomers_full", error, SECONDS_PER_HOUR);
+    const int64_t days = (*error.retryAfterSeconds + SECONDS_PER_DAY - 1) / SECONDS_PER_DAY;
+    return StringManager::GetString("newcomers_full_days", days);
+}
+
 }  // namespace
 
 std::optional<std::string> TextOf(const BackendError& error) {
     switch (error.code) {
         case BACKEND_ERROR::TOO_MANY_ATTEMPTS: return AfterWait("too_many_tries", error, SECONDS_PER_MINUTE);
         case BACKEND_ERROR::TOO_MANY_NEW_ACCOUNTS: return AfterWait("too_many_new_players", error, SECONDS_PER_MINUTE);
-        case BACKEND_ERROR::NEWCOMERS_FULL: return AfterWait("newcomers_full", error, SECONDS_PER_HOUR);
+        case BACKEND_ERROR::NEWCOMERS_FULL: return NewcomersWait(error);
         case BACKEND_ERROR::STORAGE_FULL: return StringManager::GetString("storage_full");
         default: return std::nullopt;
     }

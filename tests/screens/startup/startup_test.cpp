@@ -157,7 +157,7 @@ TEST(Startup, AServerWithNoRoomForNewPlayersSaysSoAtEveryStartAndMakesNoAccount)
             Press("Privacy/Agree");
             Press("Terms/Agree");
             // The first filler leaves the share a week after it came.
-            EXPECT_EQ(Message(), StringManager::GetString("newcomers_full", 7 * 24));
+            EXPECT_EQ(Message(), StringManager::GetString("newcomers_full_days", 7));
             Confirm();
             EXPECT_EQ(Message(), "");
             EXPECT_TRUE(User::CanClick("NewStart"));

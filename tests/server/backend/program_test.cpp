@@ -105,11 +105,7 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
 
 // Takes a database back to before the step that counts newcomers apart, and those after it.
 void UndoNewcomers(server::Transaction& db) {
-    db.Run("DROP TRIGGER IF EXISTS answer_kept");
-    db.Run("DROP TRIGGER IF EXISTS answer_forgotten");
-    if (db.Exists("SELECT 1 FROM pragma_table_info('operations') WHERE name = 'bytes'")) {
-        db.Run("ALTER TABLE operations DROP COLUMN bytes");
-    }
+    if (db.Exists("SELECT 1 FROM sqlite_master WHERE name = 'answer_kept'")) DropAnswerBytes(db);
     db.Run("DROP INDEX newcomers_by_age");
     db.Run("ALTER TABLE players DROP COLUMN created_at");
     db.Run("ALTER TABLE players DROP COLUMN newcomer");
