@@ -15,6 +15,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
 #include "scenario/server_process.h"
+#include "server/backend/backend_limits.h"
 #include "server/operator_desk.h"
 #include "server/server_home.h"
 #include "server/store/data_use.h"
@@ -302,19 +303,24 @@ struct ShareFill {
     double storedMb = 0;
 };
 
-// The newcomers' share at its default size, filled by accounts that each come from a new address, until the server
-// makes no more: how many accounts, addresses and seconds it takes.
+// The newcomers' share at its default size, filled by accounts made five from each address, as many as an address
+// may make at once, until the server makes no more or the share is all but full: how many accounts, addresses and
+// seconds it takes.
 ShareFill FillNewcomersShare(double longest) {
+    constexpr int ACCOUNTS_AN_ADDRESS = 5;
+    constexpr double FULL = 0.99;
+    const double share = static_cast<double>(server::BackendLimits{}.newcomerDataBytes);
     const TemporaryFolder home;
     ServerProcess server(home.Path());
     Hoard hoard;
+    ShareFill fill;
     const Stopwatch filling;
     {
         std::vector<std::jthread> hoarders;
         for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
             hoarders.emplace_back([&, i](const std::stop_token& stop) {
                 for (int made = 0; !stop.stop_requested() && hoard.refusedAccounts == 0; ++made) {
-                    BackendCaller hoarder(server.Access(), ManyAddress(i * 10'000 + made));
+                    BackendCaller hoarder(server.Access(), ManyAddress(i * 10'000 + made / ACCOUNTS_AN_ADDRESS));
                     if (hoarder.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-fill-{}-{}", i, made), true}})) {
                         ++hoard.refusedAccounts;
                         return;
@@ -324,11 +330,14 @@ ShareFill FillNewcomersShare(double longest) {
                 }
             });
         }
-        while (hoard.refusedAccounts == 0 && filling.Seconds() < longest) {
+        while (hoard.refusedAccounts == 0 && hoard.storedBytes < FULL * share && filling.Seconds() < longest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        const int accounts = hoard.accounts;
+        fill = {accounts, (accounts + ACCOUNTS_AN_ADDRESS - 1) / ACCOUNTS_AN_ADDRESS, filling.Seconds(),
+                hoard.storedBytes / 1e6};
     }
-    return {hoard.accounts, hoard.accounts, filling.Seconds(), hoard.storedBytes / 1e6};
+    return fill;
 }
 
 // Fifty newcomers, each from an address of its own, send calls under fresh operation ids: what the answers kept for
