@@ -1,5 +1,7 @@
 #include "server/store/operations.h"
 
+#include <set>
+
 namespace brimbo::server {
 std::optional<StoredAnswer> ReadOperation(Transaction& db, const std::string& scope, const std::string& id) {
     const auto rows = db.Query("SELECT digest, answer FROM operations WHERE scope = ? AND id = ?", scope, id);
@@ -27,14 +29,28 @@ void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer
     }
 }
 
+// The oldest are read a few at a time along the index by scope and age, which gives them in order without a sort, so
+// that a call at its bound, which forgets about one answer, pays for no more than that.
 void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
-    db.Run(
-        "DELETE FROM operations WHERE rowid IN (SELECT rowid FROM ("
-        "SELECT rowid, sum(bytes) OVER oldest - bytes AS before, row_number() OVER newest AS place FROM ("
-        "SELECT rowid, made_at, bytes FROM operations WHERE scope = ?) "
-        "WINDOW oldest AS (ORDER BY made_at, rowid), newest AS (ORDER BY made_at DESC, rowid DESC)) "
-        "WHERE before < ? AND place > ?)",
-        scope, bytes, keep);
+    constexpr int64_t AT_ONCE = 16;
+    std::set<int64_t> kept;
+    for (const Row& row : db.Query("SELECT rowid FROM operations WHERE scope = ? ORDER BY made_at DESC, rowid DESC "
+                                   "LIMIT ?",
+                                   scope, keep)) {
+        kept.insert(row.Long(0));
+    }
+    for (int64_t left = bytes; left > 0;) {
+        const std::vector<Row> oldest = db.Query(
+            "SELECT rowid, bytes FROM operations WHERE scope = ? ORDER BY made_at, rowid LIMIT ?", scope, AT_ONCE);
+        bool forgot = false;
+        for (const Row& row : oldest) {
+            if (left <= 0 || kept.contains(row.Long(0))) break;
+            db.Run("DELETE FROM operations WHERE rowid = ?", row.Long(0));
+            left -= row.Long(1);
+            forgot = true;
+        }
+        if (!forgot) return;
+    }
 }
 
 }  // namespace brimbo::server

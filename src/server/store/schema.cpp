@@ -171,12 +171,14 @@ constexpr std::array STEPS{
     UPDATE totals SET value = value + (SELECT coalesce(sum(bytes), 0) FROM answer_bytes
         WHERE player IN (SELECT id FROM players WHERE newcomer = 1)) WHERE name = 'newcomer_data_bytes';
     DROP TABLE answer_bytes;
-    CREATE TRIGGER answer_kept AFTER INSERT ON operations WHEN new.scope IN (SELECT id FROM players) BEGIN
+    CREATE TRIGGER answer_kept AFTER INSERT ON operations
+        WHEN EXISTS (SELECT 1 FROM players WHERE id = new.scope) BEGIN
         UPDATE totals SET value = value + new.bytes WHERE name = 'user_data_bytes' OR
             (name = 'newcomer_data_bytes' AND (SELECT newcomer FROM players WHERE id = new.scope) = 1);
         UPDATE players SET data_bytes = data_bytes + new.bytes WHERE id = new.scope;
     END;
-    CREATE TRIGGER answer_forgotten AFTER DELETE ON operations WHEN old.scope IN (SELECT id FROM players) BEGIN
+    CREATE TRIGGER answer_forgotten AFTER DELETE ON operations
+        WHEN EXISTS (SELECT 1 FROM players WHERE id = old.scope) BEGIN
         UPDATE totals SET value = value - old.bytes WHERE name = 'user_data_bytes' OR
             (name = 'newcomer_data_bytes' AND (SELECT newcomer FROM players WHERE id = old.scope) = 1);
         UPDATE players SET data_bytes = data_bytes - old.bytes WHERE id = old.scope;

@@ -311,9 +311,15 @@ TEST_F(SigningIn, ByUserNameAfterEveryMistake) {
     ExpectSignedIn();
 }
 
+// An address that has no account reads as a wrong password, so that the window tells nobody whose address it is.
 TEST_F(SigningIn, ByEmail) {
     User::Click("LoginUI/Email");
     ExpectRefusal("Go", "empty_email");
+    for (const char* address : {"nobody@example.org", "panda@example.org"}) {
+        Try(address, "a slip");
+        EXPECT_TRUE(Says("invalid_login")) << address << ": " << Message();
+        Confirm();
+    }
     Try("panda@example.org", "top corner");
     ExpectSignedIn();
 }
