@@ -61,6 +61,9 @@ row "... memory, MB" last.peak_mb '<=' 40
 row "... heap growth over the last hundred, kB" '.[199].heap_kb - .[99].heap_kb'
 row "... goals a match" last.goals_per_match
 
+measure brimbo-text-benchmark
+row "Shaping a name: the slowest of five scripts, median, µs" 'last | [.[]] | max' '<=' 20
+
 drawn "A match" match --seed 1 --count 1 --render
 drawn "A new player's lobby" lobby
 drawn "The lobby with all the skins" lobby --all-skins

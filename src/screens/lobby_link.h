@@ -1,5 +1,5 @@
-// What the other windows ask of the lobby. The lobby opens them, and so includes them; they reach it only through
-// these, which the lobby defines, so that no include runs back up to it.
+// What the other windows ask of the lobby. It opens them through screens/windows.h, and they reach it only through
+// these, which the lobby defines, so that neither includes the other.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/date_time.h"
+#include "base/signal.h"
 #include "foundation/manager.h"
 #include "foundation/shared_types.h"
 #include "protocol/backend/backend_error.h"
@@ -130,6 +131,9 @@ public:
                          ServerSaveCallback callback);
     /// Reads the user data into the profile, all of it.
     static void LoadData(ServerSuccessCallback callback);
+    /// Raised once the profile holds what was read again of the user data or the inventory, along with what the
+    /// reader's callback kept of this game's own changes: a window on show redraws from it.
+    static Signal<>& DataRead();
     /// The version of the user data as last read or saved here.
     static int64_t DataVersion() { return _dataVersion; }
     /// The user data as the backend has it at DataVersion, as far as this game knows.

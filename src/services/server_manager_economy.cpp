@@ -96,6 +96,7 @@ void ServerManager::TakeInventory(const backend::Inventory& result) {
     for (const std::string_view id : {UserManager::DEFAULT_MY_SKIN, UserManager::DEFAULT_AI_SKIN}) {
         if (!UserManager::GetUserSkinData(id)) UserManager::SetUserSkinCount(std::string(id), 0);
     }
+    DataRead().Raise();
 }
 
 void ServerManager::OnInventorySuccess() {
@@ -201,8 +202,14 @@ void ServerManager::LoadData(ServerSuccessCallback callback) {
         Stored(result.data, result.version);
         for (const auto& [key, value] : result.data) UserManager::SetKeyValue(key, value);
         Answer(callback, true);
+        DataRead().Raise();
     };
     Backend().Send(backend::GetUserData{}, loaded, AnswerFalse(callback));
+}
+
+Signal<>& ServerManager::DataRead() {
+    static Signal<> read;
+    return read;
 }
 
 void ServerManager::Stored(const TextMap& data, int64_t version) {

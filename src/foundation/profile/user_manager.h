@@ -117,6 +117,8 @@ public:
 
     static inline std::array<int, 4> _celebration{};  ///< The mounted ids; 0 is an empty slot.
     static inline OrderedMap<std::string, bool> _skinNew;
+    /// The "new" marks changed since they were last saved.
+    static inline bool _skinNewChanged = false;
 
     /// Null while a slot is empty. Each draw makes new objects, so a cell can tell that its offer was replaced.
     static inline std::array<std::shared_ptr<const RewardData>, SHOP_SKIN_COUNT> _shopSkin;

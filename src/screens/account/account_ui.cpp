@@ -1,7 +1,7 @@
 #include "screens/account/account_ui.h"
 
 #include "foundation/popups/popup_manager.h"
-#include "screens/account/outside_sign_in.h"
+#include "screens/widgets/outside_sign_in.h"
 #include "services/server_manager.h"
 
 namespace brimbo {

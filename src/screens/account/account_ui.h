@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/account/account_choice.h"
+#include "screens/widgets/account_choice.h"
 
 namespace brimbo {
 

@@ -7,8 +7,8 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/string_manager.h"
 #include "match/flow/play_scene.h"
-#include "screens/account/outside_sign_in.h"
 #include "screens/lobby_link.h"
+#include "screens/widgets/outside_sign_in.h"
 #include "services/platform/platform_manager.h"
 #include "services/server_manager.h"
 

@@ -12,6 +12,7 @@
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
 #include "services/requests.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -36,6 +37,16 @@ void CelebrationUI::Describe(Schema& schema) {
         .Action("Buy", &Self::Buy)
         .Action("Mount", &Self::Mount)
         .Action("Remove", &Self::Remove);
+}
+
+// What another game on the account bought or put in the slots, read again for a purchase here.
+void CelebrationUI::OnCreate() {
+    _instance = this;
+    _dataRead = ServerManager::DataRead().Connect([this] {
+        if (!IsShown() || _currentIndex < 0) return;
+        ShowOffer(ShownId());
+        ResetSlot();
+    });
 }
 
 void CelebrationUI::Initialize() {

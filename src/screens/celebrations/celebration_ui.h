@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/signal.h"
 #include "foundation/popups/popup_common_ui.h"
 
 namespace brimbo {
@@ -35,7 +36,7 @@ public:
     static inline Ref<CelebrationUI> _instance;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     int ShownId() const { return _celebrationList.at(_currentIndex); }
     void ShowOffer(int id);
     void FillSlot(int& slot, int id);
@@ -53,6 +54,7 @@ private:
     std::vector<int> _celebrationList;  ///< Ids.
     int _currentIndex = -1;
     bool _changed = false;
+    Subscription _dataRead;
 };
 
 }  // namespace brimbo

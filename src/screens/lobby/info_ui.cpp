@@ -8,9 +8,8 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "foundation/text/string_manager.h"
-#include "screens/account/nickname_setting_ui.h"
 #include "screens/lobby/main_scene.h"
-#include "screens/lobby/open_screens.h"
+#include "screens/windows.h"
 
 namespace brimbo {
 
@@ -37,7 +36,7 @@ void InfoUI::OnStart() {
 }
 
 void InfoUI::OnUpdate() {
-    SetEnablePopupMode(IsAnyScreenOpen());
+    SetEnablePopupMode(Windows::IsAnyOpen());
 }
 
 void InfoUI::RefreshNickname() {
@@ -75,7 +74,7 @@ void InfoUI::Rank() {
 }
 
 void InfoUI::NicknameChange() {
-    PopupManager::Open<NicknameSettingUI>("Prefab/UI/NicknameSettingUI_edit")->Initialize(false, nullptr);
+    Windows::OpenNickname(false, nullptr);
 }
 
 void InfoUI::Shop(int tab) {

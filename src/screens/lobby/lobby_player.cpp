@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/scene/scene_object.h"
-#include "screens/skins/figure.h"
+#include "screens/widgets/figure.h"
 
 namespace brimbo {
 

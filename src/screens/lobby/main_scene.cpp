@@ -15,15 +15,10 @@
 #include "matchmaking/network_manager.h"
 #include "matchmaking/start_loading_ui.h"
 #include "online/rooms/room_client.h"
-#include "screens/celebrations/celebration_ui.h"
 #include "screens/lobby/info_ui.h"
 #include "screens/lobby/lobby_ball.h"
 #include "screens/lobby/main_ui.h"
-#include "screens/lobby/open_screens.h"
-#include "screens/shop/shop_preview.h"
-#include "screens/shop/shop_ui.h"
-#include "screens/skins/get_skin_ui.h"
-#include "screens/skins/skin_ui.h"
+#include "screens/windows.h"
 #include "services/platform/platform_adbrix.h"
 #include "services/platform/platform_manager.h"
 
@@ -63,7 +58,7 @@ void MainScene::OnCreate() {
 }
 
 void MainScene::OnStart() {
-    _getSkinUI->Object().SetActive(false);
+    _getSkinUI->SetActive(false);
     _mainCamera = Camera::Main();
     FixPositions();
     ResetObject();
@@ -123,9 +118,9 @@ void MainScene::PresentWhatMailBrought() {
 }
 
 void MainScene::UpdateWhileStopped() {
-    if (StartLoadingUI::IsWaiting() || IsOpen<ShopUI>() || IsOpen<SkinUI>()) return;
-    if (IsOpen<CelebrationUI>()) return GlideCamera(GetCelebrationCameraPos(), GetCelebrationCameraRotation());
-    if (!IsAnyScreenOpen() && !PopupManager::IsLoading() && _currentFlow == MAIN_FLOW::END) SetFlow(MAIN_FLOW::SKIN);
+    if (StartLoadingUI::IsWaiting() || Windows::IsShopOpen() || Windows::IsSkinsOpen()) return;
+    if (Windows::IsCelebrationsOpen()) return GlideCamera(GetCelebrationCameraPos(), GetCelebrationCameraRotation());
+    if (!Windows::IsAnyOpen() && !PopupManager::IsLoading() && _currentFlow == MAIN_FLOW::END) SetFlow(MAIN_FLOW::SKIN);
 }
 
 void MainScene::UpdateHud() {
@@ -138,7 +133,7 @@ void MainScene::UpdateHud() {
 }
 
 bool MainScene::IsPopuped() const {
-    return IsAnyScreenOpen() || _getSkinUI->Object().ActiveSelf();
+    return Windows::IsAnyOpen() || _getSkinUI->ActiveSelf();
 }
 
 void MainScene::UpdateTestPanel() {
@@ -158,8 +153,8 @@ Quat MainScene::GetCelebrationCameraRotation() {
     return _instance->_celebrationCameraPos->LocalRotation();
 }
 
-ShopPreview* MainScene::GetShopPreview(int index) {
-    return _instance->_shopPreview.at(index)->Get<ShopPreview>();
+SceneObject& MainScene::GetShopPreview(int index) {
+    return *_instance->_shopPreview.at(index);
 }
 
 // A new room stays closed until its maker has claimed a side, so that whoever joins takes the other.

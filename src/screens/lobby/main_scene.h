@@ -11,13 +11,11 @@
 namespace brimbo {
 
 class Camera;
-class GetSkinUI;
 class InfoUI;
 class Label;
 class LobbyBall;
 class LobbyPlayer;
 class MainUI;
-class ShopPreview;
 
 /// The steps of the lobby's entry chain. They run as TIME, REVIEW, POST, REFUND, EVENT, FIRST_COIN, RESERVE, SAVE,
 /// SKIN, END.
@@ -60,8 +58,8 @@ public:
     static Quat GetMainCameraRotation() { return _instance->_mainCameraRot; }
     static Vec3 GetCelebrationCameraPos();
     static Quat GetCelebrationCameraRotation();
-    /// `index` is 0 to 2.
-    static ShopPreview* GetShopPreview(int index);
+    /// The object of one of the shop's previews. `index` is 0 to 2.
+    static SceneObject& GetShopPreview(int index);
 
     void OnRoomPropertiesChanged(const PropertyTable& written) override;
 
@@ -131,7 +129,7 @@ private:
 
     Ref<MainUI> _mainUI;
     Ref<InfoUI> _infoUI;
-    Ref<GetSkinUI> _getSkinUI;
+    Ref<SceneObject> _getSkinUI;  ///< Where the skins that were won are presented.
     std::vector<Ref<SceneObject>> _shopPreview;
     Ref<SceneObject> _celebrationCameraPos;
     Ref<SceneObject> _playerPos;  ///< Where the player's figure meets the pass.

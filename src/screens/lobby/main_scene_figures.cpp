@@ -5,7 +5,7 @@
 #include "foundation/tables/data_manager.h"
 #include "screens/lobby/lobby_player.h"
 #include "screens/lobby/main_scene.h"
-#include "screens/skins/figure.h"
+#include "screens/widgets/figure.h"
 
 namespace brimbo {
 namespace {

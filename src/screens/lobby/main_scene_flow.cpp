@@ -11,16 +11,11 @@
 #include "foundation/tables/lobby_rules.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/util.h"
-#include "screens/account/nickname_setting_ui.h"
-#include "screens/leagues/league_result_ui.h"
 #include "screens/lobby/main_scene.h"
 #include "screens/lobby/main_ui.h"
-#include "screens/mail/post_box_ui.h"
-#include "screens/shop/shop_day.h"
-#include "screens/skins/get_skin_ui.h"
-#include "screens/skins/preview.h"
-#include "screens/skins/skin_ui.h"
+#include "screens/shop_day.h"
 #include "screens/till.h"
+#include "screens/windows.h"
 #include "services/requests.h"
 #include "services/server_manager.h"
 
@@ -99,7 +94,7 @@ void MainScene::AskForReview() {
 
 // The lobby can do without its mail, so a failure here is not worth a popup.
 void MainScene::FetchMail() {
-    BackendStep::RunOnce(PostBoxUI::RefreshList, [self = Ref(this)](bool) {
+    BackendStep::RunOnce(Windows::FetchMail, [self = Ref(this)](bool) {
         MainUI::RecheckNewIcon();
         self->_changedShop = false;
         self->SetFlow(MAIN_FLOW::REFUND);
@@ -140,9 +135,9 @@ void MainScene::GrantReserveReward() {
 }
 
 void MainScene::SaveProfile() {
-    const ProfileGroups groups{.shop = _changedShop, .newIcon = SkinUI::_newIconChanged, .etc = true};
+    const ProfileGroups groups{.shop = _changedShop, .newIcon = UserManager::_skinNewChanged, .etc = true};
     const auto saved = [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
-        SkinUI::_newIconChanged = false;
+        UserManager::_skinNewChanged = false;
         if (gift <= 0) return goOn();
         PopupManager::OkPopUp(StringManager::GetString("hot_time") + '\n' + Till::GiftText(COIN_TYPE::DEFAULT, gift),
                               goOn);
@@ -159,7 +154,7 @@ void MainScene::PresentNextSkin() {
         if (skin && skin->GetLevelRate() >= 1) return Present(id, false);
     }
     _mainCamera->Enabled(true);
-    Preview::Disable();
+    Windows::EndPresentations();
     // Bringing the HUD back stops the practice. Done after END, it would have END and its popups run twice.
     UpdateHud();
     SetFlow(MAIN_FLOW::END);
@@ -167,22 +162,21 @@ void MainScene::PresentNextSkin() {
 
 void MainScene::Present(const std::string& skin, bool isNew) {
     _mainCamera->Enabled(false);
-    _getSkinUI->Object().SetActive(true);
-    _getSkinUI->Initialize(skin, isNew, static_cast<int>(_newSkin.size() + _upgradeSkin.size()),
-                           GoOnTo(MAIN_FLOW::SKIN));
+    _getSkinUI->SetActive(true);
+    Windows::PresentSkin(*_getSkinUI, skin, isNew, static_cast<int>(_newSkin.size() + _upgradeSkin.size()),
+                         GoOnTo(MAIN_FLOW::SKIN));
 }
 
 void MainScene::FinishChain() {
     Log::Debug("check end");
     if (UserManager::GetNickName().empty()) {
-        PopupManager::Open<NicknameSettingUI>("Prefab/UI/NicknameSettingUI")
-            ->Initialize(true, [self = Ref(this)](auto...) {
-                if (self) self->ShowReservePopup();
-            });
+        Windows::OpenNickname(true, [self = Ref(this)](auto...) {
+            if (self) self->ShowReservePopup();
+        });
     } else if (std::exchange(UserManager::_leagueUp, false)) {
-        PopupManager::Open<LeagueResultUI>("Prefab/UI/LeagueUpUI")->Initialize();
+        Windows::OpenLeagueResult(true);
     } else if (std::exchange(UserManager::_leagueDown, false)) {
-        PopupManager::Open<LeagueResultUI>("Prefab/UI/LeagueDownUI")->Initialize();
+        Windows::OpenLeagueResult(false);
     } else {
         ShowReservePopup();
     }

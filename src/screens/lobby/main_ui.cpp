@@ -7,14 +7,10 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/sound/sound_manager.h"
 #include "matchmaking/start_loading_ui.h"
-#include "screens/celebrations/celebration_ui.h"
-#include "screens/leagues/league_ui.h"
 #include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_scene.h"
-#include "screens/mail/post_box_ui.h"
-#include "screens/skins/skin_ui.h"
-#include "screens/staff/upgrade_ui.h"
 #include "screens/widgets/currency_ui.h"
+#include "screens/windows.h"
 #include "services/platform/platform_manager.h"
 
 namespace brimbo {
@@ -67,7 +63,7 @@ void MainUI::RecheckNewIcon() {
     _instance->_checkTime = BADGE_REFRESH_SECONDS;
     _instance->_skinNew->SetActive(UserManager::HasSkinNew() || UserManager::HasSkinUpgrade());
     _instance->_shopNew->SetActive(UserManager::HasShopNew());
-    _instance->_postNew->SetActive(PostBoxUI::HasNew());
+    _instance->_postNew->SetActive(Windows::HasMail());
     _instance->_shopFreeGem->SetActive(!UserManager::_shopFreeGem);
 }
 
@@ -85,7 +81,7 @@ void MainUI::OnClickStart() {
     MainScene::StopAndResetLobbyProcess(false, false);
     MainScene::AfterBanking([] {
         SoundManager::ButtonClickSound();
-        PopupManager::Open<LeagueUI>("Prefab/UI/LeagueUI")->Initialize();
+        Windows::OpenLeagues();
     });
 }
 
@@ -93,18 +89,18 @@ void MainUI::OnClickedSkinUI() {
     SoundManager::ButtonClickSound();
     MainScene::LeaveForScreen([badge = _skinNew] {
         badge->SetActive(false);
-        PopupManager::Open<SkinUI>("Prefab/UI/SkinUI")->Initialize(true);
+        Windows::OpenSkins();
     });
 }
 
 void MainUI::OnClickedCelebrationUI() {
     SoundManager::ButtonClickSound();
-    MainScene::LeaveForScreen([] { PopupManager::Open<CelebrationUI>("Prefab/UI/CelebrationUI")->Initialize(); });
+    MainScene::LeaveForScreen(Windows::OpenCelebrations);
 }
 
 void MainUI::OnClickedUpgradeUI() {
     SoundManager::ButtonClickSound();
-    MainScene::LeaveForScreen([] { PopupManager::Open<UpgradeUI>("Prefab/UI/UpgradeUI")->Initialize(); });
+    MainScene::LeaveForScreen(Windows::OpenStaff);
 }
 
 void MainUI::Shop() {
@@ -119,7 +115,7 @@ void MainUI::Help() {
 
 void MainUI::PostBox() {
     SoundManager::ButtonClickSound();
-    PopupManager::Open<PostBoxUI>("Prefab/UI/PostBoxUI")->Initialize();
+    Windows::OpenMail();
 }
 
 void MainUI::ShowAdsInfo() {

@@ -13,7 +13,7 @@
 #include "foundation/util/json_fields.h"
 #include "screens/lobby_link.h"
 #include "screens/mail/post_box_ui.h"
-#include "screens/shop/shop_ui.h"
+#include "screens/windows.h"
 #include "services/handover/handovers.h"
 
 namespace brimbo {
@@ -62,7 +62,7 @@ void PostBoxCell::ReceiveItem(const Handover& handover) {
 void PostBoxCell::OpenBox(const std::vector<RewardData>& rewards) {
     if (_data._box.empty()) return ResourceManager::Release(&Object());
     const auto leave = [row = Ref(&Object())](bool) { ResourceManager::Release(row); };
-    ShopUI::ShowBoxReward(_data._box, rewards, false, leave);
+    Windows::ShowBoxReward(_data._box, rewards, false, leave);
 }
 
 }  // namespace brimbo

@@ -5,7 +5,7 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "foundation/util/json_fields.h"
-#include "screens/skins/skin_icon.h"
+#include "screens/widgets/skin_icon.h"
 
 namespace brimbo {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/profile/user_manager.h"
 #include "screens/lobby_link.h"
-#include "screens/skins/card_bar.h"
-#include "screens/skins/skin_icon.h"
+#include "screens/widgets/card_bar.h"
+#include "screens/widgets/skin_icon.h"
 
 namespace brimbo {
 

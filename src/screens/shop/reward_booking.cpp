@@ -4,7 +4,7 @@
 
 #include "foundation/profile/user_manager.h"
 #include "screens/lobby_link.h"
-#include "screens/skins/skin_ui.h"
+#include "screens/windows.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -30,7 +30,7 @@ void NoteProgress(const Standing& before) {
     const Standing now = StandingOf(before.id);
     if (now.owned && !before.owned) {
         UserManager::_skinNew[now.id] = true;
-        SkinUI::_newIconChanged = true;
+        UserManager::_skinNewChanged = true;
         Enqueue(LobbyLink::NewSkins(), now.id);
     }
     if (now.barFull && !before.barFull) Enqueue(LobbyLink::UpgradedSkins(), now.id);
@@ -56,7 +56,7 @@ void BookRewards(const std::vector<RewardData>& rewards, CostData price,
     const auto booked = [before, answer = std::move(answer)](bool success) {
         if (success) {
             std::ranges::for_each(before, NoteProgress);
-            SkinUI::Refresh();
+            Windows::RefreshSkins();
         }
         answer(success);
     };

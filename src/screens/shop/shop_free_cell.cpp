@@ -6,7 +6,7 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/util/util.h"
-#include "screens/shop/shop_day.h"
+#include "screens/shop_day.h"
 #include "screens/till.h"
 #include "services/requests.h"
 

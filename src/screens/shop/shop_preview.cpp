@@ -3,8 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/schema.h"
-#include "screens/skins/figure.h"
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/figure.h"
+#include "screens/widgets/preview_model.h"
 
 namespace brimbo {
 namespace {

@@ -12,10 +12,9 @@
 #include "screens/shop/offer_price.h"
 #include "screens/shop/random_box_ui.h"
 #include "screens/shop/reward_booking.h"
-#include "screens/skins/card_bar.h"
-#include "screens/skins/skin_icon.h"
-#include "screens/skins/skin_ui.h"
 #include "screens/till.h"
+#include "screens/widgets/card_bar.h"
+#include "screens/widgets/skin_icon.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
 #include "services/server_manager.h"
@@ -123,7 +122,7 @@ void ShopSkinCell::Buy() {
 void ShopSkinCell::OnBought(const RewardData& cards) {
     UserManager::_shopSkinFinished[_index] = std::exchange(UserManager::_shopSkinSecond[_index], true);
     // Saved with the purchase.
-    SkinUI::_newIconChanged = false;
+    UserManager::_skinNewChanged = false;
     Initialize(_index);
     RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
     ReportPurchase(cards._skinID);

@@ -8,14 +8,15 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/util/util.h"
 #include "screens/lobby_link.h"
 #include "screens/shop/shop_cell.h"
-#include "screens/shop/shop_day.h"
 #include "screens/shop/shop_skin_cell.h"
-#include "screens/skins/skin_ui.h"
+#include "screens/shop_day.h"
+#include "screens/windows.h"
 #include "services/requests.h"
 
 namespace brimbo {
@@ -122,7 +123,7 @@ void ShopUI::Back() {
 void ShopUI::Close() {
     Object().SetActive(false);
     LobbyLink::RecheckBadges();
-    if (SkinUI::_newIconChanged) SkinUI::SaveSlotData(false);
+    if (UserManager::_skinNewChanged) Windows::SaveSkins();
 }
 
 void ShopUI::OnUpdate() {

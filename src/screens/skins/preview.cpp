@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/schema.h"
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/preview_model.h"
 
 namespace brimbo {
 namespace {

@@ -6,10 +6,10 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "screens/skins/card_bar.h"
 #include "screens/skins/shown_level.h"
-#include "screens/skins/skin_icon.h"
 #include "screens/skins/skin_ui.h"
+#include "screens/widgets/card_bar.h"
+#include "screens/widgets/skin_icon.h"
 
 namespace brimbo {
 
@@ -63,7 +63,7 @@ void SkinCell::Select() {
     _parent->ShowInfo(_data);
     if (IsMarkedNew()) {
         UserManager::_skinNew[_data->_id] = false;
-        SkinUI::_newIconChanged = true;
+        UserManager::_skinNewChanged = true;
     }
     _newIcon->SetActive(_isUpgrade);
 }

@@ -6,11 +6,11 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
-#include "screens/skins/card_bar.h"
 #include "screens/skins/shown_level.h"
-#include "screens/skins/skin_icon.h"
 #include "screens/skins/skin_ui.h"
 #include "screens/skins/stat_sheet.h"
+#include "screens/widgets/card_bar.h"
+#include "screens/widgets/skin_icon.h"
 
 namespace brimbo {
 

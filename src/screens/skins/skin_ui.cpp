@@ -12,6 +12,7 @@
 #include "screens/skins/skin_info_ui.h"
 #include "screens/skins/skin_slot_ui.h"
 #include "services/requests.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -36,6 +37,16 @@ void SkinUI::Describe(Schema& schema) {
         .Field("slotUser", &SkinUI::_slotUser)
         .Field("slotAI", &SkinUI::_slotAI)
         .Action("CloseSlot", &SkinUI::CloseSlot);
+}
+
+// The inventory read again replaces every owned skin's record, which the slots point into.
+void SkinUI::OnCreate() {
+    _instance = this;
+    _dataRead = ServerManager::DataRead().Connect([this] {
+        if (!IsShown()) return;
+        Refresh();
+        ResetSlots();
+    });
 }
 
 void SkinUI::OnStart() {
@@ -119,7 +130,7 @@ void SkinUI::Back() {
 }
 
 void SkinUI::Close() {
-    if (SkinSlotUI::_changed || _newIconChanged) return SaveSlotData(true);
+    if (SkinSlotUI::_changed || UserManager::_skinNewChanged) return SaveSlotData(true);
     PopupCommonUI::Close();
     LobbyLink::RecheckBadges();
 }
@@ -127,11 +138,11 @@ void SkinUI::Close() {
 void SkinUI::SaveSlotData(bool close) {
     // A save that the server has no room for is let go, or the window could not be closed.
     const auto done = [close] {
-        _newIconChanged = false;
+        UserManager::_skinNewChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();
     };
-    BackendStep::Run(Requests::Save({.skin = true, .newIcon = _newIconChanged}), done, done);
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = UserManager::_skinNewChanged}), done, done);
 }
 
 }  // namespace brimbo

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/signal.h"
 #include "foundation/popups/popup_common_ui.h"
 
 namespace brimbo {
@@ -41,11 +42,9 @@ public:
     void Close() override;
 
     static inline Ref<SkinUI> _instance;
-    /// The profile's "new" marks changed since they were last saved.
-    static inline bool _newIconChanged = false;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void ResetList();
     void ShowMounting(bool mounting);
@@ -61,6 +60,7 @@ private:
     Ref<SkinSlotUI> _slotUser;
     Ref<SkinSlotUI> _slotAI;
     const Skin_Data* _selectedData = nullptr;
+    Subscription _dataRead;
 };
 
 }  // namespace brimbo

@@ -6,12 +6,21 @@
 #include "foundation/resources/resource_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "screens/staff/upgrade_cell.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 
 void UpgradeUI::Describe(Schema& schema) {
     PopupCommonUI::Describe(schema);
     schema.Field("listParent", &UpgradeUI::_listParent);
+}
+
+// Another game on the account may have bought levels that a purchase here has just read of.
+void UpgradeUI::OnCreate() {
+    _instance = this;
+    _dataRead = ServerManager::DataRead().Connect([this] {
+        if (IsShown()) Initialize();
+    });
 }
 
 void UpgradeUI::OnStart() {

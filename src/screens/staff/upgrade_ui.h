@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signal.h"
 #include "foundation/popups/popup_common_ui.h"
 
 namespace brimbo {
@@ -17,11 +18,12 @@ public:
     static inline Ref<UpgradeUI> _instance;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
     void OnStart() override;
     void AddGroup(const StaffData& group);
 
     Ref<SceneObject> _listParent;
+    Subscription _dataRead;
 };
 
 }  // namespace brimbo

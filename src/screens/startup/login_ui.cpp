@@ -2,7 +2,7 @@
 
 #include "engine/scene/schema.h"
 #include "foundation/popups/popup_manager.h"
-#include "screens/account/outside_sign_in.h"
+#include "screens/widgets/outside_sign_in.h"
 #include "services/server_manager.h"
 
 namespace brimbo {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/account/account_window.h"
+#include "screens/widgets/account_window.h"
 #include "services/server_manager.h"
 
 namespace brimbo {

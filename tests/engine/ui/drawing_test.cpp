@@ -5,6 +5,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "scenario/frames.h"
 #include "scenario/sandbox.h"
 #include "ui_fixture.h"
@@ -104,6 +105,34 @@ TEST_F(UiDrawing, AWorldCanvasFollowsItsObjectAndHidesBehindTheCamera) {
     scene.Find("Plate")->LocalPosition({0, 0, -10});
     Draw();
     EXPECT_EQ(At(640, 360), "000000");
+}
+
+// A name draws as its reader sees it: what shows nothing draws nothing, an accent typed apart from its letter sits on
+// it, and a character that no font has is one box, however many code points make it.
+TEST_F(UiDrawing, EachCharacterOfANameDrawsOnceWhateverItIsMadeOf) {
+    const struct {
+        const char* typed;
+        const char* looksLike;
+        int boxes;
+    } names[] = {
+        {"Love❤️you", "Love❤you", 1},
+        {"Zoe\u0301 Lefe\u0300vre", "Zoé Lefèvre", 0},
+        {"👨‍👩‍👧 Kim", "👨 Kim", 1},
+        {"👍🏽🇫🇷", "👍🇫", 2},
+        {"a\u200Bb\u2060c\u00ADd", "abcd", 0},
+        {"か\u3099\u3000山田", "が\u3000山田", 0},
+        {"مریم", "مریم", 4},
+    };
+    Label& label = *ShowCanvas(R"("It": {"Label": {"size": 90, "wrap": false}})").GetInChildren<Label>();
+    for (const auto& [typed, looksLike, boxes] : names) {
+        label.PlainText(looksLike);
+        Draw();
+        const Bitmap expected = _frame;
+        label.PlainText(typed);
+        Draw();
+        EXPECT_TRUE(_frame.pixels == expected.pixels) << typed;
+        EXPECT_EQ(TextBlock(ReadPlain(typed)).Boxes(), boxes) << typed;
+    }
 }
 
 TEST_F(UiDrawing, AFullAtlasLosesNothing) {

@@ -205,6 +205,20 @@ TEST(Nickname, TheFirstIsFreeAndCannotBeSkipped) {
     EXPECT_THAT(User::ReadAll(), Contains("Seventeen letters"));
 }
 
+// The button and the notice's OK both take the keyboard from the field, which has it back once the notice closes.
+TEST(Nickname, TheFieldTakesTypingAgainAfterTheNoticeOfARefusal) {
+    FrontEnd game;
+    game.EnterAs({.nickname = ""});
+    Rename("Four");
+    Acknowledge("nickname_length");
+    Input::Send(TextEvent{TextEvent::Kind::BACKSPACE});
+    Input::Send(TextEvent{TextEvent::Kind::INSERT, "teen"});
+    Settle();
+    EXPECT_EQ(User::Read("Name/Input"), "Fouteen");
+    Press("Send");
+    EXPECT_EQ(UserManager::GetNickName(), "Fouteen");
+}
+
 TEST(Nickname, AChangeIsChargedOnceAndNeedsTheCoins) {
     FrontEnd game;
     const int price = DataManager::GetEtcData("nickname_cost").GetIntValue();

@@ -100,6 +100,17 @@ TEST_F(Celebrations, APurchaseAfterAnotherGamesSaveKeepsTheSlotsChangedMeanwhile
     EXPECT_EQ(Saved("league"), "900");
 }
 
+// The slots that another game filled show as soon as a purchase here has read them.
+TEST_F(Celebrations, SlotsFilledOnAnotherGameShowOnceAPurchaseReadsThem) {
+    Open({.wallet = {5000, 0}, .profile = [] { UserManager::_celebration = {1, 0, 0, 0}; }});
+    EXPECT_FALSE(User::Find("Slot1/Cell"));
+    game.server.UserData(me, {{"celeb2", "1"}});
+    Press("CelebrationUI/Right");
+    Press("CelebrationUI/Buy");
+    EXPECT_TRUE(UserManager::HasCelebration(2));
+    EXPECT_TRUE(User::CanClick("Slot1/Cell"));
+}
+
 TEST_F(Celebrations, OnePricedInGemsCostsNoCoins) {
     Open({.wallet = {999, DataManager::GetCelebrationCost(10)->_value}});
     Press("CelebrationUI/Left");

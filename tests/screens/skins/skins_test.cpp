@@ -8,7 +8,8 @@
 #include "screens/lobby/lobby_player.h"
 #include "screens/shop/shop_preview.h"
 #include "screens/skins/preview.h"
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/preview_model.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -103,6 +104,23 @@ TEST_F(Skins, MountingSelectsTheBenchedSkinAndIsSavedBeforeTheWindowCloses) {
     EXPECT_TRUE(User::Find("SkinCell#0/Selected"));
 }
 
+// As when an answer turns out older than the books: the inventory read again redraws the open window, whose slots
+// pointed into the records that it replaced.
+TEST_F(Skins, TheOpenWindowShowsTheInventoryReadAgain) {
+    Enter({});
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("MountButton");
+    game.server.GiveSkin(me, {"shootdoll", 6, 2});
+    game.server.GiveSkin(me, {"maid", 5, 0});
+    ServerManager::GetInventory({});
+    Settle();
+    EXPECT_EQ(User::Read("UserSlot/Level"), "LV 6");
+    EXPECT_EQ(User::Read("Sheet/Level"), "LV5");
+    User::PressBack();
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV5");
+}
+
 TEST_F(Skins, ASkinMountedForThePlayerTakesTheirPlaceOnThePitch) {
     Enter({});
     Press("HUD/Skins");
@@ -172,7 +190,7 @@ TEST_F(Skins, AnEntranceWalksInAndOneCutShortLeavesTheNextFigureOnItsMark) {
 
 TEST_F(Skins, TheShopsPreviewShowsASilhouetteThatCanCelebrate) {
     Enter({});
-    ShopPreview& preview = *MainScene::GetShopPreview(1);
+    ShopPreview& preview = *MainScene::GetShopPreview(1).Get<ShopPreview>();
     preview.ChangeModel("nova", true);
     PreviewModel& model = *preview.Object().GetInChildren<PreviewModel>();
     EXPECT_EQ(model.Object().GetInChildren<ModelRenderer>()->Look().shader, Shader::SILHOUETTE);

@@ -65,6 +65,18 @@ TEST_F(Staff, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
     EXPECT_EQ(BankedCoins(), 0);
 }
 
+// Reading the data again for one row's purchase brings what another game bought on the others, which show it at once.
+TEST_F(Staff, EveryRowShowsWhatAnotherGameBoughtOnceItIsRead) {
+    Enter({.wallet = {99'999, 0}});
+    Press("HUD/Staff");
+    game.server.UserData(me, {{"staff", R"({"MOVE_SPEED":1})"}});
+    Press("UpgradeCell#1/Buy");
+    EXPECT_EQ(Saved("staff"), R"({"DASH_SPEED":1,"MOVE_SPEED":1})");
+    EXPECT_THAT(User::Read("UpgradeCell#0/Name"), HasSubstr("(1/5)"));
+    EXPECT_THAT(User::Read("UpgradeCell#0/Info"), HasSubstr("+2%</color> => <color='red'>+4%"));
+    EXPECT_THAT(User::Read("UpgradeCell#1/Name"), HasSubstr("(1/5)"));
+}
+
 TEST_F(Staff, APriceThatAnotherGameSpentMeanwhileBuysNothing) {
     Enter({.wallet = {PriceFrom(0), 0}});
     Press("HUD/Staff");

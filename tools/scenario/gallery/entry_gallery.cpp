@@ -100,6 +100,9 @@ void TakeAccountPictures(const Gallery& gallery) {
     Press("Send");
     gallery.Shoot("nickname_like_code");
     Confirm();
+    // An accent typed apart from its letter, an emoji with its selector, and a family joined into one.
+    User::Type("Name/Input", "Zoe\u0301 Love❤️you 👨\u200D👩\u200D👧");
+    gallery.Shoot("nickname_marks");
     User::Type("Name/Input", "山田\u3000太郎");
     gallery.Shoot("nickname");
     User::PressEnter();

@@ -15,7 +15,7 @@
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/panel.h"
 #include "engine/ui/layout/placing.h"
-#include "engine/ui/text/typeface.h"
+#include "engine/ui/text/text_block.h"
 
 namespace brimbo {
 namespace {
@@ -24,10 +24,6 @@ namespace {
 constexpr float SMALLEST_TEXT = 18;
 constexpr float SMALLEST_CONTROL = 64;
 constexpr float ROUNDING = 0.5f;
-
-bool HasGlyph(const Letter& letter) {
-    return letter.code == U'\n' || Typeface::For(letter).Has(letter.code);
-}
 
 /// A box on the screen that some object draws, in pixels.
 struct Outline {
@@ -78,7 +74,7 @@ private:
     void Read(const Label& label, const Placement& placement) {
         if (const float size = label.FittedSize(); size < SMALLEST_TEXT)
             Note(placement, fmt::format("shrinks \"{}\" to size {:.0f}", label.Text(), size));
-        if (!std::ranges::all_of(ReadPlain(label.Text()), HasGlyph))
+        if (TextBlock(ReadPlain(label.Text())).Boxes() > 0)
             Note(placement, fmt::format("lacks a letter of \"{}\"", label.Text()));
         CheckOnScreen(placement);
         CheckInside(label, placement);

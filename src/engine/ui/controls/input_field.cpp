@@ -23,6 +23,8 @@ constexpr float HINT_ALPHA = 0.4f;
 constexpr float SELECTION_ALPHA = 0.3f;
 
 Ref<InputField> focused;
+/// The field that had the keyboard last, which may have lost it to a press on a button of its window.
+Ref<InputField> recent;
 
 }  // namespace
 
@@ -59,7 +61,7 @@ void InputField::Text(std::string_view text) {
 
 void InputField::Focus() {
     if (focused != this) DropFocus();
-    focused = this;
+    focused = recent = this;
     _typedAt = Time::Now();
     const auto placement = Place(Object());
     Input::BeginTyping(placement ? placement->toScreen * placement->box.Inside(_padding).min : Vec2(0));
@@ -71,6 +73,13 @@ void InputField::OnShow() {
 
 void InputField::OnHide() {
     if (focused == this) DropFocus();
+    if (recent == this) recent = nullptr;
+}
+
+void InputField::OnUpdate() {
+    if (recent != this) return;
+    const bool uncovered = std::exchange(_covered, IsBeneathModal(Object())) && !_covered;
+    if (uncovered && !focused) Focus();
 }
 
 void InputField::OnPress(const Touch& touch) {
@@ -111,23 +120,28 @@ void InputField::FocusNext() {
     fields[(own + 1) % fields.size()]->Focus();
 }
 
-TextBlock InputField::Shown() const {
+TextBlock& InputField::Shown() const {
     std::u32string text = _editor.Letters();
     text.insert(_editor.Caret(), _composition);
+    if (_shown && text == _shownText) return *_shown;
     std::vector<Letter> letters;
     for (const char32_t code : text) letters.push_back({_masked ? MASK : code < U' ' ? U' ' : code});
-    return TextBlock(std::move(letters));
+    _shownText = std::move(text);
+    return _shown.emplace(std::move(letters));
+}
+
+TextBlock& InputField::Hint() const {
+    if (!_hintBlock) _hintBlock.emplace(ReadPlain(_hint.empty() ? "" : Ui::Translate(_hint)));
+    return *_hintBlock;
 }
 
 void InputField::Draw(Painter& painter, const Box& box) const {
     const Box line = box.Inside(_padding);
     TextStyle style{.size = _size, .align = {{0, 0.5f}}, .wrap = false};
-    if (_editor.Letters().empty() && _composition.empty()) {
-        TextBlock(ReadPlain(_hint.empty() ? "" : Ui::Translate(_hint)))
-            .Draw(painter, line, style, _color.WithAlpha(HINT_ALPHA));
-    }
+    if (_editor.Letters().empty() && _composition.empty())
+        Hint().Draw(painter, line, style, _color.WithAlpha(HINT_ALPHA));
 
-    TextBlock shown = Shown();
+    TextBlock& shown = Shown();
     KeepCaretInSight(shown, line.Size().x - CARET_WIDTH);
     Placement clipped = painter.Where();
     clipped.clip = clipped.clip.Overlap(clipped.toScreen.Bounds(line.Inside({-CARET_WIDTH})));

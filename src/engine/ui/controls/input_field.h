@@ -12,7 +12,8 @@ namespace brimbo {
 struct TextEvent;
 
 /// One line that the player types. It draws its own text, hint and caret; a Panel before it on the object is its frame.
-/// Enter runs its action; Tab, or Enter in a field without one, moves to the window's next field.
+/// Enter runs its action; Tab, or Enter in a field without one, moves to the window's next field. The field that had
+/// the keyboard last takes it back when a popup that covered it closes, as after the notice of a refusal.
 class InputField : public Control {
 public:
     static void Describe(Schema& schema);
@@ -36,9 +37,12 @@ protected:
     void OnHide() override;
 
 private:
+    void OnUpdate() override;
     void FocusNext();
-    /// What is on show: masked, and with the input method's unfinished text at the caret.
-    TextBlock Shown() const;
+    /// What is on show: masked, and with the input method's unfinished text at the caret. Shaped again only when
+    /// that changes.
+    TextBlock& Shown() const;
+    TextBlock& Hint() const;
     void KeepCaretInSight(const TextBlock& shown, float width) const;
     /// The caret, the selection and the line under unfinished text.
     void DrawMarks(Painter& painter, const Box& line, const TextBlock& shown) const;
@@ -53,9 +57,14 @@ private:
     float _size = 30;
     bool _masked = false;
     bool _focusOnShow = false;
+    /// Beneath a modal canvas at the last update.
+    bool _covered = false;
     double _typedAt = 0;
     /// Units of a long text that lie off the left edge, to keep the caret in sight.
     mutable float _scroll = 0;
+    mutable std::u32string _shownText;
+    mutable std::optional<TextBlock> _shown;
+    mutable std::optional<TextBlock> _hintBlock;
 };
 
 }  // namespace brimbo

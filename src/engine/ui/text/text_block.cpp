@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "engine/ui/draw/painter.h"
-#include "engine/ui/text/typeface.h"
+#include "engine/ui/text/characters.h"
 
 namespace brimbo {
 namespace {
@@ -21,21 +21,47 @@ GlyphLook LookOf(float pixels, float outline, float shadow) {
     return {size, outline * size, RoundToInt(shadow * size)};
 }
 
-Patch GlyphPatch(Painter& painter, const Letter& letter, const GlyphLook& look) {
+Patch GlyphPatch(Painter& painter, const Glyph& glyph, const GlyphLook& look) {
     const PatchKey key{PatchKey::GLYPH,
-                       {letter.code, letter.heavy, std::bit_cast<uint32_t>(look.size),
+                       {glyph.face->Id(), glyph.index, std::bit_cast<uint32_t>(look.size),
                         std::bit_cast<uint32_t>(look.outline), static_cast<uint32_t>(look.drop)}};
-    return painter.Find(key, [&] { return Typeface::For(letter).Rasterise(letter.code, look); });
+    return painter.Find(key, [&] { return glyph.face->Rasterise(glyph.index, look); });
+}
+
+/// Where the characters that the font of the one at `begin` draws come to an end.
+size_t RunEnd(const std::vector<const Typeface*>& faces, size_t begin) {
+    size_t end = begin + 1;
+    while (end < faces.size() && faces[end] == faces[begin]) ++end;
+    return end;
 }
 
 }  // namespace
 
 TextBlock::TextBlock(std::vector<Letter> letters) : _letters(std::move(letters)), _advances(_letters.size()) {
-    for (size_t begin = 0, end = 0; begin < _letters.size(); begin = end) {
-        const Typeface& face = Typeface::For(_letters[begin]);
-        while (end < _letters.size() && &Typeface::For(_letters[end]) == &face) ++end;
-        face.Measure(std::span(_letters).subspan(begin, end - begin), std::span(_advances).subspan(begin, end - begin));
+    const std::vector<size_t> starts = CharacterStarts(_letters);
+    std::vector<const Typeface*> faces;
+    for (size_t i = 0; i + 1 < starts.size(); ++i) {
+        faces.push_back(Typeface::For(std::span(_letters).subspan(starts[i], starts[i + 1] - starts[i])));
     }
+    for (size_t begin = 0, end = 0; begin < faces.size(); begin = end) {
+        end = RunEnd(faces, begin);
+        faces[begin] ? Shape(*faces[begin], starts[begin], starts[end]) : AddBoxes(starts, begin, end);
+    }
+}
+
+void TextBlock::Shape(const Typeface& face, size_t first, size_t end) {
+    face.Shape(std::span(_letters).subspan(first, end - first), static_cast<uint32_t>(first), _glyphs,
+               std::span(_advances).subspan(first, end - first));
+}
+
+// One for each character, in the font's own sign for a missing glyph.
+void TextBlock::AddBoxes(const std::vector<size_t>& starts, size_t begin, size_t end) {
+    const Typeface& face = Typeface::StandIn();
+    for (size_t i = begin; i < end; ++i) {
+        _glyphs.push_back({&face, 0, static_cast<uint32_t>(starts[i]), {}});
+        _advances[starts[i]] = face.Advance(0);
+    }
+    _boxes += static_cast<int>(end - begin);
 }
 
 BrokenText TextBlock::Break(const TextStyle& style, float size, float width) const {
@@ -69,17 +95,21 @@ Box TextBlock::Inked(const Box& box, const TextStyle& style) {
 }
 
 template <class Visit>
-void TextBlock::ForEachLetter(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const {
+void TextBlock::ForEachGlyph(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const {
     const float lineHeight = style.spacing * _size;
     float top = box.Align({0, lineHeight * _broken.lines.size()}, style.align).max.y;
+    auto glyph = _glyphs.begin();
     for (const TextLine& line : _broken.lines) {
         Vec2 pen(box.Align({line.width * _size, 0}, style.align).min.x, top - lineHeight / 2 - BASELINE * _size);
         const Box reach =
             Box::Around({box.Centre().x, pen.y}, {std::max(box.Size().x, line.width * _size * 2), 3 * _size});
         top -= lineHeight;
+        while (glyph != _glyphs.end() && glyph->letter < line.begin) ++glyph;
         if (where.clip.Overlap(where.toScreen.Bounds(reach)).Empty()) continue;
         for (size_t i = line.begin; i < line.end; ++i) {
-            if (_letters[i].code != U' ') visit(_letters[i], pen);
+            for (; glyph != _glyphs.end() && glyph->letter == i; ++glyph) {
+                if (_letters[i].code != U' ') visit(*glyph, _letters[i], pen + glyph->offset * _size);
+            }
             pen.x += _advances[i] * _size;
         }
     }
@@ -91,14 +121,14 @@ void TextBlock::Draw(Painter& painter, const Box& box, const TextStyle& style, C
     if (style.outline > 0 || style.shadow > 0) {
         const GlyphLook look = LookOf(pixels, style.outline, style.shadow);
         const Color ink = style.outlineColor.WithAlpha(style.outlineColor.a * color.a);
-        ForEachLetter(box, style, painter.Where(), [&](const Letter& letter, Vec2 pen) {
-            painter.Stamp(GlyphPatch(painter, letter, look), pen, ink);
+        ForEachGlyph(box, style, painter.Where(), [&](const Glyph& glyph, const Letter&, Vec2 pen) {
+            painter.Stamp(GlyphPatch(painter, glyph, look), pen, ink);
         });
     }
     const GlyphLook look = LookOf(pixels, 0, 0);
-    ForEachLetter(box, style, painter.Where(), [&](const Letter& letter, Vec2 pen) {
+    ForEachGlyph(box, style, painter.Where(), [&](const Glyph& glyph, const Letter& letter, Vec2 pen) {
         const Color own = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-        painter.Stamp(GlyphPatch(painter, letter, look), pen, own);
+        painter.Stamp(GlyphPatch(painter, glyph, look), pen, own);
     });
 }
 

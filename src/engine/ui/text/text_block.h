@@ -4,6 +4,7 @@
 
 #include "engine/ui/box.h"
 #include "engine/ui/text/line_breaks.h"
+#include "engine/ui/text/typeface.h"
 
 namespace brimbo {
 
@@ -25,10 +26,15 @@ struct TextStyle {
     bool wrap = true;
 };
 
-/// Measured letters, and the lines that they were last broken into.
+/// Shaped letters, and the lines that they were last broken into. Each character is drawn from the first font that
+/// has all of it, or as one box when none has.
 class TextBlock {
 public:
     explicit TextBlock(std::vector<Letter> letters);
+
+    const std::vector<Glyph>& Glyphs() const { return _glyphs; }
+    /// The characters that show as a box.
+    int Boxes() const { return _boxes; }
 
     /// At full size, wrapped at `width`.
     Vec2 NaturalSize(const TextStyle& style, std::optional<float> width) const;
@@ -45,11 +51,18 @@ public:
 
 private:
     BrokenText Break(const TextStyle& style, float size, float width) const;
+    /// The letters [first, end), which one font draws.
+    void Shape(const Typeface& face, size_t first, size_t end);
+    /// For the characters [begin, end) of those that begin at `starts`.
+    void AddBoxes(const std::vector<size_t>& starts, size_t begin, size_t end);
     template <class Visit>
-    void ForEachLetter(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const;
+    void ForEachGlyph(const Box& box, const TextStyle& style, const Placement& where, Visit&& visit) const;
 
     std::vector<Letter> _letters;
     std::vector<float> _advances;
+    /// In the order of their letters.
+    std::vector<Glyph> _glyphs;
+    int _boxes = 0;
     BrokenText _broken;
     Vec2 _room{-1, -1};
     float _size = 0;

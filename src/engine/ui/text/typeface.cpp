@@ -10,6 +10,7 @@
 
 #include "base/owned.h"
 #include "engine/os/device.h"
+#include "engine/ui/text/characters.h"
 
 namespace brimbo {
 namespace {
@@ -88,18 +89,45 @@ struct Typeface::Handles {
     hb_font_t* shaper = nullptr;
 };
 
-Typeface& Typeface::For(const Letter& letter) {
-    static Typeface latin("League Spartan:style=Bold", 1);
-    if (letter.code != U'\n' && !latin.Has(letter.code)) {
-        static Typeface cjk("Noto Sans CJK " + CjkRegion() + ":style=Bold", CJK_SCALE);
-        return cjk;
-    }
-    if (!letter.heavy) return latin;
-    static Typeface heavy("League Spartan:style=Black", 1);
-    return heavy;
+namespace {
+
+uint32_t faces = 0;
+
+Typeface& Latin(bool heavy) {
+    static Typeface bold("League Spartan:style=Bold", 1);
+    if (!heavy) return bold;
+    static Typeface black("League Spartan:style=Black", 1);
+    return black;
 }
 
-Typeface::Typeface(const std::string& pattern, float scale) : _handles(std::make_unique<Handles>()), _scale(scale) {
+Typeface& Cjk() {
+    static Typeface cjk("Noto Sans CJK " + CjkRegion() + ":style=Bold", CJK_SCALE);
+    return cjk;
+}
+
+/// What of a character should show: not its invisible parts, nor a line feed.
+std::u32string Shown(std::span<const Letter> character) {
+    std::u32string codes;
+    for (const Letter& letter : character) {
+        if (letter.code != U'\n' && !IsInvisible(letter.code)) codes += letter.code;
+    }
+    return codes;
+}
+
+}  // namespace
+
+const Typeface* Typeface::For(std::span<const Letter> character) {
+    const Typeface& latin = Latin(!character.empty() && character.front().heavy);
+    if (latin.Draws(character)) return &latin;
+    return Cjk().Draws(character) ? &Cjk() : nullptr;
+}
+
+const Typeface& Typeface::StandIn() {
+    return Cjk();
+}
+
+Typeface::Typeface(const std::string& pattern, float scale)
+    : _handles(std::make_unique<Handles>()), _scale(scale), _id(faces++) {
     const FontFile file = FindFont(pattern);
     if (FT_Init_FreeType(&_handles->library) != 0 ||
         FT_New_Face(_handles->library, file.path.c_str(), file.index, &_handles->face) != 0) {
@@ -116,37 +144,65 @@ bool Typeface::Has(char32_t code) const {
     return FT_Get_Char_Index(_handles->face, code) != 0;
 }
 
-void Typeface::Measure(std::span<const Letter> letters, std::span<float> advances) const {
+bool Typeface::Draws(std::span<const Letter> character) const {
+    const auto has = [this](char32_t code) { return Has(code); };
+    const std::u32string shown = Shown(character);
+    if (std::ranges::all_of(shown, has)) return true;
+    if (shown.size() < 2) return false;
+    const std::u32string composed = Composed(shown);
+    return composed != shown && std::ranges::all_of(composed, has);
+}
+
+void Typeface::Shape(std::span<const Letter> letters, uint32_t first, std::vector<Glyph>& glyphs,
+                     std::span<float> advances) const {
     // Every letter is drawn by itself, so none may merge with its neighbour.
     static constexpr hb_feature_t UNJOINED[] = {
         {HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
         {HB_TAG('c', 'a', 'l', 't'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}};
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
-    for (unsigned i = 0; i < letters.size(); ++i) hb_buffer_add(buffer.get(), letters[i].code, i);
+    hb_buffer_set_flags(buffer.get(), HB_BUFFER_FLAG_REMOVE_DEFAULT_IGNORABLES);
+    for (unsigned i = 0; i < letters.size(); ++i) hb_buffer_add(buffer.get(), letters[i].code, first + i);
+    // Left to right, so that glyphs come in the order of their letters.
+    hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
     hb_shape(_handles->shaper, buffer.get(), UNJOINED, std::size(UNJOINED));
-
-    unsigned count = 0;
-    const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
-    for (unsigned i = 0; i < count; ++i)
-        advances[glyphs[i].cluster] += places[i].x_advance * _scale / _handles->face->units_per_EM;
+    Place(buffer.get(), first, glyphs, advances);
 }
 
-Cutout Typeface::Rasterise(char32_t code, const GlyphLook& look) const {
+// Accents come after their letter, with no advance of their own and an offset that puts them above it.
+void Typeface::Place(hb_buffer_t* buffer, uint32_t first, std::vector<Glyph>& glyphs, std::span<float> advances) const {
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    const float perUnit = _scale / static_cast<float>(_handles->face->units_per_EM);
+    float along = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        if (i > 0 && infos[i].cluster != infos[i - 1].cluster) along = 0;
+        const Vec2 offset = Vec2(along + places[i].x_offset, places[i].y_offset) * perUnit;
+        glyphs.push_back({this, infos[i].codepoint, infos[i].cluster, offset});
+        along += places[i].x_advance;
+        advances[infos[i].cluster - first] += places[i].x_advance * perUnit;
+    }
+}
+
+float Typeface::Advance(uint32_t glyph) const {
+    return hb_font_get_glyph_h_advance(_handles->shaper, glyph) * _scale / _handles->face->units_per_EM;
+}
+
+Cutout Typeface::Rasterise(uint32_t glyph, const GlyphLook& look) const {
     constexpr int POINTS_PER_INCH = 72;
     const FT_Face face = _handles->face;
-    FT_Glyph glyph = nullptr;
+    FT_Glyph picture = nullptr;
     if (FT_Set_Char_Size(face, 0, RoundToInt(look.size * _scale * SUBPIXELS), POINTS_PER_INCH, POINTS_PER_INCH) != 0 ||
-        FT_Load_Char(face, code, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &picture) != 0) {
         return {};
     }
-    if (look.outline > 0) Fatten(_handles->library, glyph, look.outline);
-    const bool rendered = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
-    const Owned<FT_GlyphRec, FT_Done_Glyph> owner(glyph);
-    return rendered ? ToCutout(*reinterpret_cast<FT_BitmapGlyph>(glyph), look.drop) : Cutout{};
+    if (look.outline > 0) Fatten(_handles->library, picture, look.outline);
+    const bool rendered = FT_Glyph_To_Bitmap(&picture, FT_RENDER_MODE_NORMAL, nullptr, true) == 0;
+    const Owned<FT_GlyphRec, FT_Done_Glyph> owner(picture);
+    return rendered ? ToCutout(*reinterpret_cast<FT_BitmapGlyph>(picture), look.drop) : Cutout{};
 }
 
 }  // namespace brimbo

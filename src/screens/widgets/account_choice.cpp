@@ -1,4 +1,4 @@
-#include "screens/account/account_choice.h"
+#include "screens/widgets/account_choice.h"
 
 #include "engine/scene/schema.h"
 

@@ -1,4 +1,4 @@
-#include "screens/skins/figure.h"
+#include "screens/widgets/figure.h"
 
 #include "base/random.h"
 #include "engine/animation/animator.h"

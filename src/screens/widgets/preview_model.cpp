@@ -1,10 +1,10 @@
-#include "screens/skins/preview_model.h"
+#include "screens/widgets/preview_model.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
-#include "screens/skins/figure.h"
+#include "screens/widgets/figure.h"
 
 namespace brimbo {
 namespace {

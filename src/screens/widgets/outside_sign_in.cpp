@@ -1,4 +1,4 @@
-#include "screens/account/outside_sign_in.h"
+#include "screens/widgets/outside_sign_in.h"
 
 #include "foundation/popups/popup_manager.h"
 #include "services/platform/platform_manager.h"

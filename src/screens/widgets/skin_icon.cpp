@@ -1,4 +1,4 @@
-#include "screens/skins/skin_icon.h"
+#include "screens/widgets/skin_icon.h"
 
 #include <fmt/core.h>
 

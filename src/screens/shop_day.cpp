@@ -1,4 +1,4 @@
-#include "screens/shop/shop_day.h"
+#include "screens/shop_day.h"
 
 #include "foundation/profile/user_manager.h"
 #include "services/server_manager.h"

@@ -1,4 +1,4 @@
-#include "screens/skins/card_bar.h"
+#include "screens/widgets/card_bar.h"
 
 #include <fmt/core.h>
 

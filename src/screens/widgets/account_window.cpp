@@ -1,4 +1,4 @@
-#include "screens/account/account_window.h"
+#include "screens/widgets/account_window.h"
 
 #include "base/text.h"
 #include "engine/ui/controls/input_field.h"
