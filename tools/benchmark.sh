@@ -157,4 +157,19 @@ row "An honest sign-in beside 800 handshakes and 800 requests trickled from 50 a
 row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled request was held, s" last.request_held_s '<=' 20
 
+# A hostile neighbour: broken TLS and descriptors
+alone='map(select(.attack == "none"))[0]'
+broken='map(select(.attack == "broken hellos"))[0]'
+flood='map(select(.attack == "descriptor flood"))[0]'
+measure brimbo-hostile-tls
+row "16 honest players' calls on connections kept alive, 25 a connection: cut, of 20,000" "$alone.cut // 1e9" '==' 0
+row "... beside one address's broken handshakes: cut" "$broken.cut // 1e9" '==' 0
+row "... broken handshakes that it sent meanwhile" "$broken.broken_hellos"
+row "1,020 bare connections from 64 addresses under a limit of 1,024 open files: the server alive (1 is yes)" \
+    "if $flood.alive then 1 else 0 end" '==' 1
+row "... an honest sign-in after them, s" "$flood.sign_in_after_s // 1e9" '<=' 2
+row "... an honest sign-in beside them, s" "$flood.sign_in_during_s // 1e9"
+row "... the server's cores meanwhile" "$flood.server_cores"
+row "... the rooms answering meanwhile (1 is yes)" "if $flood.rooms_answered then 1 else 0 end" '==' 1
+
 exit $missed

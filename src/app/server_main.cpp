@@ -7,6 +7,7 @@
 #include "base/program.h"
 #include "base/text.h"
 #include "server/game_server.h"
+#include "server/open_files.h"
 #include "server/operator_desk.h"
 #include "server/serve_options.h"
 #include "server/server_home.h"
@@ -37,6 +38,7 @@ void Serve(const ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    Log::Info("open files: up to {}", RaiseOpenFileLimit());
     const GameServer server(options);
     server.Publish();
     Log::Info("listening on {} (rooms on UDP {})", server.Access().backendUrl, server.Access().rooms);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "base/text.h"
+
 namespace brimbo {
 namespace {
 
@@ -37,6 +39,18 @@ bool Readable(int socket, Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd waiting{.fd = socket, .events = POLLIN};
     return poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1;
+}
+
+constexpr std::string_view HEADERS_END = "\r\n\r\n";
+constexpr std::string_view LENGTH = "\r\ncontent-length:";
+
+bool IsWholeAnswer(const std::string& received) {
+    const size_t end = received.find(HEADERS_END);
+    if (end == std::string::npos) return false;
+    const std::string headers = Text::ToLower(received.substr(0, end + 2));
+    const size_t length = headers.find(LENGTH);
+    const size_t body = length == std::string::npos ? 0 : std::stoul(headers.substr(length + LENGTH.size()));
+    return received.size() >= end + HEADERS_END.size() + body;
 }
 
 }  // namespace
@@ -85,16 +99,26 @@ bool HostilePeer::Send(std::string_view bytes) {
     return send(_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
 
-std::string HostilePeer::Receive(Duration limit) {
+template <class More>
+std::string HostilePeer::ReceiveWhile(Duration limit, More more) {
     const auto deadline = Clock::now() + limit;
     std::string received;
     char buffer[4096];
-    while (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline)) {
+    while (more(received) && (SSL_pending(_tls.get()) > 0 || Readable(_socket, deadline))) {
         const int size = SSL_read(_tls.get(), buffer, sizeof buffer);
         if (size <= 0) break;
         received.append(buffer, static_cast<size_t>(size));
     }
     return received;
+}
+
+std::string HostilePeer::Receive(Duration limit, std::string_view until) {
+    return ReceiveWhile(limit,
+                        [until](const std::string& received) { return until.empty() || !received.ends_with(until); });
+}
+
+std::string HostilePeer::ReceiveAnswer(Duration limit) {
+    return ReceiveWhile(limit, [](const std::string& received) { return !IsWholeAnswer(received); });
 }
 
 bool HostilePeer::WaitForCut(Duration limit) {

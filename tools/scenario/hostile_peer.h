@@ -29,14 +29,21 @@ public:
     std::string Seal(std::string_view plain);
     /// Raw bytes. False once the server has cut the connection.
     bool Send(std::string_view bytes);
-    /// What the server sends until it closes the connection or the limit passes. Only after a handshake.
-    std::string Receive(Duration limit);
+    /// What the server sends until it closes the connection or the limit passes, or what has come ends with `until`
+    /// when that is given. Only after a handshake.
+    std::string Receive(Duration limit, std::string_view until = {});
+    /// One HTTP answer: its headers and as much body as they declare, or what came of it before the close or the
+    /// limit. Only after a handshake.
+    std::string ReceiveAnswer(Duration limit);
     /// True when the server cut or closed the connection within the limit. What it sent is skipped.
     bool WaitForCut(Duration limit);
 
     int Socket() const { return _socket; }
 
 private:
+    template <class More>
+    std::string ReceiveWhile(Duration limit, More more);
+
     int _socket;
     Owned<SSL_CTX, SSL_CTX_free> _context;
     Owned<SSL, SSL_free> _tls;

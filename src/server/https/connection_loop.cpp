@@ -5,6 +5,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "base/log.h"
+
 namespace brimbo::server {
 namespace {
 
@@ -12,6 +16,11 @@ using Clock = TlsConnection::Clock;
 
 // How late a stop or a deadline can be noticed.
 constexpr int TICK_MILLISECONDS = 50;
+// With no descriptor left and none to free: how long the loop rests from accepting, and how much of the backlog it
+// turns away first.
+constexpr std::chrono::milliseconds ACCEPT_REST{100};
+constexpr size_t TURNED_AWAY_AT_MOST = 1'024;
+constexpr std::chrono::minutes WARNING_INTERVAL{1};
 Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {
     return connection.firstByte ? *connection.firstByte + limits.request : connection.idleUntil;
 }
@@ -69,7 +78,9 @@ void ConnectionLoop::Run(const std::stop_token& stop) {
 }
 
 void ConnectionLoop::Watch(std::vector<pollfd>& watched) const {
-    watched.assign({{.fd = _listener, .events = POLLIN, .revents = 0}, {.fd = _wake, .events = POLLIN, .revents = 0}});
+    // A negative descriptor is left out of the poll.
+    const int listener = Clock::now() < _restUntil ? -1 : _listener;
+    watched.assign({{.fd = listener, .events = POLLIN, .revents = 0}, {.fd = _wake, .events = POLLIN, .revents = 0}});
     for (const Pending& pending : _pending) {
         const short events = pending.connection->WantsToWrite() ? POLLOUT : POLLIN;
         watched.push_back({.fd = pending.connection->Socket(), .events = events, .revents = 0});
@@ -77,12 +88,46 @@ void ConnectionLoop::Watch(std::vector<pollfd>& watched) const {
 }
 
 void ConnectionLoop::AcceptAll() {
-    for (int socket = -1; (socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
-        std::shared_ptr<TlsConnection> connection = TlsConnection::Accept(socket, _context, _quota);
-        if (!connection) continue;
-        connection->idleUntil = connection->Accepted() + _limits.handshake;
-        Admit({std::move(connection)});
+    for (;;) {
+        const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (socket >= 0) {
+            Take(socket);
+        } else if (!Recover(errno)) {
+            return;
+        }
     }
+}
+
+void ConnectionLoop::Take(int socket) {
+    std::shared_ptr<TlsConnection> connection = TlsConnection::Accept(socket, _context, _quota);
+    if (!connection) return;
+    connection->idleUntil = connection->Accepted() + _limits.handshake;
+    Admit({std::move(connection)});
+}
+
+// True when accepting may go on at once. With no descriptor left for a newcomer, the oldest connection that the loop
+// holds makes way for it, as past the count of waiting connections.
+bool ConnectionLoop::Recover(int error) {
+    if (error == EAGAIN || error == EWOULDBLOCK) return false;
+    if (error == ECONNABORTED || error == EINTR) return true;
+    const bool outOfDescriptors = error == EMFILE || error == ENFILE;
+    if (outOfDescriptors && !_pending.empty()) {
+        _pending.erase(_pending.begin());
+        return true;
+    }
+    if (outOfDescriptors) _spare.TurnAway(_listener, TURNED_AWAY_AT_MOST);
+    RestFromAccepting(error);
+    return false;
+}
+
+// Rather than spin on a listener that stays readable: descriptors come free as connections end.
+void ConnectionLoop::RestFromAccepting(int error) {
+    const Clock::time_point now = Clock::now();
+    _restUntil = now + ACCEPT_REST;
+    if (now < _warnAfter) return;
+    _warnAfter = now + WARNING_INTERVAL;
+    Log::Warning("cannot accept a connection ({}); resting a moment, and turning away those that wait",
+                 std::strerror(error));
 }
 
 // One that comes back with the start of its next request has it counted from now.

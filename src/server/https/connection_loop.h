@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "server/https/connection_limits.h"
+#include "server/https/spare_descriptor.h"
 #include "server/https/tls_connection.h"
 
 namespace brimbo::server {
@@ -17,7 +18,8 @@ namespace brimbo::server {
 /// none of them, so that however slowly strangers send, they hold no worker. A connection is handed on with a request
 /// in its inbox, and comes back for the next. One is cut when its handshake and first request are not in by the
 /// handshake deadline from its accept, when a request is not in by the request deadline from its first byte, or when
-/// it stays idle for the keep-alive time.
+/// it stays idle for the keep-alive time. When the process runs out of descriptors the oldest makes way for a newcomer,
+/// and with none to give, the loop turns the backlog away and rests from accepting for a moment.
 class ConnectionLoop {
 public:
     /// Called on this object's thread, with a request to serve.
@@ -45,6 +47,9 @@ private:
     void Run(const std::stop_token& stop);
     void Watch(std::vector<pollfd>& watched) const;
     void AcceptAll();
+    void Take(int socket);
+    bool Recover(int error);
+    void RestFromAccepting(int error);
     void TakeReturned();
     void Admit(Pending pending);
     bool Keep(Pending& pending);
@@ -57,6 +62,9 @@ private:
     Ready _ready;
     int _wake;                      // an eventfd that Return writes to
     std::vector<Pending> _pending;  // oldest first
+    SpareDescriptor _spare;
+    TlsConnection::Clock::time_point _restUntil;  // from accepting
+    TlsConnection::Clock::time_point _warnAfter;  // of running out of descriptors again
     std::mutex _lock;
     bool _stopped = false;
     std::vector<std::shared_ptr<TlsConnection>> _returned;

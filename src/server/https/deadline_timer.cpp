@@ -1,7 +1,6 @@
 #include "server/https/deadline_timer.h"
 
 #include <sys/socket.h>
-#include <unistd.h>
 
 namespace brimbo::server {
 
@@ -10,25 +9,19 @@ DeadlineTimer::DeadlineTimer() : _watcher([this](const std::stop_token& stop) { 
 DeadlineTimer::~DeadlineTimer() {
     _watcher.request_stop();
     _watcher.join();
-    for (const auto& [handle, socket] : _sockets) close(socket);
 }
 
 DeadlineTimer::Handle DeadlineTimer::Arm(int socket, Clock::time_point deadline) {
     const std::scoped_lock lock(_lock);
     const Handle handle{deadline, ++_armed};
-    const int own = dup(socket);
-    if (own < 0) throw std::system_error(errno, std::system_category(), "cannot watch a connection");
-    _sockets.emplace(handle, own);
+    _sockets.emplace(handle, socket);
     _changed.notify_one();
     return handle;
 }
 
 void DeadlineTimer::Disarm(const Handle& handle) {
     const std::scoped_lock lock(_lock);
-    if (const auto found = _sockets.find(handle); found != _sockets.end()) {
-        close(found->second);
-        _sockets.erase(found);
-    }
+    _sockets.erase(handle);
 }
 
 void DeadlineTimer::Cut(int socket) {
@@ -44,7 +37,6 @@ void DeadlineTimer::Watch(const std::stop_token& stop) {
             _changed.wait(lock, stop, [this] { return !_sockets.empty(); });
         } else if (const auto first = _sockets.begin(); first->first.deadline <= Clock::now()) {
             Cut(first->second);
-            close(first->second);
             _sockets.erase(first);
         } else {
             // A copy: the entry may go while this waits.

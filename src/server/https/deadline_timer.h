@@ -8,8 +8,10 @@
 
 namespace brimbo::server {
 
-/// Cuts a connection whose deadline passes, whatever its thread is waiting for, with a thread of its own. It keeps a
-/// descriptor of its own for each socket, so a number that the server has closed and reused is never cut by mistake.
+/// Cuts a connection whose deadline passes, whatever its thread is waiting for, with a thread of its own. It cuts under
+/// the same lock that Disarm takes, and a socket stays open until it is disarmed, so a number that the server has
+/// closed and reused is never cut by mistake; and watching one costs no descriptor, which a server that has run out of
+/// them could not get.
 class DeadlineTimer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,9 +25,9 @@ public:
     DeadlineTimer();
     ~DeadlineTimer();
 
-    /// A deadline that has passed cuts at once.
+    /// A deadline that has passed cuts at once. The socket must stay open until it is disarmed.
     Handle Arm(int socket, Clock::time_point deadline);
-    /// Harmless when the deadline has already cut.
+    /// Harmless when the deadline has already cut. Once it returns, the socket is not cut.
     void Disarm(const Handle& handle);
 
     /// With a reset, so a peer that is still sending hears of it, and any read or write on the socket ends.

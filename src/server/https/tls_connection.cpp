@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "server/https/deadline_timer.h"
 #include "server/https/peer_address.h"
+#include "server/https/tls_call.h"
 
 namespace brimbo::server {
 namespace {
@@ -67,7 +68,7 @@ TlsConnection::TlsConnection(int socket, uint32_t peer, SSL_CTX& context, Addres
 // A connection that never finished its handshake gets a reset; one that did, its closing alert first.
 TlsConnection::~TlsConnection() {
     if (SSL_is_init_finished(_tls.get())) {
-        SSL_shutdown(_tls.get());
+        CallTls(SSL_shutdown, _tls.get());
     } else {
         DeadlineTimer::Cut(_socket);
     }
@@ -76,7 +77,7 @@ TlsConnection::~TlsConnection() {
 }
 
 TlsConnection::PROGRESS TlsConnection::Shake() {
-    return Progress(SSL_do_handshake(_tls.get()));
+    return Progress(CallTls(SSL_do_handshake, _tls.get()));
 }
 
 // DONE once there is nothing more to read for now, or the inbox holds `limit` bytes.
@@ -85,7 +86,7 @@ TlsConnection::PROGRESS TlsConnection::Read(size_t limit) {
     while (inbox.size() < limit) {
         const size_t had = inbox.size();
         inbox.resize(had + CHUNK);
-        const int got = SSL_read(_tls.get(), inbox.data() + had, static_cast<int>(CHUNK));
+        const int got = CallTls(SSL_read, _tls.get(), inbox.data() + had, static_cast<int>(CHUNK));
         inbox.resize(had + static_cast<size_t>(std::max(got, 0)));
         if (got <= 0) {
             const PROGRESS progress = Progress(got);

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
+#include "server/https/tls_call.h"
+
 namespace brimbo::server {
 namespace {
 
@@ -36,13 +38,13 @@ ssize_t TlsStream::read(char* data, size_t size) {
         return static_cast<ssize_t>(taken);
     }
     if (!is_readable()) return -1;
-    const int got = SSL_read(&_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    const int got = CallTls(SSL_read, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     return got > 0 ? got : -1;
 }
 
 ssize_t TlsStream::write(const char* data, size_t size) {
     if (!is_writable()) return -1;
-    const int sent = SSL_write(&_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+    const int sent = CallTls(SSL_write, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
     return sent > 0 ? sent : -1;
 }
 

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <mutex>
 #include <thread>
 
+#include "base/text.h"
 #include "online/http/http_client.h"
 #include "scenario/hostile_peer.h"
+#include "scenario/measuring.h"
 #include "server/https/https_server.h"
+#include "support/wait_until.h"
 
 namespace brimbo::server {
 namespace {
@@ -13,12 +17,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::string_view REQUEST = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+constexpr std::string_view ANSWER_END = "\r\n\r\nok";
 
-// A real server with limits short enough to watch, whose answer is "ok".
+// A real server with limits short enough to watch, whose answer is "ok", and "busy" with a time to wait on /busy. A
+// request's deadline is well before the handshake's, so that either is told from the other.
 class ConnectionLimitsTest : public testing::Test {
 protected:
     HttpsLimits Limits() const {
-        return {.workers = 8, .connectionsPerAddress = 2, .handshake = 1s, .request = 1s, .requestsPerConnection = 3};
+        return {.workers = 8, .connectionsPerAddress = 2, .handshake = 3s, .request = 1s, .requestsPerConnection = 3};
     }
 
     // Throws when the server is not there at all.
@@ -45,6 +51,7 @@ private:
     Reply Serve(const PostRequest& request) {
         const std::scoped_lock lock(_lock);
         _peers.push_back(request.peer);
+        if (request.path == "/busy") return {HTTP_STATUS::TOO_MANY_REQUESTS, "busy", "text/plain", 42};
         return {HTTP_STATUS::OK, "ok"};
     }
 
@@ -54,21 +61,76 @@ private:
     HttpsServer _https{{"127.0.0.1", 0, _host, Limits()}, std::bind_front(&ConnectionLimitsTest::Serve, this)};
 };
 
-// A byte every 200 ms never waits long enough for one read to time out.
-TEST_F(ConnectionLimitsTest, AHandshakeOrARequestThatTricklesInIsCutAtItsDeadline) {
-    HostilePeer hello = Peer();
-    HostilePeer request = Peer("127.0.0.3");
-    ASSERT_TRUE(request.Handshake(2s));
-    const std::string records = request.Seal(REQUEST);
-    const std::string client = HostilePeer::ClientHello();
-    bool cut = false;
-    for (size_t i = 0; i < 25 && !cut; ++i) {
-        hello.Send(client.substr(i, 1));
-        request.Send(records.substr(i, 1));
-        cut = hello.WaitForCut(200ms);
+struct Trickle {
+    const char* what;
+    std::chrono::milliseconds deadline;  // from the connection's accept, which is about when the trickle begins
+    std::function<std::vector<std::string>(HostilePeer&)> pieces;
+};
+
+constexpr auto TRICKLE_PAUSE = 100ms;  // far less than a read waits
+constexpr auto TRICKLE_FOR = 5s;
+
+// One piece after another until the server cuts the connection: the seconds that took, or nothing. There must be
+// enough of them for the whole time; a sealed record cannot be sent twice.
+std::optional<double> SecondsUntilCut(HostilePeer& peer, const std::vector<std::string>& pieces) {
+    const Stopwatch trickling;
+    for (size_t i = 0; i < pieces.size() && trickling.Seconds() < std::chrono::duration<double>(TRICKLE_FOR).count();
+         ++i) {
+        peer.Send(pieces[i]);
+        if (peer.WaitForCut(TRICKLE_PAUSE)) return trickling.Seconds();
     }
-    EXPECT_TRUE(cut);
-    EXPECT_TRUE(request.WaitForCut(2s));
+    return std::nullopt;
+}
+
+std::vector<std::string> Bytes(const std::string& text) {
+    std::vector<std::string> bytes;
+    for (const char c : text) bytes.emplace_back(1, c);
+    return bytes;
+}
+
+std::string Repeated(std::string_view text, size_t times) {
+    std::string repeated;
+    for (size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// Each piece sealed as a record of its own, so that each yields plaintext.
+std::vector<std::string> Records(HostilePeer& peer, std::string_view first, std::string_view rest) {
+    std::vector<std::string> records{peer.Seal(first)};
+    for (const char c : rest) records.push_back(peer.Seal(std::string(1, c)));
+    return records;
+}
+
+// Whatever is trickled, the deadline that it meets cuts it, and the later one is never waited for. The request's is
+// counted from its first byte, in the loop and in a worker that reads a body in chunks.
+TEST_F(ConnectionLimitsTest, WhatTricklesInIsCutAtItsDeadline) {
+    const std::string declared = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\n";
+    const std::string chunked = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::vector<Trickle> trickles{
+        {"a handshake, a byte at a time", 3s, [](HostilePeer&) { return Bytes(HostilePeer::ClientHello()); }},
+        {"a request in one record, a byte at a time, which yields nothing until it ends", 3s,
+         [](HostilePeer& peer) { return Bytes(peer.Seal(REQUEST)); }},
+        {"a request, a record for each character", 1s,
+         [&](HostilePeer& peer) {
+             return Records(peer, declared.substr(0, 1), declared.substr(1) + std::string(100, 'x'));
+         }},
+        {"a body in chunks, to a worker", 1s,
+         [&](HostilePeer& peer) { return Records(peer, chunked, Repeated("1\r\nx\r\n", 20)); }},
+    };
+    std::vector<std::future<std::optional<double>>> cuts;
+    for (size_t i = 0; i < trickles.size(); ++i) {
+        cuts.push_back(std::async(std::launch::async, [&, i] {
+            HostilePeer peer = Peer(fmt::format("127.0.0.{}", 3 + i));
+            if (i > 0 && !peer.Handshake(2s)) return std::optional<double>();
+            return SecondsUntilCut(peer, trickles[i].pieces(peer));
+        }));
+    }
+    for (size_t i = 0; i < trickles.size(); ++i) {
+        const std::optional<double> cut = cuts[i].get();
+        const double deadline = std::chrono::duration<double>(trickles[i].deadline).count();
+        EXPECT_TRUE(cut && *cut > deadline - 0.1 && *cut < deadline + 0.9)
+            << trickles[i].what << ": " << cut.value_or(-1);
+    }
     EXPECT_TRUE(Peers().empty());
 }
 
@@ -79,15 +141,15 @@ TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnl
         const std::string records = peer.Seal(REQUEST);
         // Half now and half later, well within the deadline; the two together take longer than it.
         peer.Send(records.substr(0, records.size() / 2));
-        std::this_thread::sleep_for(300ms);
+        std::this_thread::sleep_for(600ms);
         peer.Send(records.substr(records.size() / 2));
-        EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+        EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
     }
     // The third is the last; a fourth, in a record of its own well within the idle time, is never read.
     EXPECT_TRUE(peer.Send(peer.Seal(REQUEST)));
-    EXPECT_EQ(Answers(peer.Receive(500ms)), 1);
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
     peer.Send(peer.Seal(REQUEST));
-    EXPECT_EQ(Answers(peer.Receive(500ms)), 0);
+    EXPECT_EQ(Answers(peer.Receive(2s)), 0);
     EXPECT_TRUE(peer.WaitForCut(1s));
     EXPECT_EQ(Peers(), std::vector<uint32_t>(3, 0x7F000002));
 }
@@ -101,16 +163,21 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
     }
     std::vector<std::unique_ptr<HostilePeer>> peers;
     for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
-    std::this_thread::sleep_for(300ms);
-    const auto cut = std::ranges::partition(peers, [](const auto& peer) { return !peer->WaitForCut(0ms); });
-    EXPECT_EQ(cut.size(), 18);
+    const auto isCut = [](const auto& peer) { return peer->WaitForCut(0ms); };
+    EXPECT_TRUE(WaitUntil([&] { return std::ranges::count_if(peers, isCut) == 18; }, 2s));
+    std::ranges::partition(peers, [&](const auto& peer) { return !isCut(peer); });
+    EXPECT_TRUE(peers[0]->Handshake(2s) && peers[1]->Handshake(2s));
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_EQ(Peers(), std::vector<uint32_t>{0x7F000001});
 
+    // Until the server has seen the close, another is over the share and cut at once.
     peers.front().reset();
-    std::this_thread::sleep_for(100ms);
-    HostilePeer another = Peer();
-    EXPECT_TRUE(another.Handshake(2s));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            HostilePeer another = Peer();
+            return another.Handshake(2s);
+        },
+        2s));
 }
 
 // Handshakes are shaken and requests read whole on a thread of their own: strangers who trickle either in from more
@@ -126,7 +193,7 @@ TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker)
         ASSERT_TRUE(trickling.back()->Handshake(2s));
         trickling.back()->Send(trickling.back()->Seal(REQUEST.substr(0, 20)));
     }
-    std::this_thread::sleep_for(300ms);  // for the server to take all of them up before the honest call
+    // The last handshake shows that the loop has taken up every connection made before it.
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
     EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
@@ -137,9 +204,19 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     HostilePeer peer = Peer();
     ASSERT_TRUE(peer.Handshake(2s));
     peer.Send(peer.Seal("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"));
-    EXPECT_NE(peer.Receive(300ms).find("HTTP/1.1 100 Continue"), std::string::npos);
+    EXPECT_NE(peer.Receive(2s, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
     peer.Send(peer.Seal("{}"));
-    EXPECT_EQ(Answers(peer.Receive(300ms)), 1);
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
+}
+
+// A refusal that waiting will end says how long in HTTP's own header too, for any client that reads it.
+TEST_F(ConnectionLimitsTest, ARefusalSaysWhenToTryAgain) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    peer.Send(peer.Seal("POST /busy HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}"));
+    const std::string answer = Text::ToLower(peer.Receive(2s, "\r\n\r\nbusy"));
+    EXPECT_TRUE(answer.starts_with("http/1.1 429")) << answer;
+    EXPECT_NE(answer.find("\r\nretry-after: 42\r\n"), std::string::npos) << answer;
 }
 
 // A server started again on its port, as after a change of settings, finds it free.

@@ -57,6 +57,13 @@ std::vector<uint32_t> HandMade::Cookies(const std::vector<ENetSocket>& sockets, 
     return values;
 }
 
+bool HandMade::HearsCookie(const ENetAddress& server) {
+    const ENetSocket socket = OpenSocket(Loopback(0, 0));
+    const bool heard = Cookies({socket}, server).front() != 0;
+    enet_socket_destroy(socket);
+    return heard;
+}
+
 void HandMade::SendConnect(ENetSocket socket, const ENetAddress& server, uint32_t data, uint32_t connectId) {
     struct ENET_PACKED {
         ENetProtocolHeader header;

@@ -18,6 +18,8 @@ ENetSocket OpenSocket(enet_uint32 address);
 std::vector<uint32_t> Cookies(const std::vector<ENetSocket>& sockets, const ENetAddress& server);
 /// A connect as a game sends it, carrying `data`. Nothing that comes back is answered.
 void SendConnect(ENetSocket socket, const ENetAddress& server, uint32_t data, uint32_t connectId);
+/// Whether a server's rooms answer one cookie request from 127.0.0.1, with resends.
+bool HearsCookie(const ENetAddress& server);
 /// Whether anything arrives within the time.
 bool HearsBack(ENetSocket socket, double seconds);
 /// Leaves a gap in each channel's reliable sequence, and queues `packets` one-byte packets behind it on each.
