@@ -104,8 +104,11 @@ measure brimbo-hostile-rooms
 row "A hostile neighbour: 4,000 connections from 500 addresses that never greet or never join: an honest client in a room, s" \
     "$idle.honest_room_s // 1e9" '<=' 3
 row "... the honest player's backend calls p99, ms" "$idle.backend_ms_p99"
-row "A hostile neighbour: 4,000 clients from 500 addresses sitting in rooms of their own: an honest client in a room, s" \
+# Newcomers hold a quarter of the places, so an established player finds one; a new one churns with the sitters.
+row "A hostile neighbour: 4,000 newcomers from 500 addresses sitting alone in begun matches: an established player in a room, s" \
     "$sitting.honest_room_s // 1e9" '<=' 3
+row "... an honest newcomer in a room (1 is yes)" "if $sitting.newcomer_in_room then 1 else 0 end"
+row "... seconds that it kept its place, of 10 watched" "$sitting.newcomer_held_s"
 row "... the honest player's backend calls p99, ms" "$sitting.backend_ms_p99"
 row "A hostile neighbour: 3,500 rooms and 100 clients asking for a random room 150 times a second: honest random joins p99, ms" \
     "$scans.join_ms_p99 // 1e9" '<' 50
@@ -113,8 +116,8 @@ row "... the honest player's backend calls p99, ms" "$scans.backend_ms_p99"
 row "A hostile neighbour: 24 addresses making rooms and leaving them: honest rooms refused, of 20" \
     "$abandoned.honest_refused // 1e9" '==' 0
 row "... rooms that the neighbour made a second meanwhile" "$abandoned.rooms_made_per_second_during"
-row "A stranger makes a room named after a friend first: the friend's own invite works (1 is yes)" \
-    "if $named.guest_with_friend and ($named.squatter_got_it | not) then 1 else 0 end" '==' 1
+row "A stranger makes a room named after a friend first, or joins under the friend's name: the friend's own invite works (1 is yes)" \
+    "if $named.guest_with_friend and ($named.squatter_got_it | not) and ($named.impostor_as_friend | not) then 1 else 0 end" '==' 1
 # A hostile neighbour: accounts
 one='map(select(.attack == "one address"))[0]'
 many='map(select(.attack == "many addresses"))[0]'

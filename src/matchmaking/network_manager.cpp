@@ -72,7 +72,7 @@ void NetworkManager::Initialize() {
 // The room server knows a player by a ticket that the backend signs, and which lasts minutes: so a new one each time.
 void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
     _connectedMasterCallBack = std::move(callback);
-    _otherVersion = false;
+    _otherVersion = _refused = false;
     const std::string version = ProjectGlobal::IsTest() ? TEST_VERSION : VERSION;
     if (!RoomClient::AsksForTicket()) return RoomClient::Connect(version);
     const int attempt = ++_connectAttempt;
@@ -80,10 +80,21 @@ void NetworkManager::ConnectMaster(OnConnectedMasterCallBack callback) {
         [version, attempt](const std::optional<std::string>& ticket, std::optional<BACKEND_ERROR> why) {
             if (attempt != _connectAttempt) return;
             if (ticket) return RoomClient::Connect(version, *ticket);
-            // The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one.
-            _instance->OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
-                                                                                : DisconnectCause::UNREACHABLE);
+            _instance->OnTicketRefused(why);
         });
+}
+
+// The call has no arguments to be wrong, so a server that calls it invalid does not know it: an older one. One that
+// says to wait has given this account as many tickets as it may have for now, which no honest game comes near.
+void NetworkManager::OnTicketRefused(std::optional<BACKEND_ERROR> why) {
+    if (why != BACKEND_ERROR::TOO_MANY_ATTEMPTS) {
+        return OnConnectionFailed(why == BACKEND_ERROR::INVALID_REQUEST ? DisconnectCause::OTHER_VERSION
+                                                                        : DisconnectCause::UNREACHABLE);
+    }
+    Log::Warning("Rooms: no more tickets for this account for now");
+    _refused = true;
+    PopupManager::OkPopUp("rooms_too_many");
+    _connectedMasterCallBack(false);
 }
 
 void NetworkManager::JoinRoom(GAME_TYPE type, OnJoinRoomCallBack callback) {

@@ -4,6 +4,7 @@
 #include "match/match_types.h"
 #include "matchmaking/window_callback.h"
 #include "online/rooms/room_component.h"
+#include "protocol/backend/backend_error.h"
 
 namespace brimbo {
 
@@ -34,8 +35,9 @@ public:
     /// Tells the room which characters this player brings.
     static void SetPlayerProperties();
 
-    /// True when the last connection failed because the server speaks another version, which a popup has said.
-    static bool ServerSpeaksOtherVersion() { return _otherVersion; }
+    /// True when the last connection failed for what another try at once would meet again, which a popup has said:
+    /// the server speaks another version, or has given this account all the room tickets it may for now.
+    static bool AnotherTryIsUseless() { return _otherVersion || _refused; }
 
     /// For a window that has handed over to the match but is still on screen.
     static void ForgetCallbacks();
@@ -45,6 +47,7 @@ private:
 
     void OnConnectedToMaster() override;
     void OnConnectionFailed(DisconnectCause cause) override;
+    void OnTicketRefused(std::optional<BACKEND_ERROR> why);
     void OnJoinedRoom() override;
     void OnRandomJoinFailed(const RoomFailure& failure) override;
     void OnJoinRoomFailed(const RoomFailure& failure) override;
@@ -55,6 +58,7 @@ private:
     static inline OnConnectedMasterCallBack _connectedMasterCallBack;
     static inline int _connectAttempt = 0;
     static inline bool _otherVersion = false;  // so that only the last one's ticket connects
+    static inline bool _refused = false;
     GAME_TYPE _gameType = GAME_TYPE::SURVIVAL;
 };
 

@@ -80,7 +80,7 @@ void PrivateMatchUI::OnConnected(bool success) {
     // guest whom the room service let go after a wrong code connects again with the next one.
     if (!PopupManager::IsLoading()) return;
     PopupManager::DisableLoadingUI();
-    if (!NetworkManager::ServerSpeaksOtherVersion()) PopupManager::OkPopUp("connected_failed");
+    if (!NetworkManager::AnotherTryIsUseless()) PopupManager::OkPopUp("connected_failed");
     if (_making) Close();
 }
 

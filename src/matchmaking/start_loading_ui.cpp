@@ -105,7 +105,7 @@ void StartLoadingUI::OnConnected(bool success) {
     _loop.Stop();
     Log::Error("Retry Connected");
     // Another try would only be told the same.
-    if (NetworkManager::ServerSpeaksOtherVersion()) return GiveUp();
+    if (NetworkManager::AnotherTryIsUseless()) return GiveUp();
     ++_connectCount < CONNECT_ATTEMPTS ? Connect() : GiveUp();
 }
 

@@ -29,7 +29,8 @@ struct GameServer::Services {
           home(options.home),
           store(home.Database()),
           roomKey(SecureRandomBytes(ROOM_KEY_BYTES)),
-          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend, roomKey),
+          backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend, roomKey,
+                  options.limits.rooms.tickets),
           maker(store, home.PassPhrase(), options.clock, options.limits.backend.operations),
           https({InterfaceFor(options.host), options.port, IssueHostCertificate(home.Identity(), options.host),
                  options.limits.https},
@@ -57,7 +58,7 @@ struct GameServer::Services {
     std::function<ADMISSION(std::string_view)> admit;
     ServerHome home;
     Store store;
-    std::string roomKey;  // made afresh at each start: a ticket lasts minutes
+    std::string roomKey;  // made afresh at each start: a ticket lasts a minute
     GameBackend backend;
     MakerBackend maker;
     HttpsServer https;

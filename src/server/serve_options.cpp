@@ -50,9 +50,9 @@ void AddLimitOptions(CLI::App& command, ServerLimits& limits) {
     AddCount(
         command, "--new-accounts", limits.backend.newAccounts.burst,
         "Accounts that one address can make at once; it gets one more " + EveryText(limits.backend.newAccounts.every));
-    AddCount(
-        command, "--new-rooms", limits.rooms.roomsPerAddress.burst,
-        "Rooms that one address can make at once; it gets one more " + EveryText(limits.rooms.roomsPerAddress.every));
+    AddCount(command, "--new-rooms", limits.rooms.roomsPerAddress.burst,
+             "Rooms that one address can make or join at once; it gets one more " +
+                 EveryText(limits.rooms.roomsPerAddress.every));
     AddMegabytes(command, "--user-data-mb", limits.backend.userDataBytes,
                  "What all players' saved data may take together");
     AddMegabytes(command, "--newcomer-data-mb", limits.backend.newcomerDataBytes,

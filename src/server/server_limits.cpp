@@ -12,6 +12,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     limits.backend.newAccounts.burst = ACCOUNTS_AT_ONCE;
     // Its one player starts and cancels searches as often as they like.
     limits.rooms.roomsPerAddress.burst = limits.rooms.roomsPerAccount.burst = ACCOUNTS_AT_ONCE;
+    limits.rooms.tickets.perAccount.burst = ACCOUNTS_AT_ONCE;
     return limits;
 }
 

@@ -10,6 +10,7 @@
 #include "scenario/child_process.h"
 #include "scenario/online_sandbox.h"
 #include "services/server_manager.h"
+#include "support/wait_until.h"
 
 namespace brimbo {
 namespace {
@@ -91,10 +92,10 @@ TEST(KilledGame, StartsAgainWithAllThatItHadSaved) {
         saves.busy = false;
         ChildProcess game([&] { return Live(home.Path(), saves); });
         const int enough = saves.profiles + life % 3;
-        while (!saves.busy || saves.profiles < enough) {
-            ASSERT_TRUE(game.IsRunning()) << "life " << life;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        ASSERT_TRUE(WaitUntil([&] { return !game.IsRunning() || (saves.busy && saves.profiles >= enough); },
+                              std::chrono::seconds(30)))
+            << "life " << life << " saved " << saves.profiles;
+        ASSERT_TRUE(game.IsRunning()) << "life " << life;
         // A round of saves takes some milliseconds, and the kills are spread over it.
         std::this_thread::sleep_for(std::chrono::microseconds(life * 60));
     }

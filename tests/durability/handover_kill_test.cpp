@@ -15,6 +15,7 @@
 #include "services/handover/coupon_answer.h"
 #include "services/handover/handovers.h"
 #include "services/server_manager.h"
+#include "support/wait_until.h"
 
 namespace brimbo {
 namespace {
@@ -161,10 +162,10 @@ TEST_P(KilledGame, BooksWhatTheMakerHadHandedOverOnce) {
             ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "life " << life;
             continue;
         }
-        while (mailing.received == received) {
-            ASSERT_TRUE(game.IsRunning()) << "life " << life;
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        ASSERT_TRUE(
+            WaitUntil([&] { return !game.IsRunning() || mailing.received != received; }, std::chrono::seconds(30)))
+            << "life " << life;
+        ASSERT_TRUE(game.IsRunning()) << "life " << life;
         // A mail takes some milliseconds, and the kills are spread over it.
         std::this_thread::sleep_for(std::chrono::microseconds(life * 200));
     }

@@ -10,11 +10,14 @@
 #include "scenario/backend_caller.h"
 #include "scenario/server_process.h"
 #include "server/game_server.h"
+#include "support/wait_until.h"
 
 namespace brimbo::backend {
 namespace {
 
 constexpr int KILLS = 100;
+/// How long a server may take over what a life asks of it before the test gives up on it.
+constexpr std::chrono::seconds PATIENCE(30);
 
 /// A player who is granted a coin, a gem and a card in one call, and then notes the total in their user data.
 class Earner {
@@ -76,9 +79,9 @@ TEST(KilledServer, KeepsAllThatItAnsweredUnderLoad) {
                 earner.Earn(caller, answers);
             });
         }
-        while ((checked < earners.size() || answers < life % 40) && !HasFailure()) {
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
+        EXPECT_TRUE(
+            WaitUntil([&] { return HasFailure() || (checked == earners.size() && answers >= life % 40); }, PATIENCE))
+            << "life " << life << " answered " << answers;
         server.Process().Kill();
     }
 }
@@ -100,58 +103,70 @@ public:
         caller.ticket = _ticket;
         for (;; ++answers) {
             if (!_pending) _pending = fmt::format("{:016x}{:016x}", _number, _sent++);
-            if (Pay(caller)) return;
-            _pending.reset();
-            ++_answered;
+            if (!Pay(caller)) return;
         }
     }
 
-    /// The coins that came of a payment carried out twice.
-    int PaidTwice(const ServerAccess& server) {
+    /// Sends the payment under way to a server that is left alone, and holds the books to every payment answered
+    /// and paid once: a coin for each, and the last save's id in the data.
+    void CheckBooks(const ServerAccess& server) {
         BackendCaller caller(server);
         caller.ticket = _ticket;
-        if (_pending && Pay(caller)) throw std::runtime_error("the last payment was refused");
-        return caller.Must(GetInventory{}).balances.at(COIN_CURRENCY) - (_answered + (_pending ? 1 : 0));
+        const bool settled = !_pending || Pay(caller);
+        EXPECT_TRUE(settled) << "payee " << _number << "'s last payment was refused";
+        EXPECT_EQ(caller.Must(GetInventory{}).balances.at(COIN_CURRENCY), _answered) << "payee " << _number;
+        EXPECT_EQ(caller.Must(GetUserData{}).data["paid"], _lastSave) << "payee " << _number;
     }
 
+    int Answered() const { return _answered; }
+
 private:
-    /// True when it was not answered.
-    bool Pay(BackendCaller& caller) const {
-        if (_sent % 2 == 1) return caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}}).has_value();
-        const UpdateUserData save{{{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending};
-        return caller.ErrorOf(save).has_value();
+    /// True when it was answered.
+    bool Pay(BackendCaller& caller) {
+        const bool save = _sent % 2 == 0;
+        const bool answered = save ? !caller.ErrorOf(UpdateUserData{
+                                         {{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending})
+                                   : !caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}});
+        if (!answered) return false;
+        if (save) _lastSave = *_pending;
+        _pending.reset();
+        ++_answered;
+        return true;
     }
 
     size_t _number;
     std::string _ticket;
     std::optional<std::string> _pending;
+    std::string _lastSave;
     int _sent = 0;
     int _answered = 0;
 };
 
+// Each life must answer its share of calls before it is killed: a server that answered none would pay none twice.
 TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
     constexpr int BURST_KILLS = 30;
     const TemporaryFolder home;
     std::vector<Payee> payees;
-    int answered = 0;
-    for (int life = 0; life < BURST_KILLS; ++life) {
+    for (int life = 0; life < BURST_KILLS && !HasFailure(); ++life) {
         ServerProcess server(home.Path(), "127.0.0.1", {"--new-accounts", "8"});
         while (payees.size() < 8) payees.emplace_back(server.Access(), payees.size());
+        const int share = 50 + 10 * life;
         std::atomic<int> answers = 0;
         {
             std::vector<std::jthread> threads;
             for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
-            for (int wait = 0; answers < 50 + 10 * life && wait < 10'000; ++wait) {
-                std::this_thread::sleep_for(std::chrono::microseconds(500));
-            }
+            EXPECT_TRUE(WaitUntil([&] { return answers >= share; }, PATIENCE))
+                << "life " << life << " answered " << answers;
             server.Process().Kill();
         }
-        answered += answers;
     }
     ServerProcess server(home.Path());
-    int paidTwice = 0;
-    for (Payee& payee : payees) paidTwice += payee.PaidTwice(server.Access());
-    EXPECT_EQ(paidTwice, 0) << "of " << answered << " answered calls";
+    int answered = 0;
+    for (Payee& payee : payees) {
+        payee.CheckBooks(server.Access());
+        answered += payee.Answered();
+    }
+    RecordProperty("answered", answered);
 }
 
 TEST(KilledServer, StartsFromAHomeThatItHadOnlyHalfMade) {

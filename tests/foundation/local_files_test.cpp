@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "base/file.h"
@@ -134,6 +135,61 @@ TEST(KeptFiles, EitherCopyServesAndBothDamagedAreToldFromNone) {
     Util::SetAsideKeptFile("journal.dat");
     EXPECT_EQ(read().state, Util::KEPT_STATE::ABSENT);
     Util::RemoveKeptFile("journal.dat");
+}
+
+/// As a bad sector would: in place, with none of the care of File::Write.
+void Overwrite(const std::string& filename, std::string_view contents) {
+    std::ofstream(Util::PathForDocumentsFile(filename), std::ios::binary | std::ios::trunc) << contents;
+}
+
+/// The same, over a file as long, which the disk need not make room for.
+void Patch(const std::string& filename, std::string_view contents) {
+    std::fstream(Util::PathForDocumentsFile(filename), std::ios::binary | std::ios::in | std::ios::out) << contents;
+}
+
+// Every other value of every byte of the file: the file is refused and its copy read, whatever the text's own checks
+// would say, so the reader here takes any text.
+TEST(KeptFiles, RefuseEveryChangeOfOneByteAndServeTheCopyInstead) {
+    const Sandbox sandbox;
+    const std::string text = R"(<info id="ZOT17649285123456789" type="0" device="a1b2c3d4e5f60718" />)";
+    const auto any = [](std::string_view) { return true; };
+    Util::WriteKeptFile(text, "kept.dat");
+    const std::string contents = File::Read(Util::PathForDocumentsFile("kept.dat")).value();
+    Overwrite("alone.dat", contents);
+    int changes = 0;
+    int taken = 0;
+    int copyMissed = 0;
+    for (size_t at = 0; at < contents.size(); ++at) {
+        for (int byte = 0; byte < 256; ++byte) {
+            std::string damaged = contents;
+            damaged[at] = static_cast<char>(byte);
+            if (damaged == contents) continue;
+            ++changes;
+            Patch("alone.dat", damaged);
+            taken += Util::ReadKeptFile("alone.dat", any).state != Util::KEPT_STATE::DAMAGED;
+            Patch("kept.dat", damaged);
+            const Util::KeptText read = Util::ReadKeptFile("kept.dat", any);
+            copyMissed += read.state != Util::KEPT_STATE::READ || read.text != text;
+        }
+    }
+    EXPECT_EQ(taken, 0) << "of " << changes << " changes";
+    EXPECT_EQ(copyMissed, 0) << "of " << changes << " changes";
+}
+
+// A file that an older game wrote, with no digest, and one that an older game rewrote, whose digest it dropped.
+TEST(KeptFiles, OnesWrittenWithoutADigestStillRead) {
+    const Sandbox sandbox;
+    const std::string text = R"(<info id="ZOT17649285123456789" type="2" />)";
+    const auto any = [](std::string_view) { return true; };
+    for (const std::string& contents : {Encode(text) + "\n", Encode(text)}) {
+        Overwrite("kept.dat", contents);
+        Overwrite(Util::KeptCopyName("kept.dat"), contents);
+        EXPECT_EQ(Util::ReadKeptFile("kept.dat", any).state, Util::KEPT_STATE::READ);
+        EXPECT_EQ(Util::ReadKeptFile("kept.dat", any).text, text);
+    }
+    Overwrite("kept.dat", Encode(text).insert(8, "\n"));
+    Overwrite(Util::KeptCopyName("kept.dat"), "");
+    EXPECT_EQ(Util::ReadKeptFile("kept.dat", any).state, Util::KEPT_STATE::DAMAGED);
 }
 
 TEST(Options, AreSavedAtOnceAndAMissingOneReadsOff) {

@@ -5,6 +5,7 @@
 #include "foundation/files/game_security.h"
 #include "foundation/tables/data_manager.h"
 #include "foundation/util/util.h"
+#include "protocol/rooms/match_length.h"
 #include "support/log_capture.h"
 #include "test_assets.h"
 
@@ -141,6 +142,11 @@ TEST_F(ShippedTables, HoldEveryRowThatTheGameReads) {
     for (const int id : {1004, 2001, 2002, 2003, 2004}) EXPECT_NE(DataManager::GetItemDataByID(id), nullptr) << id;
     for (int id = 1; id <= 7; ++id) EXPECT_NE(DataManager::GetCelebration(id), nullptr) << id;
     EXPECT_TRUE(DataManager::GetItemDataByName("frypan") && DataManager::GetBoxData("super_box"));
+}
+
+// The room server gives a match no longer than it can last, so a longer one would lose its players before its end.
+TEST_F(ShippedTables, HoldTheMatchToTheLengthThatTheRoomServerAllowsIt) {
+    EXPECT_EQ(DataManager::GetEtcData("default_game_time").GetIntValue(), MatchLength::GAME_SECONDS);
 }
 
 TEST_F(ShippedTables, EveryStepUpHasAPrice) {

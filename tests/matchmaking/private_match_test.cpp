@@ -70,7 +70,7 @@ TEST_F(PrivateMatch, AGuestMayTakeTheirTimeAndNeedNotMindTheCase) {
     Enter("Wrong");
     RunSeconds(0.5f);
     User::Click("OkUI/Ok");
-    RunSeconds(RoomLimits::SEATING_SECONDS + 1);
+    RunSeconds(server::RoomServerLimits{}.seatingSeconds + 1);
     EXPECT_EQ(PopupManager::GetCount(), 1);
 
     Enter("keeper");

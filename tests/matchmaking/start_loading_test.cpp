@@ -6,6 +6,7 @@
 #include "matchmaking/start_loading_ui.h"
 #include "matchmaking_fixture.h"
 #include "online/backend/server_link.h"
+#include "online/rooms/udp_link.h"
 #include "services/server_manager.h"
 #include "support/scripted_server.h"
 
@@ -139,6 +140,22 @@ TEST_F(StartLoading, ADropDuringTheWaitSearchesAgainAndChargesOnce) {
     EXPECT_TRUE(RoomClient::InRoom());
 }
 
+// A ticket is good once: a game that is dropped, here by its own account on a second computer, asks for a new one
+// before it connects again, and so gets its place back.
+TEST_F(StartLoading, EveryConnectionOfTheWaitTakesATicketOfItsOwn) {
+    const auto tickets = [&] { return std::ranges::count(server.Calls(), std::string("GetRoomTicket")); };
+    RoomClient::Connector(UdpConnector(server.Access().rooms), true);
+    Search(HIGH);
+    ASSERT_TRUE(RunUntilRealTime([&] { return RoomClient::InRoom() && room.Properties().Int("ht") == 1; }));
+    std::optional<std::string> ticket;
+    ServerManager::GetRoomTicket([&](std::optional<std::string> given, auto) { ticket = std::move(given); });
+    ASSERT_TRUE(RunUntilRealTime([&] { return ticket.has_value(); }));
+    other.Connect(UdpConnector(server.Access().rooms)(), NetworkManager::VERSION, *ticket);  // a second computer
+    ASSERT_TRUE(RunUntilRealTime([] { return !RoomClient::InRoom(); }));
+    EXPECT_TRUE(RunUntilRealTime([&] { return RoomClient::InRoom() && room.Properties().Int("ht") == 1; }));
+    EXPECT_EQ(tickets(), 3);
+}
+
 TEST_F(StartLoading, WithTheServiceGoneItTriesFourTimesAndNeverStartsAMatch) {
     Search(NORMAL);
     WaitInOwnRoom();
@@ -171,16 +188,26 @@ TEST_F(StartLoading, AServerOfAnotherVersionIsSaidToBeSo) {
     EXPECT_TRUE(User::CanClick("Cancel"));
 }
 
-// This build's first call that an older server does not know is the one for a room ticket.
-TEST_F(StartLoading, AnOlderServerIsSaidToRunAnotherVersion) {
-    ScriptedServer older;
-    older.Answer(400, R"({"code":1000,"message":"there is no such call"})");
-    ServerLink::Connect(older.Access());
-    RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
-    Search(NORMAL);
-    ASSERT_TRUE(RunUntilRealTime([] { return Says("rooms_other_version"); }));
-    EXPECT_EQ(older.Requests().size(), 1u);
-    EXPECT_EQ(attempts, 0);
+// This build's first call that an older server does not know is the one for a room ticket. A server that has given
+// the account all its tickets for now says so too. Either is said once, with no tries that would be told the same.
+TEST_F(StartLoading, ARefusedTicketIsSaidForWhatItIsAndNotTriedAgain) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {400, R"({"code":1000,"message":"there is no such call"})", "rooms_other_version"},
+        {429, R"({"code":2003,"message":"too many room tickets","retryAfterSeconds":6})", "rooms_too_many"},
+    };
+    for (const auto& [status, body, text] : cases) {
+        ScriptedServer refusing;
+        refusing.Answer(status, body);
+        ServerLink::Connect(refusing.Access());
+        RoomClient::Connector([this] { return ++attempts, rooms->Connect(); }, true);
+        Search(NORMAL);
+        ASSERT_TRUE(RunUntilRealTime([text] { return Says(text); })) << text;
+        RunFrames(5);
+        EXPECT_EQ(refusing.Requests().size(), 1u) << text;
+        EXPECT_EQ(attempts, 0);
+        Confirm();
+        StartLoadingUI::_instance->Cancel();
+    }
 }
 
 TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby) {

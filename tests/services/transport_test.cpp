@@ -9,6 +9,7 @@
 #include "support/answers.h"
 #include "support/log_capture.h"
 #include "support/scripted_server.h"
+#include "support/wait_until.h"
 
 namespace brimbo::Kuv {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(Transport, SendsAndDeliversInOrderAtMostOnceASecond) {
     const auto note = [&](int id, const auto&) { delivered.emplace_back(id, Time::Now()); };
     qv.post("f", "{}", note);
     qv.post("f", "{}", note);
-    while (!qv.hasResponseInfoWithId(2)) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(WaitUntil([&] { return qv.hasResponseInfoWithId(2); }, 30s));
     EXPECT_GE(server.Requests()[1].when - server.Requests()[0].when, 1s);
 
     RunSeconds(3);
@@ -113,7 +114,7 @@ TEST_F(Transport, ThePlainTwinChangesNothingAndStopsInTheMiddleOfAnHoursRest) {
     server.Answer(200, "pong");
     plain.post("a=b+c", answers.Callback());
     plain.post("never sent", answers.Callback());
-    while (!plain.hasResponseInfoWithId(1)) std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(WaitUntil([&] { return plain.hasResponseInfoWithId(1); }, 30s));
     plain.Dispose();
     plain.requestTermTime(0);
     RunFrames(2);

@@ -184,7 +184,11 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
     const ENetAddress rooms = RoomsOf(server.Access());
     const pid_t process = server.Process().Id();
     const double before = ProcessMegabytes(process, "VmRSS:");
-    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + 2);
+    // A ticket is good only from the address that asked for it.
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + 2, [peers](size_t i) {
+        const auto host = static_cast<uint32_t>(0x10000 + i / HOARDERS_PER_ADDRESS + 1);  // as Loopback(1, ...)
+        return i < peers ? DottedLoopback(host) : std::string();
+    });
     Honest honest(rooms, tickets[peers]);
     std::deque<Hoarder> hoarders;
     std::vector<ENetSocket> sockets;

@@ -1,7 +1,7 @@
 // A hostile neighbour against the rooms of the real brimbo-server, over loopback, while an honest player asks for
 // rooms and calls the backends. The attacker's peers come from many loopback addresses, each a socket of its own, and
-// whoever the server drops dials again at once. Each greets with a room ticket of an account of its own, made
-// beforehand. Prints a line of JSON for each attack.
+// whoever the server drops dials again at once. Each has a guest account of its own, made beforehand from its address,
+// and asks the backend for a new room ticket before each dial, as the game does. Prints a line of JSON for each attack.
 #include <arpa/inet.h>
 
 #include <CLI/CLI.hpp>
@@ -10,6 +10,7 @@
 #include <map>
 #include <thread>
 
+#include "base/date_time.h"
 #include "base/file.h"
 #include "base/program.h"
 #include "protocol/backend/economy_calls.h"
@@ -20,6 +21,8 @@
 #include "scenario/measuring.h"
 #include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
+#include "server/operator_desk.h"
+#include "server/store/players.h"
 
 namespace brimbo {
 namespace {
@@ -38,6 +41,10 @@ constexpr size_t MANY_ACCOUNTS = 100'000;      // the attacker's, made beforehan
 constexpr double ABANDON_SETTLE_SECONDS = 15;  // longer than an abandoned room lasts
 constexpr int HONEST_ROOMS = 20;
 constexpr double HONEST_ROOM_SPACING_SECONDS = 1;
+constexpr size_t TICKET_FETCHERS = 8;
+constexpr double REFUSED_TICKET_PAUSE_SECONDS = 0.05;
+constexpr size_t GUEST_ACCOUNTS = 40;          // the honest joiner's, taken in turn as a café's players would be
+constexpr double NEWCOMER_WATCH_SECONDS = 10;  // how long the honest newcomer's place is watched
 
 UdpAddress Loopback(uint32_t host) {
     return {htonl(0x7F000000 + host), 0};
@@ -57,6 +64,11 @@ RoomOptions OpenRoom(int level) {
     return {.maxPlayers = 2, .properties = Lobby(level), .lobbyKeys = {"gt", "ml"}};
 }
 
+// What a match against the computer looks like: closed, and full with its one player. It has begun.
+RoomOptions AgainstTheComputer() {
+    return {.maxPlayers = 1, .open = false, .properties = Lobby(STRANGERS_LEVEL), .lobbyKeys = {"gt", "ml"}};
+}
+
 // It lingers, empty, for as long as a room may.
 RoomOptions AbandonedRoom() {
     RoomOptions options = OpenRoom(STRANGERS_LEVEL);
@@ -72,22 +84,89 @@ void Send(UdpHost& host, UdpHost::Peer peer, const msg::FromClient& message) {
     host.Send(peer, msg::Encode(message), Delivery::RELIABLE);
 }
 
-enum class Role { SILENT, GREETER, HOLDER, SCANNER, ABANDONER };
+enum class Role { SILENT, GREETER, HOLDER, SITTER, SCANNER, ABANDONER };
 
-/// The attacker. Silent peers never greet, greeters never ask for a room, holders sit in rooms of their own,
-/// scanners keep asking for a random room that nobody has, and abandoners make a room, leave it and dial again.
-/// Runs on a thread of its own.
+/// Room tickets for the attacker's peers, each from its account's address, on threads of their own: a peer waits for
+/// one before each dial. A refused one is asked for again a little later.
+class TicketFetchers {
+public:
+    TicketFetchers(const ServerAccess& access) : _access(access) {
+        for (size_t i = 0; i < TICKET_FETCHERS; ++i) {
+            _threads.emplace_back([this](const std::stop_token& stop) { Fetch(stop); });
+        }
+    }
+
+    void Ask(size_t peer, const GuestSession& account) {
+        const std::scoped_lock lock(_mutex);
+        _asked.emplace_back(peer, account);
+    }
+
+    /// The peers whose tickets have come, with them.
+    std::vector<std::pair<size_t, std::string>> Take() {
+        const std::scoped_lock lock(_mutex);
+        return std::exchange(_fetched, {});
+    }
+
+    std::atomic<size_t> refused = 0;
+
+private:
+    void Fetch(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            std::optional<std::pair<size_t, GuestSession>> next;
+            {
+                const std::scoped_lock lock(_mutex);
+                if (!_asked.empty()) next = _asked.front(), _asked.pop_front();
+            }
+            if (!next) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                continue;
+            }
+            Deliver(*next, RoomTicketFor(_access, next->second));
+        }
+    }
+
+    void Deliver(const std::pair<size_t, GuestSession>& asked, const std::optional<std::string>& ticket) {
+        if (!ticket) {
+            ++refused;
+            std::this_thread::sleep_for(std::chrono::duration<double>(REFUSED_TICKET_PAUSE_SECONDS));
+        }
+        const std::scoped_lock lock(_mutex);
+        if (ticket) {
+            _fetched.emplace_back(asked.first, *ticket);
+        } else {
+            _asked.push_back(asked);
+        }
+    }
+
+    ServerAccess _access;
+    std::mutex _mutex;
+    std::deque<std::pair<size_t, GuestSession>> _asked;
+    std::vector<std::pair<size_t, std::string>> _fetched;
+    std::vector<std::jthread> _threads;  // last, so that they stop first
+};
+
+/// The attacker. Silent peers never greet, greeters never ask for a room, holders sit in rooms of their own that wait
+/// for an opponent, sitters in rooms of their own in which a match against the computer has begun, scanners keep
+/// asking for a random room that nobody has, and abandoners make a room, leave it and dial again. Runs on a thread of
+/// its own.
 class Swarm {
 public:
-    Swarm(UdpAddress server, size_t perAddress, double asksPerSecond)  // by each scanner
-        : _server(server), _perAddress(perAddress), _asksPerSecond(asksPerSecond) {}
+    Swarm(const ServerAccess& access, size_t perAddress, double asksPerSecond)  // by each scanner
+        : _server(RoomsOf(access)), _perAddress(perAddress), _asksPerSecond(asksPerSecond), _tickets(access) {}
 
-    /// Each greets with a ticket of its own, if given one.
-    void Add(Role role, size_t count, const std::vector<std::string>& tickets = {}) {
+    /// The address that the next peers but `offset` dial from, where their accounts must be made.
+    std::function<std::string(size_t)> Sources(size_t offset = 0) const {
+        return [offset, perAddress = _perAddress, first = _peers.size()](size_t i) {
+            return DottedLoopback(static_cast<uint32_t>(0x010000 + (first + offset + i) / perAddress + 1));
+        };
+    }
+
+    /// Each asks for a new ticket of its account before each dial, if given one.
+    void Add(Role role, size_t count, const std::vector<GuestSession>& accounts = {}) {
         for (size_t i = 0; i < count; ++i) {
             if (_peers.size() % _perAddress == 0) _sockets.push_back(std::make_unique<Socket>(*this, _sockets.size()));
-            _peers.push_back({role, _sockets.size() - 1, i < tickets.size() ? tickets[i] : std::string()});
-            _toDial.push_back(_peers.size() - 1);
+            _peers.push_back({role, _sockets.size() - 1, i < accounts.size() ? accounts[i] : GuestSession{}});
+            Queue(_peers.size() - 1);
             if (role == Role::SCANNER) _scanners.push_back(_peers.size() - 1);
         }
         _askingSince = ProgramSeconds();
@@ -104,7 +183,9 @@ public:
     }
 
     size_t Addresses() const { return _sockets.size(); }
+    size_t TicketsRefused() const { return _tickets.refused; }
 
+    std::atomic<size_t> dialled = 0;
     std::atomic<size_t> connected = 0;
     std::atomic<size_t> inRooms = 0;
     std::atomic<size_t> dropped = 0;
@@ -116,7 +197,8 @@ private:
     struct Peer {
         Role role;
         size_t socket;
-        std::string ticket;
+        GuestSession account;
+        std::string ticket = {};
         UdpHost::Peer slot = 0;
         bool connected = false;
         bool welcomed = false;
@@ -139,7 +221,17 @@ private:
         std::map<UdpHost::Peer, size_t> bySlot;
     };
 
+    // A peer without an account dials at once; one with an account once it has a new ticket.
+    void Queue(size_t index) {
+        const Peer& peer = _peers[index];
+        peer.account.session.empty() ? _toDial.push_back(index) : _tickets.Ask(index, peer.account);
+    }
+
     void Dial() {
+        for (auto& [index, ticket] : _tickets.Take()) {
+            _peers[index].ticket = std::move(ticket);
+            _toDial.push_back(index);
+        }
         const auto due = static_cast<size_t>(std::max(0.0, (ProgramSeconds() - _dialledAt) * DIALS_PER_SECOND)) + 1;
         for (size_t i = 0; i < due && !_toDial.empty(); ++i) {
             Peer& peer = _peers[_toDial.front()];
@@ -147,6 +239,7 @@ private:
             peer.slot = socket.host.Connect(_server);
             socket.bySlot[peer.slot] = _toDial.front();
             _toDial.pop_front();
+            ++dialled;
         }
         _dialledAt = ProgramSeconds();
     }
@@ -179,6 +272,8 @@ private:
             if (peer.role == Role::HOLDER) {
                 Send(socket.host, peer.slot, msg::CreateRoom{"holder", "", OpenRoom(STRANGERS_LEVEL)});
             }
+            if (peer.role == Role::SITTER)
+                Send(socket.host, peer.slot, msg::CreateRoom{"sitter", "", AgainstTheComputer()});
             if (peer.role == Role::ABANDONER)
                 Send(socket.host, peer.slot, msg::CreateRoom{"abandoner", "", AbandonedRoom()});
         } else if (std::holds_alternative<msg::Joined>(body)) {
@@ -208,8 +303,8 @@ private:
         connected -= peer.connected ? 1 : 0;
         inRooms -= peer.inRoom ? 1 : 0;
         dropped += peer.connected ? 1 : 0;
-        peer = {peer.role, peer.socket, peer.ticket};
-        _toDial.push_back(index);
+        peer = {peer.role, peer.socket, peer.account};
+        Queue(index);
     }
 
     UdpAddress _server;
@@ -224,15 +319,18 @@ private:
     size_t _nextScanner = 0;
     double _askingSince = ProgramSeconds();
     size_t _asked = 0;
+    TicketFetchers _tickets;  // last, so that it stops first
 };
 
-/// An honest player, on 127.0.0.1 from the main thread, who goes the game's way into a room: a random join first,
-/// and a room of its own when that finds nothing. Or a friend's way, by a room's name.
+/// An honest player, on 127.0.0.1 from the main thread, who goes the game's way into a room: a new ticket, then a
+/// random join, and a room of its own when that finds nothing. Or a friend's way, by a room's name. Given several
+/// accounts, it takes them in turn, as the players of a café.
 class Honest final : UdpHost::Listener {
 public:
-    Honest(UdpAddress server, std::string ticket, std::string nickname = "honest")
-        : _server(server),
-          _ticket(std::move(ticket)),
+    Honest(const ServerAccess& access, std::vector<GuestSession> accounts, std::string nickname = "honest")
+        : _access(access),
+          _server(RoomsOf(access)),
+          _accounts(std::move(accounts)),
           _nickname(std::move(nickname)),
           _host(Loopback(1), 8, RoomLimits::SERVER_MESSAGE_BYTES) {}
 
@@ -252,6 +350,16 @@ public:
         if (Go({Ask::CREATE}, CONNECT_SECONDS).step != Step::IN_ROOM) {
             throw std::runtime_error("the honest host got no room");
         }
+    }
+
+    /// Seconds until the server dropped it from the room that it is in, or the whole time if it did not.
+    double Holds(double seconds) {
+        const double start = ProgramSeconds();
+        const auto inRoom = [&] {
+            return std::ranges::any_of(_visits, [](const auto& each) { return each.second.step == Step::IN_ROOM; });
+        };
+        while (inRoom() && ProgramSeconds() < start + seconds) _host.Service(1, *this);
+        return ProgramSeconds() - start;
     }
 
     /// From asking for a random room to the server's answer.
@@ -289,6 +397,7 @@ private:
     };
 
     const Visit& Go(Ask ask, double patience) {
+        _ticket = RoomTicketFor(_access, _accounts[_nextAccount++ % _accounts.size()]).value_or("");
         const UdpHost::Peer peer = _host.Connect(_server);
         Visit& visit = _visits[peer] = {std::move(ask)};
         const double start = ProgramSeconds();
@@ -356,7 +465,10 @@ private:
         if (const auto visit = _visits.find(peer); visit != _visits.end()) visit->second.step = Step::GONE;
     }
 
+    ServerAccess _access;
     UdpAddress _server;
+    std::vector<GuestSession> _accounts;
+    size_t _nextAccount = 0;
     std::string _ticket;
     std::string _nickname;
     UdpHost _host;
@@ -402,16 +514,15 @@ void AwaitSwarm(const std::function<bool()>& settled, double seconds) {
 bool IdleConnections(size_t peers, size_t perAddress) {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
-    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers - peers / 2 + 1);
-    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
+    Swarm swarm(server.Access(), perAddress, 0);
     swarm.Add(Role::SILENT, peers / 2);
-    swarm.Add(Role::GREETER, peers - peers / 2, tickets);
+    swarm.Add(Role::GREETER, peers - peers / 2, GuestSessions(server.Access(), peers - peers / 2, swarm.Sources()));
     BackendUser backend(server.Access());
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
-    AwaitSwarm([&] { return swarm.connected >= peers; }, static_cast<double>(peers) / DIALS_PER_SECOND + 2);
+    AwaitSwarm([&] { return swarm.connected >= peers; }, SETTLE_SECONDS);
     const size_t held = swarm.connected;
 
-    Honest honest(RoomsOf(server.Access()), tickets.back());
+    Honest honest(server.Access(), GuestSessions(server.Access(), 1));
     const std::optional<double> reached = honest.ReachRoom();
     fmt::print(R"({{"attack":"idle connections","peers":{},"addresses":{},"held":{},"dropped_by_server":{},)"
                R"("honest_in_room":{},"honest_room_s":{:.2f},"backend_ms_p99":{:.2f}}})"
@@ -421,48 +532,68 @@ bool IdleConnections(size_t peers, size_t perAddress) {
     return reached.has_value();
 }
 
-// Every place taken by a client that sits in a room of its own, waiting for nobody.
+// Accounts made two days ago, as an established player's were.
+std::vector<GuestSession> Established(const TemporaryFolder& home, std::vector<GuestSession> accounts) {
+    server::OperatorDesk(home.Path()).Database().Transact([&](server::Transaction& db) {
+        for (const GuestSession& account : accounts) {
+            server::WriteCreatedAt(db, account.player, DateTime::UtcNow().Ticks() - 2 * TICKS_PER_DAY);
+        }
+    });
+    return accounts;
+}
+
+// Every place taken by a newcomer who sits alone in a match against the computer, and dials again when dropped.
 bool SittingClients(size_t peers, size_t perAddress) {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
-    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + 1);
-    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
-    swarm.Add(Role::HOLDER, peers, tickets);
+    Swarm swarm(server.Access(), perAddress, 0);
+    swarm.Add(Role::SITTER, peers, GuestSessions(server.Access(), peers, swarm.Sources()));
+    const std::vector<GuestSession> honest = GuestSessions(server.Access(), 2);
     BackendUser backend(server.Access());
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
-    AwaitSwarm([&] { return swarm.inRooms >= peers; }, SETTLE_SECONDS);
+    AwaitSwarm([&] { return swarm.dialled >= peers && swarm.connected >= peers; }, SETTLE_SECONDS);
     const size_t held = swarm.inRooms;
     const size_t connected = swarm.connected;
     const size_t droppedBefore = swarm.dropped;
 
-    Honest honest(RoomsOf(server.Access()), tickets.back());
-    const std::optional<double> reached = honest.ReachRoom();
-    fmt::print(R"({{"attack":"sitting clients","peers":{},"addresses":{},"connected":{},"in_rooms":{},"made_way":{},)"
-               R"("honest_in_room":{},"honest_room_s":{:.2f},"backend_ms_p99":{:.2f}}})"
-               "\n",
-               peers, swarm.Addresses(), connected, held, swarm.dropped - droppedBefore, reached.has_value(),
-               reached.value_or(CONNECT_ATTEMPTS * CONNECT_SECONDS), backend.P99());
+    Honest established(server.Access(), Established(home, {honest[0]}));
+    const std::optional<double> reached = established.ReachRoom();
+    Honest newcomer(server.Access(), {honest[1]});
+    const Stopwatch newcomerClock;
+    const bool newcomerIn = newcomer.Make().has_value();
+    const double newcomerRoomS = newcomerClock.Seconds();
+    const double newcomerHeldS = newcomerIn ? newcomer.Holds(NEWCOMER_WATCH_SECONDS) : 0;
+    fmt::print(
+        R"({{"attack":"sitting clients","peers":{},"addresses":{},"connected":{},"in_rooms":{},"made_way":{},)"
+        R"("tickets_refused":{},"honest_in_room":{},"honest_room_s":{:.2f},"newcomer_in_room":{},)"
+        R"("newcomer_room_s":{:.2f},"newcomer_held_s":{:.1f},"newcomer_watched_s":{:.0f},"backend_ms_p99":{:.2f}}})"
+        "\n",
+        peers, swarm.Addresses(), connected, held, swarm.dropped - droppedBefore, swarm.TicketsRefused(),
+        reached.has_value(), reached.value_or(CONNECT_ATTEMPTS * CONNECT_SECONDS), newcomerIn, newcomerRoomS,
+        newcomerHeldS, NEWCOMER_WATCH_SECONDS, backend.P99());
     return reached.has_value() && *reached <= 3;
 }
 
-// Rooms by the thousand, and clients that ask for a random room that none of them matches.
+// Rooms by the thousand, of established accounts, and clients that ask for a random room that none of them matches.
 bool Scanners(size_t rooms, size_t scanners, double asksPerSecond, size_t perAddress, double seconds) {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
-    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), rooms + scanners + 2);
-    Swarm swarm(RoomsOf(server.Access()), perAddress, asksPerSecond);
-    swarm.Add(Role::HOLDER, rooms, tickets);
+    Swarm swarm(server.Access(), perAddress, asksPerSecond);
+    // Accounts that have waited a day, or newcomers would hold a quarter of the places and no more.
+    const std::vector<GuestSession> attackers =
+        Established(home, GuestSessions(server.Access(), rooms + scanners, swarm.Sources()));
+    swarm.Add(Role::HOLDER, rooms, {attackers.begin(), attackers.begin() + static_cast<ptrdiff_t>(rooms)});
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
     AwaitSwarm([&] { return swarm.inRooms >= rooms; }, SETTLE_SECONDS);
     const size_t held = swarm.inRooms;
     attack = {};
-    swarm.Add(Role::SCANNER, scanners, {tickets.begin() + static_cast<ptrdiff_t>(rooms), tickets.end()});
+    swarm.Add(Role::SCANNER, scanners, {attackers.begin() + static_cast<ptrdiff_t>(rooms), attackers.end()});
     BackendUser backend(server.Access());
     attack = std::jthread([&](const std::stop_token& stop) { swarm.Run(stop); });
 
-    Honest host(RoomsOf(server.Access()), tickets[rooms + scanners]);
+    Honest host(server.Access(), Established(home, GuestSessions(server.Access(), 1)));
     host.Host();
-    Honest guest(RoomsOf(server.Access()), tickets[rooms + scanners + 1]);
+    Honest guest(server.Access(), Established(home, GuestSessions(server.Access(), GUEST_ACCOUNTS)));
     std::vector<double> waits;
     const double start = ProgramSeconds();
     size_t unanswered = 0;
@@ -487,53 +618,60 @@ bool AbandonedRooms(size_t addresses, size_t perAddress) {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
     const size_t peers = addresses * perAddress;
-    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), peers + HONEST_ROOMS);
-    Swarm swarm(RoomsOf(server.Access()), perAddress, 0);
-    swarm.Add(Role::ABANDONER, peers, tickets);
+    Swarm swarm(server.Access(), perAddress, 0);
+    swarm.Add(Role::ABANDONER, peers, GuestSessions(server.Access(), peers, swarm.Sources()));
+    const std::vector<GuestSession> honest = GuestSessions(server.Access(), HONEST_ROOMS);
     std::jthread attack([&](const std::stop_token& stop) { swarm.Run(stop); });
     std::this_thread::sleep_for(std::chrono::duration<double>(ABANDON_SETTLE_SECONDS));
 
     int refused = 0;
     const size_t madeBefore = swarm.roomsMade;
     const double start = ProgramSeconds();
-    for (int i = 0; i < HONEST_ROOMS; ++i) {
-        Honest honest(RoomsOf(server.Access()), tickets[peers + static_cast<size_t>(i)]);
-        refused += honest.Make() ? 0 : 1;
+    for (const GuestSession& account : honest) {
+        Honest player(server.Access(), {account});
+        refused += player.Make() ? 0 : 1;
         std::this_thread::sleep_for(std::chrono::duration<double>(HONEST_ROOM_SPACING_SECONDS));
     }
     const double seconds = ProgramSeconds() - start;
     fmt::print(R"({{"attack":"abandoned rooms","addresses":{},"peers":{},"rooms_made":{},)"
-               R"("rooms_made_per_second_during":{:.0f},"rooms_refused":{},"honest_tries":{},"honest_refused":{}}})"
+               R"("rooms_made_per_second_during":{:.0f},"rooms_refused":{},"tickets_refused":{},"honest_tries":{},)"
+               R"("honest_refused":{}}})"
                "\n",
                addresses, peers, swarm.roomsMade.load(), static_cast<double>(swarm.roomsMade - madeBefore) / seconds,
-               swarm.roomsRefused.load(), HONEST_ROOMS, refused);
+               swarm.roomsRefused.load(), swarm.TicketsRefused(), HONEST_ROOMS, refused);
     return refused == 0;
 }
 
-std::string NamedTicket(const ServerAccess& access, const std::string& name) {
+std::vector<GuestSession> Named(const ServerAccess& access, const std::string& name) {
+    std::vector<GuestSession> account = GuestSessions(access, 1);
     BackendCaller caller(access);
-    caller.Join(std::string(backend::GUEST_ID_PREFIX) + SecureRandomHex(16));
+    caller.ticket = account[0].session;
     caller.Must(backend::SetDisplayName{name, std::nullopt, SecureRandomHex(16)});
-    return caller.Must(backend::GetRoomTicket{}).ticket;
+    return account;
 }
 
-// A stranger makes a room named after a friend's nickname before the friend does.
+// A stranger makes a room named after a friend's nickname before the friend does, and then joins it under the
+// friend's name.
 bool Squatter() {
     const TemporaryFolder home;
     ServerProcess server = HostileServer(home);
-    const UdpAddress rooms = RoomsOf(server.Access());
-    Honest squatter(rooms, NamedTicket(server.Access(), "Mallory"), "Mallory");
+    Honest squatter(server.Access(), Named(server.Access(), "Mallory"), "Mallory");
     const bool squatted = squatter.Make("Hanako").has_value();
-    Honest host(rooms, NamedTicket(server.Access(), "Hanako"), "Hanako");
+    Honest host(server.Access(), Named(server.Access(), "Hanako"), "Hanako");
     const bool hosted = host.Make("Hanako").has_value();
-    Honest guest(rooms, NamedTicket(server.Access(), "Darius"), "Darius");
+    Honest impostor(server.Access(), Named(server.Access(), "Mina"), "Darius");
+    const std::optional<msg::Joined> posed = impostor.Join("hanako");
+    const bool asFriend = posed && posed->players.size() == 2 && posed->players[1].nickname == "Darius";
+    impostor.LeaveAll();
+    Honest guest(server.Access(), Named(server.Access(), "Darius"), "Darius");
     const std::optional<msg::Joined> joined = guest.Join("hanako");
     const bool withFriend = joined && joined->players.size() == 2 && joined->players[0].nickname == "Hanako";
-    fmt::print(R"({{"attack":"friend's name","squatter_got_it":{},"friend_made_it":{},"guest_with_friend":{}}})"
+    fmt::print(R"({{"attack":"friend's name","squatter_got_it":{},"friend_made_it":{},"impostor_as_friend":{},)"
+               R"("guest_with_friend":{}}})"
                "\n",
-               squatted, hosted, withFriend);
+               squatted, hosted, asFriend, withFriend);
     host.LeaveAll(), guest.LeaveAll(), squatter.LeaveAll();
-    return !squatted && hosted && withFriend;
+    return !squatted && hosted && !asFriend && withFriend;
 }
 
 int Run(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "engine/os/device.h"
 #include "foundation/files/game_security.h"
+#include "foundation/files/sealed_line.h"
 #include "foundation/xml/plix_document.h"
 
 namespace brimbo::Util {
@@ -31,6 +32,21 @@ bool Exists(std::string_view filename) {
     return std::filesystem::exists(PathForDocumentsFile(filename), error);
 }
 
+void WriteContents(std::string_view contents, std::string_view filename) {
+    try {
+        File::Write(PathForDocumentsFile(filename), contents);
+    } catch (const std::system_error& error) {
+        Log::Error("Could not save {}: {}", filename, error.what());
+    }
+}
+
+/// The text of a kept file, when its digest and the codec's sum both say that it is whole.
+std::optional<std::string> WholeKeptText(std::string_view filename) {
+    const std::optional<std::string> contents = File::Read(PathForDocumentsFile(filename));
+    const std::optional<std::string> line = contents ? SealedLine::Open(*contents) : std::nullopt;
+    return line ? WholeText(*line) : std::nullopt;
+}
+
 void MoveAside(std::string_view filename, std::string_view stamp) {
     if (!Exists(filename)) return;
     const std::string path = PathForDocumentsFile(filename);
@@ -50,11 +66,7 @@ std::string PathForDocumentsFile(std::string_view filename) {
 }
 
 void WriteEncryToFile(std::string_view line, std::string_view filename) {
-    try {
-        File::Write(PathForDocumentsFile(filename), std::string(line) + '\n');
-    } catch (const std::system_error& error) {
-        Log::Error("Could not save {}: {}", filename, error.what());
-    }
+    WriteContents(std::string(line) + '\n', filename);
 }
 
 std::optional<std::string> ReadEncryFromFile(std::string_view filename) {
@@ -100,18 +112,19 @@ std::string KeptCopyName(std::string_view filename) {
 void WriteKeptFile(std::string_view text, std::string_view filename) {
     std::string line;
     GameSecurity::Encoder().Converter(text, line);
-    WriteEncryToFile(line, filename);
-    WriteEncryToFile(line, KeptCopyName(filename));
+    const std::string contents = SealedLine::Seal(line);
+    WriteContents(contents, filename);
+    WriteContents(contents, KeptCopyName(filename));
 }
 
 KeptText ReadKeptFile(std::string_view filename, const std::function<bool(std::string_view text)>& whole) {
     bool found = false;
     for (const std::string& name : {std::string(filename), KeptCopyName(filename)}) {
-        found |= Exists(name);
-        const std::optional<std::string> line = ReadEncryFromFile(name);
-        const std::optional<std::string> text = line ? WholeText(*line) : std::nullopt;
+        if (!Exists(name)) continue;
+        found = true;
+        const std::optional<std::string> text = WholeKeptText(name);
         if (text && whole(*text)) return {KEPT_STATE::READ, *text};
-        if (line) Log::Warning("{} is damaged", name);
+        Log::Warning("{} is damaged", name);
     }
     return {found ? KEPT_STATE::DAMAGED : KEPT_STATE::ABSENT, {}};
 }

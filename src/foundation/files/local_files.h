@@ -34,7 +34,7 @@ void WriteXmlToFile(const PlixNode& root, std::string_view filename);
 
 // A file that the player cannot do without (an account, what the maker handed over) is kept twice: each save writes
 // the file and then its copy, each whole (write, sync, rename). A save cut short, or a file damaged on the disk later,
-// leaves the other to read.
+// leaves the other to read. Each is sealed with the digest of its line (SealedLine), which every change shows.
 
 enum class KEPT_STATE {
     ABSENT,   ///< Neither the file nor its copy is there.
@@ -49,7 +49,7 @@ struct KeptText {
 
 /// The file and then its copy.
 void WriteKeptFile(std::string_view text, std::string_view filename);
-/// The text of the file, or else of its copy: the first whose checksum matches and that `whole` accepts.
+/// The text of the file, or else of its copy: the first whose digest and checksum match and that `whole` accepts.
 KeptText ReadKeptFile(std::string_view filename, const std::function<bool(std::string_view text)>& whole);
 /// Moves what is there of the file and its copy aside, under names that say when, so that nothing writes over them.
 void SetAsideKeptFile(std::string_view filename);

@@ -2,6 +2,7 @@
 
 #include "foundation/manager.h"
 #include "match/match_types.h"
+#include "protocol/rooms/match_length.h"
 
 namespace brimbo {
 
@@ -11,8 +12,8 @@ class PlayManager : public Manager<PlayManager> {
 public:
     /// The closing seconds in which a side far behind gets burning time.
     static constexpr float BURNING_TIME = 30;
-    /// Seconds of golden goal after a draw.
-    static constexpr float INJURY_TIME = 30;
+    /// Seconds of golden goal after a draw. The room server knows it too, and gives a match no longer than it can last.
+    static constexpr auto INJURY_TIME = static_cast<float>(MatchLength::INJURY_SECONDS);
 
     static void Initialize();
     static void LoadPlayInfo();

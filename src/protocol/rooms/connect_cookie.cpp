@@ -15,8 +15,6 @@ constexpr std::array<uint8_t, 4> ANSWER_MAGIC = {0xFF, 0xFF, 0x00, 0x21};
 constexpr std::array<uint8_t, 4> OTHER_VERSION_MAGIC = {0xFF, 0xFF, 0x00, 0x56};
 constexpr size_t ANSWER_BYTES = ANSWER_MAGIC.size() + sizeof(uint32_t);
 
-// A cookie is good in the window it was made in and in the next, so for three to six seconds.
-constexpr uint64_t WINDOW_MILLISECONDS = 3'000;
 constexpr size_t KEY_BYTES = 32;
 
 bool StartsWith(PacketView datagram, const std::array<uint8_t, 4>& magic) {
@@ -65,14 +63,15 @@ std::optional<uint32_t> ConnectCookie::ReadAnswer(PacketView datagram) {
     return NumberAfter(datagram, ANSWER_MAGIC);
 }
 
-CookieJar::CookieJar() : _key(SecureRandomBytes(KEY_BYTES)) {}
+CookieJar::CookieJar(int windowMilliseconds)
+    : _key(SecureRandomBytes(KEY_BYTES)), _window(static_cast<uint64_t>(std::max(1, windowMilliseconds))) {}
 
 Packet CookieJar::Answer(UdpAddress to, uint64_t nowMilliseconds) const {
-    return Tagged(ANSWER_MAGIC, Cookie(to, nowMilliseconds / WINDOW_MILLISECONDS), ANSWER_BYTES);
+    return Tagged(ANSWER_MAGIC, Cookie(to, nowMilliseconds / _window), ANSWER_BYTES);
 }
 
 bool CookieJar::Verifies(UdpAddress from, uint32_t cookie, uint64_t nowMilliseconds) const {
-    const uint64_t window = nowMilliseconds / WINDOW_MILLISECONDS;
+    const uint64_t window = nowMilliseconds / _window;
     return cookie == Cookie(from, window) || (window > 0 && cookie == Cookie(from, window - 1));
 }
 

@@ -31,7 +31,7 @@ std::optional<uint32_t> ReadOtherVersion(PacketView datagram);
 /// The server's side: a key of its own for each start, and cookies that last a few seconds.
 class CookieJar {
 public:
-    CookieJar();
+    explicit CookieJar(int windowMilliseconds);
 
     Packet Answer(UdpAddress to, uint64_t nowMilliseconds) const;
     bool Verifies(UdpAddress from, uint32_t cookie, uint64_t nowMilliseconds) const;
@@ -40,6 +40,7 @@ private:
     uint32_t Cookie(UdpAddress address, uint64_t window) const;
 
     std::string _key;
+    uint64_t _window;
 };
 
 }  // namespace brimbo

@@ -38,6 +38,9 @@ std::string RoomTicket::Sign(std::string_view key) const {
     WireWriter writer(body);
     writer.Block(View(account));
     writer.Block(View(name));
+    writer.Unsigned(address);
+    writer.Unsigned(newcomer ? 1 : 0);
+    writer.Unsigned(serial);
     writer.Unsigned(static_cast<uint32_t>(expiresAt));
     const std::string text(Text(body));
     return ToHex(text + HmacSha256(key, text));
@@ -50,7 +53,11 @@ std::optional<RoomTicket> RoomTicket::Read(std::string_view text, std::string_vi
     if (!ConstantTimeEqual(HmacSha256(key, body), std::string_view(*bytes).substr(body.size()))) return std::nullopt;
     try {
         WireReader reader(View(body));
-        RoomTicket ticket{std::string(Text(reader.Block())), std::string(Text(reader.Block())), reader.Unsigned()};
+        RoomTicket ticket{.account = std::string(Text(reader.Block())), .name = std::string(Text(reader.Block()))};
+        ticket.address = reader.Unsigned();
+        ticket.newcomer = reader.Unsigned() != 0;
+        ticket.serial = reader.Unsigned();
+        ticket.expiresAt = reader.Unsigned();
         if (!reader.AtEnd() || ticket.expiresAt <= nowUnixSeconds) return std::nullopt;
         return ticket;
     } catch (const BadMessage&) {

@@ -7,15 +7,15 @@
 
 namespace brimbo {
 
-/// Who may take a place in the rooms: an account, the name its friend room goes by, and until when. The backend
-/// signs one for the signed-in player, and the room server reads it with the same key; nobody else can make one.
+/// Who may take a place in the rooms, from where, and until when. The backend signs one for the signed-in player, and
+/// the room server reads it with the same key; nobody else can make one.
 struct RoomTicket {
     std::string account;
-    std::string name;       // the account's display name, which its friend room is called by
+    std::string name;       // the account's display name when it was signed, which its friend room is called by
+    uint32_t address = 0;   // the IPv4 address that asked for it, in network byte order: only from there is it good
+    bool newcomer = false;  // the account is young, and shares a smaller part of the places with the other young ones
+    uint32_t serial = 0;    // rises with every ticket that the backend signs under one key: so each is taken once
     int64_t expiresAt = 0;  // Unix seconds
-
-    /// A ticket lasts minutes: the game asks for a new one each time it connects.
-    static constexpr int64_t LIFE_SECONDS = 5 * 60;
 
     /// Hex digits, so that it travels as JSON and in a greeting alike.
     std::string Sign(std::string_view key) const;

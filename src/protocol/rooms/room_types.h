@@ -33,8 +33,6 @@ struct RoomLimits {
     static constexpr size_t ROOM_OBJECTS = 128;
     static constexpr int EMPTY_ROOM_MILLISECONDS = 10'000;
     static constexpr size_t LOBBY_KEYS = 4;
-    static constexpr double GREETING_SECONDS = 4;  // from connecting; the game gives up on a welcome after 4 too
-    static constexpr double SEATING_SECONDS = 5;   // from the greeting to being in a room; the game asks at once
 };
 
 struct RoomOptions {

@@ -29,14 +29,10 @@ constexpr enet_uint32 FIRST_RESEND_MILLISECONDS = 200;
 // A dial, cookie and connect together, gives up after this long.
 constexpr uint64_t DIAL_MILLISECONDS = MIN_SILENCE_MILLISECONDS;
 
-// ENet's own bound, on payload alone, comes first; UdpGuard's counts what holding it costs.
-constexpr size_t MAX_WAITING_BYTES = 256 * 1024;
 // A peer that sends many datagrams between two services is weighed after this many of them as well.
 constexpr unsigned WEIGH_EVERY_DATAGRAMS = 16;
 // Half-open connects are looked for no more often than this.
 constexpr uint64_t SWEEP_MILLISECONDS = 100;
-// A busy server must ride out a few milliseconds away from its socket.
-constexpr int LISTEN_BUFFER_BYTES = 4 * 1024 * 1024;
 
 void StartLibrary() {
     static const bool started = enet_initialize() == 0;
@@ -207,7 +203,7 @@ struct UdpHost::Socket {
 
     Owned<ENetHost, enet_host_destroy> host;
     UdpGuard guard;
-    CookieJar jar;
+    CookieJar jar{UdpGuard{}.cookieWindowMilliseconds};
     std::vector<Dial> dials;
     std::vector<unsigned> heard;
     std::vector<Peer> noted;
@@ -234,11 +230,12 @@ UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t max
     if (!_socket->host) throw std::runtime_error("cannot open UDP port " + std::to_string(address.port));
     ENetHost& host = *_socket->host;
     host.maximumPacketSize = maxPacketBytes;
-    host.maximumWaitingData = MAX_WAITING_BYTES;
+    host.maximumWaitingData = guard.waitingBytesPerPeer;
     host.duplicatePeers = guard.connectionsPerAddress;
     host.intercept = Socket::Intercept;
-    if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, LISTEN_BUFFER_BYTES);
+    if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, guard.listenBufferBytes);
     _socket->guard = guard;
+    _socket->jar = CookieJar(guard.cookieWindowMilliseconds);
     _socket->heard.resize(host.peerCount);
     _socket->hoarding.resize(host.peerCount);
     _socket->halfOpen.resize(host.peerCount);

@@ -19,7 +19,15 @@ struct UdpAddress {
 struct UdpGuard {
     size_t connectionsPerAddress = 8;      // a household behind one router still fits
     size_t heldBytesPerPeer = 256 * 1024;  // what one peer can make us keep, all costs counted; past it, it is dropped
-    int handshakeMilliseconds = 2'000;     // a connect that has not been completed by then is forgotten
+    /// ENet's own bound on the payload that waits behind a gap, which comes first; the bound above counts what holding
+    /// it costs besides.
+    size_t waitingBytesPerPeer = 256 * 1024;
+    int handshakeMilliseconds = 2'000;  // a connect that has not been completed by then is forgotten
+    /// A cookie is good in the window it was made in and in the next, so for one to two of these: long enough for a
+    /// round trip on a poor network, short enough that one seen on the wire is soon of no use.
+    int cookieWindowMilliseconds = 3'000;
+    /// What the kernel holds for the socket, so that a busy server rides out a few milliseconds away from it.
+    int listenBufferBytes = 4 * 1024 * 1024;
 };
 
 /// One UDP socket and its connections, for the server and the client alike. Use it from one thread at a time.

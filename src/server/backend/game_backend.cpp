@@ -1,7 +1,8 @@
 #include "server/backend/game_backend.h"
 
+#include <arpa/inet.h>
+
 #include "base/log.h"
-#include "protocol/rooms/room_ticket.h"
 #include "server/backend/data_room.h"
 #include "server/backend/economy.h"
 #include "server/backend/once.h"
@@ -49,13 +50,13 @@ Result Stamped(Transaction& db, const std::string& player, Result result) {
 }  // namespace
 
 GameBackend::GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
-                         const BackendLimits& limits, std::string roomKey)
+                         const BackendLimits& limits, std::string roomKey, const RoomTicketTerms& tickets)
     : _store(store),
       _catalog(std::move(catalog)),
       _clock(clock),
       _limits(limits),
-      _roomKey(std::move(roomKey)),
-      _accounts(store, vaultKey, clock, limits) {
+      _accounts(store, vaultKey, clock, limits),
+      _tickets(std::move(roomKey), tickets, clock) {
     ServeSignIns();
     ServeLinks();
     ServeData();
@@ -188,9 +189,11 @@ void GameBackend::ServeData() {
     });
     ServePlayer<backend::GetUserData>([](auto& db, const auto& player, auto) { return ReadVersionedData(db, player); });
     // A banned player gets none, and so never gets into a room.
-    ServePlayer<backend::GetRoomTicket>([this](auto& db, const auto& player, auto) {
-        const RoomTicket ticket{player, ReadDisplayName(db, player), _clock().UnixSeconds() + RoomTicket::LIFE_SECONDS};
-        return backend::RoomPass{ticket.Sign(_roomKey)};
+    Serve<backend::GetRoomTicket>([this](const Caller& caller, auto) {
+        return _store.Transact([&](Transaction& db) {
+            // The room server hears the address as the sockets give it, in network byte order.
+            return _tickets.Issue(db, _accounts.ActivePlayer(db, caller.ticket), htonl(caller.address));
+        });
     });
     ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });
     // Open to banned players too: the game checks its version before it asks about a ban.

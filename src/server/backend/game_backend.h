@@ -4,6 +4,7 @@
 
 #include "server/backend/accounts.h"
 #include "server/backend/catalog.h"
+#include "server/backend/room_ticket_desk.h"
 #include "server/https/exchange.h"
 
 namespace brimbo::server {
@@ -13,7 +14,7 @@ class GameBackend {
 public:
     /// Room tickets are signed with `roomKey`, which the room server reads them with.
     GameBackend(Store& store, Catalog catalog, const std::string& vaultKey, const ServerClock& clock,
-                const BackendLimits& limits, std::string roomKey = {});
+                const BackendLimits& limits, std::string roomKey = {}, const RoomTicketTerms& tickets = {});
 
     /// The request's path is the call's name.
     Reply Answer(const PostRequest& request) const;
@@ -47,8 +48,8 @@ private:
     Catalog _catalog;
     ServerClock _clock;
     BackendLimits _limits;
-    std::string _roomKey;
     Accounts _accounts;
+    mutable RoomTicketDesk _tickets;
     std::map<std::string, Handler, std::less<>> _handlers;
 };
 

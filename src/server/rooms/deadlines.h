@@ -32,7 +32,13 @@ public:
         return _queue.begin()->second;
     }
 
+    std::optional<double> EarliestTime() const {
+        if (_queue.empty()) return std::nullopt;
+        return _queue.begin()->first;
+    }
+
     bool Contains(const Key& key) const { return _times.contains(key); }
+    size_t Size() const { return _times.size(); }
 
     /// Forgets what has fallen due by then, and returns it, the earliest first.
     std::vector<Key> TakeDue(double now) {

@@ -57,24 +57,32 @@ void RoomService::Advance(double now) {
         Log::Debug("Rooms: closing a room in which no match began in time");
         Close(_rooms.find(key));
     }
+    for (const RoomKey& key : _begunUntil.TakeDue(_now)) {
+        Log::Debug("Rooms: closing a room whose match has lasted longer than any can");
+        Close(_rooms.find(key));
+    }
+    _usedTickets.TakeDue(_now);
     for (const ClientId id : _outsideUntil.TakeDue(_now)) {
         Log::Debug("Rooms: dropping client {}, who stood outside a room for too long", id);
         Drop(id);
     }
 }
 
-// A newcomer is never refused for want of a place: whoever has waited longest without a match makes way.
+// A newcomer is never refused for want of a place: somebody makes way for it while a spare share is still free.
 void RoomService::OnConnected(ClientId client, uint32_t address) {
-    const size_t spare = std::max<size_t>(1, _limits.clients / 16);
-    if (_clients.size() + spare >= _limits.clients) MakeWayForClient();
+    if (_clients.size() + _limits.Places(_limits.spareShare) >= _limits.clients) MakeWayForClient();
     _clients[client] = {.id = client, .address = address};
-    _outsideUntil.Set(client, _now + RoomLimits::GREETING_SECONDS);
+    _outsideUntil.Set(client, _now + _limits.greetingSeconds);
     _waitingSince.Set(client, _now);
 }
 
+// A ticket's holder goes by its name in the room too, whatever it asks to be called.
 template <class InRoomMessage>
 void RoomService::Handle(Client& client, InRoomMessage message) {
     if (!client.room) throw BadMessage("not in a room");
+    if constexpr (std::is_same_v<InRoomMessage, msg::UpdatePlayer>) {
+        if (client.ticket && message.nickname) message.nickname = client.ticket->name;
+    }
     (*client.room)->second.room.Handle(client.player, std::move(message));
     if constexpr (std::is_same_v<InRoomMessage, msg::UpdateRoom>) {
         NoteStart(*client.room);
@@ -99,6 +107,7 @@ void RoomService::OnPacket(ClientId id, PacketView packet) {
 void RoomService::OnDisconnected(ClientId id) {
     _outsideUntil.Clear(id);
     _waitingSince.Clear(id);
+    _newcomers.Remove(id);
     const auto entry = _clients.extract(id);
     if (entry.empty()) return;
     const Client& client = entry.mapped();
@@ -131,22 +140,45 @@ void RoomService::Handle(Client& client, msg::Hello message) {
     }
     Admit(client, {message.ticket.begin(), message.ticket.end()});
     client.gameVersion = std::move(message.gameVersion);
-    _outsideUntil.Set(client.id, _now + RoomLimits::SEATING_SECONDS);
+    _outsideUntil.Set(client.id, _now + _limits.seatingSeconds);
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::Welcome{}}), Delivery::RELIABLE);
+}
+
+void RoomService::Admit(Client& client, const std::string& text) {
+    if (!_tickets) return;
+    const std::optional<RoomTicket> ticket = _tickets(text);
+    if (!ticket) throw BadMessage("no ticket, or one that is forged or out of date");
+    CheckTicket(client, *ticket);
+    _usedTickets.Set(ticket->serial, _now + static_cast<double>(_limits.tickets.lifeSeconds));
+    client.ticket = ticket;
+    TakeOver(client);
+    if (ticket->newcomer) SeatNewcomer(client);
+}
+
+// A ticket travels in the clear. One seen on the wire is no good from another address, and none is good twice.
+void RoomService::CheckTicket(const Client& client, const RoomTicket& ticket) const {
+    if (ticket.address != client.address) throw BadMessage("a ticket from another address than asked for it");
+    if (_usedTickets.Contains(ticket.serial)) throw BadMessage("a ticket that was used before");
 }
 
 // An account has one place: a newer connection, from a second computer or after a break, takes over from the older,
 // and with it what the older had used of its budget of messages.
-void RoomService::Admit(Client& client, const std::string& ticket) {
-    if (!_tickets) return;
-    client.ticket = _tickets(ticket);
-    if (!client.ticket) throw BadMessage("no ticket, or one that is forged or out of date");
+void RoomService::TakeOver(Client& client) {
     const auto [held, isNew] = _byAccount.try_emplace(client.ticket->account, client.id);
     if (isNew) return;
     const ClientId older = std::exchange(held->second, client.id);
     Log::Debug("Rooms: client {} takes over from client {} of the same account", client.id, older);
     client.messages = _clients.at(older).messages;
     Drop(older);
+}
+
+// Young accounts come cheaply, so together they hold a share of the places: past it one of them makes way, whatever its
+// room. Established players always find the rest.
+void RoomService::SeatNewcomer(const Client& client) {
+    _newcomers.Add(client.id, client.address, _now);
+    if (_newcomers.Size() > _limits.Places(_limits.newcomerShare)) {
+        MakeWay(*_newcomers.NextToMakeWay(), "a newcomer of the most crowded address");
+    }
 }
 
 void RoomService::Handle(Client& client, msg::CreateRoom message) {
@@ -156,8 +188,9 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
     const std::string name = message.name.empty() ? UnusedName(version) : message.name;
     const RoomKey key{version, Folded(name)};
     Reclaim(client, key);
-    const auto [room, isNew] =
-        _rooms.try_emplace(key, Listing{{_outbox, name, std::move(message.options)}, ++_serial, AccountOf(client)});
+    const uint32_t ticket = client.ticket ? client.ticket->serial : 0;
+    const auto [room, isNew] = _rooms.try_emplace(
+        key, Listing{{_outbox, name, std::move(message.options)}, ++_serial, AccountOf(client), ticket});
     if (!isNew) {
         return Refuse(client, msg::Attempt::CREATE, {RoomError::NAME_TAKEN, "A game of that name already exists"});
     }
@@ -165,11 +198,15 @@ void RoomService::Handle(Client& client, msg::CreateRoom message) {
     Enter(client, room, std::move(message.nickname));
 }
 
-// A friend room's name is its maker's, and making it again ends the one before. An empty room gives its name up.
+// A friend room's name is its maker's, and making it again ends the one before. An empty room gives its name up, and
+// so does one whose maker has been renamed since: a newer ticket with the name is its new owner's.
 void RoomService::Reclaim(const Client& client, const RoomKey& key) {
     const auto old = _rooms.find(key);
     if (old == _rooms.end()) return;
-    if (old->second.room.Empty() || (client.ticket && old->second.owner == AccountOf(client))) Close(old);
+    const Listing& listing = old->second;
+    const bool owns =
+        client.ticket && (listing.owner == AccountOf(client) || client.ticket->serial > listing.ownersTicket);
+    if (listing.room.Empty() || owns) Close(old);
 }
 
 std::optional<RoomFailure> RoomService::WhyNotCreate(const Client& client, const msg::CreateRoom& message) {
@@ -202,8 +239,17 @@ void RoomService::Handle(Client& client, msg::JoinRoom message) {
     if (room == _rooms.end()) {
         return Refuse(client, msg::Attempt::JOIN, {RoomError::GAME_DOES_NOT_EXIST, "Game does not exist"});
     }
-    if (const auto failure = room->second.room.WhyNotJoinable()) return Refuse(client, msg::Attempt::JOIN, *failure);
+    if (const auto failure = WhyNotJoin(client, room)) return Refuse(client, msg::Attempt::JOIN, *failure);
     Enter(client, room, std::move(message.nickname));
+}
+
+// Entering a room costs as making one does, so that sitters cannot share one for nothing.
+std::optional<RoomFailure> RoomService::WhyNotJoin(const Client& client, Rooms::iterator room) {
+    if (auto failure = room->second.room.WhyNotJoinable()) return failure;
+    if (!ChargeRoom(client)) {
+        return RoomFailure{RoomError::TOO_MANY_ROOMS, "Too many rooms entered from this network or account"};
+    }
+    return std::nullopt;
 }
 
 // Whoever has waited longest gets the next opponent.
@@ -211,7 +257,9 @@ void RoomService::Handle(Client& client, msg::JoinRandomRoom message) {
     const std::string& version = VersionOfSeeker(client);
     const auto name = _index.Oldest(version, message.filter);
     if (!name) return Refuse(client, msg::Attempt::JOIN_RANDOM, {RoomError::NO_MATCH, "No match found"});
-    Enter(client, _rooms.find({version, *name}), std::move(message.nickname));
+    const auto room = _rooms.find({version, *name});
+    if (const auto failure = WhyNotJoin(client, room)) return Refuse(client, msg::Attempt::JOIN_RANDOM, *failure);
+    Enter(client, room, std::move(message.nickname));
 }
 
 std::string RoomService::UnusedName(const std::string& gameVersion) const {
@@ -221,11 +269,12 @@ std::string RoomService::UnusedName(const std::string& gameVersion) const {
     return name;
 }
 
+// A ticket's holder goes by the name that the backend signed, whatever the message says.
 void RoomService::Enter(Client& client, Rooms::iterator room, std::string nickname) {
     _emptyUntil.Clear(room->first);
     _outsideUntil.Clear(client.id);
     client.room = room;
-    client.player = room->second.room.Join(client.id, std::move(nickname));
+    client.player = room->second.room.Join(client.id, client.ticket ? client.ticket->name : std::move(nickname));
     NoteStart(room);
     Relist(room);
 }
@@ -235,6 +284,7 @@ void RoomService::NoteStart(Rooms::iterator room) {
     const auto& [key, listing] = *room;
     if (!listing.room.Begun() || !_waitingUntil.Contains(key)) return;
     _waitingUntil.Clear(key);
+    _begunUntil.Set(key, _now + _limits.begunRoomSeconds);
     for (const ClientId client : listing.room.Clients()) _waitingSince.Clear(client);
 }
 
@@ -247,11 +297,15 @@ void RoomService::Refuse(const Client& client, msg::Attempt attempt, RoomFailure
     _outbox.Send(client.id, msg::Encode({NO_PLAYER, msg::JoinFailed{attempt, std::move(failure)}}), Delivery::RELIABLE);
 }
 
+// Whoever has waited longest without a match goes first, and else a newcomer, whatever its room.
 void RoomService::MakeWayForClient() {
-    const auto oldest = _waitingSince.Earliest();
-    if (!oldest) return;
-    Log::Debug("Rooms: client {} makes way for a newcomer", *oldest);
-    Drop(*oldest);
+    if (const auto waiting = _waitingSince.Earliest()) return MakeWay(*waiting, "the longest waiting");
+    if (const auto newcomer = _newcomers.NextToMakeWay()) MakeWay(*newcomer, "a newcomer of the most crowded address");
+}
+
+void RoomService::MakeWay(ClientId id, std::string_view who) {
+    Log::Debug("Rooms: client {}, {}, makes way for another", id, who);
+    Drop(id);
 }
 
 // An empty room first, then the room that has waited longest for a match.
@@ -276,6 +330,7 @@ void RoomService::Erase(Rooms::iterator room) {
     _index.Unlist(room->second.serial);
     _emptyUntil.Clear(room->first);
     _waitingUntil.Clear(room->first);
+    _begunUntil.Clear(room->first);
     _rooms.erase(room);
 }
 

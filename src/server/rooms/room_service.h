@@ -8,6 +8,7 @@
 #include "server/rooms/breach_log.h"
 #include "server/rooms/deadlines.h"
 #include "server/rooms/hosted_room.h"
+#include "server/rooms/newcomer_places.h"
 #include "server/rooms/room_index.h"
 #include "server/rooms/room_server_limits.h"
 
@@ -44,7 +45,8 @@ private:
     struct Listing {
         HostedRoom room;
         RoomIndex::Serial serial;
-        std::string owner;  // the account that made it
+        std::string owner;          // the account that made it
+        uint32_t ownersTicket = 0;  // the serial of the ticket it made it with, which tells a newer name's owner
     };
     using Rooms = std::map<RoomKey, Listing>;
 
@@ -68,8 +70,12 @@ private:
     void ChargeMessage(Client& client, int64_t messages) const;
     int64_t Ticks() const { return static_cast<int64_t>(_now * TICKS_PER_SECOND); }
     void Admit(Client& client, const std::string& ticket);
+    void CheckTicket(const Client& client, const RoomTicket& ticket) const;
+    void TakeOver(Client& client);
+    void SeatNewcomer(const Client& client);
     std::optional<RoomFailure> WhyNotCreate(const Client& client, const msg::CreateRoom& message);
     bool ChargeRoom(const Client& client);
+    std::optional<RoomFailure> WhyNotJoin(const Client& client, Rooms::iterator room);
     void Reclaim(const Client& client, const RoomKey& key);
     std::string UnusedName(const std::string& gameVersion) const;
     void Enter(Client& client, Rooms::iterator room, std::string nickname);
@@ -77,6 +83,7 @@ private:
     void Refuse(const Client& client, msg::Attempt attempt, RoomFailure failure);
     void Relist(Rooms::iterator room);
     void MakeWayForClient();
+    void MakeWay(ClientId id, std::string_view who);
     bool MakeWayForRoom();
     void Close(Rooms::iterator room);
     void Erase(Rooms::iterator room);
@@ -89,10 +96,13 @@ private:
     std::unordered_map<std::string, ClientId> _byAccount;
     Deadlines<ClientId> _outsideUntil;  // for the clients that are not in a room
     Deadlines<ClientId> _waitingSince;  // for those, and those whose room has not begun a match: the oldest first
+    NewcomerPlaces _newcomers;          // the clients of young accounts, whatever their room
+    Deadlines<uint32_t> _usedTickets;   // until they would have run out, so that each is taken once
     Rooms _rooms;
     RoomIndex _index;
     Deadlines<RoomKey> _emptyUntil;
     Deadlines<RoomKey> _waitingUntil;  // for the rooms that no match has begun in
+    Deadlines<RoomKey> _begunUntil;    // and for those in which one has, as long as a match can last
     TokenBuckets _roomsByAddress;
     TokenBuckets _roomsByAccount;
     RoomIndex::Serial _serial = 0;

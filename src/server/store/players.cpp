@@ -48,6 +48,14 @@ std::string ReadDisplayName(Transaction& db, const std::string& player) {
     return db.Query("SELECT coalesce(display_name, '') FROM players WHERE id = ?", player).at(0).Text(0);
 }
 
+int64_t ReadCreatedAt(Transaction& db, const std::string& player) {
+    return db.Query("SELECT created_at FROM players WHERE id = ?", player).at(0).Long(0);
+}
+
+void WriteCreatedAt(Transaction& db, const std::string& player, int64_t ticks) {
+    db.Run("UPDATE players SET created_at = ? WHERE id = ?", ticks, player);
+}
+
 void WriteDisplayName(Transaction& db, const std::string& player, const std::string& name) {
     db.Run(
         "UPDATE players SET display_name = ?, display_fold = ?, display_skeleton = ? "

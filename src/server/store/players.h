@@ -23,6 +23,10 @@ struct OwnedSkin {
 /// is a newcomer until GraduateNewcomers.
 std::string CreatePlayer(Transaction& db, int64_t now);
 bool PlayerExists(Transaction& db, const std::string& player);
+/// In ticks, on the server's clock.
+int64_t ReadCreatedAt(Transaction& db, const std::string& player);
+/// For an operator's tools: an account made before it really was.
+void WriteCreatedAt(Transaction& db, const std::string& player, int64_t ticks);
 std::vector<std::string> AllPlayers(Transaction& db);
 
 struct NamedPlayer {

@@ -4,6 +4,7 @@
 #include "base/file.h"
 #include "base/text.h"
 #include "foundation/files/game_security.h"
+#include "foundation/files/sealed_line.h"
 #include "foundation/xml/plix_document.h"
 #include "fuzz/fuzz_target.h"
 
@@ -25,12 +26,14 @@ class CodecTarget final : public FuzzTarget {
         std::string text;
         bool damaged = false;
         MayRefuse<std::invalid_argument>([&] { _decoder.Converter(input, text, damaged); });
+        SealedLine::Open(input);
 
         if (input.empty() || !Text::IsValidUtf8(input)) return;
         std::string line;
         _encoder.Converter(input, line);
         _decoder.Converter(line, text, damaged);
         Promise(!damaged && text == input, "what is encoded decodes to the same text");
+        Promise(SealedLine::Open(SealedLine::Seal(line)) == line, "a kept file opens to its line");
     }
 
     // Kept between inputs, as their buffers are between files.

@@ -141,15 +141,30 @@ TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {
     EXPECT_NE(Saved("shop"), firstDaysShop);
 }
 
+// The gift's save carries the new day: a game that stopped before the chain's own save would otherwise find the day
+// unturned at its next start, clear the hot-time marks with it and pay the gift again.
 TEST_F(EntryChain, ANewDayIsSavedThoughItsGiftHadToBeAskedForTwice) {
     Enter();
     const std::string firstDaysShop = Saved("shop");
     game.server.Clock(AtHotHour(12).AddDays(1));
-    game.server.FailCall("AddCurrency");
+    // The gift is the chain's first save.
+    game.server.FailCall("UpdateUserData");
+    const int saves = CallsOf("UpdateUserData");
     ComeBack();
+    ASSERT_TRUE(Says("network_error"));
+    EXPECT_EQ(BankedCoins(), 0);
+    // The gift asked for again, and then the chain's save, which fails.
+    game.server.FailRequest(2);
     Confirm();
+    ASSERT_TRUE(Says("network_error"));
+    EXPECT_EQ(CallsOf("UpdateUserData") - saves, 3);
     EXPECT_EQ(BankedCoins(), 200);
     EXPECT_NE(Saved("shop"), firstDaysShop);
+    Confirm();
+    EXPECT_EQ(Message(), StringManager::GetString("hot_time") + "\n" + StringManager::GetString("get_coin", 200));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 200);
+    EXPECT_TRUE(Lobby().IsPractising());
 }
 
 TEST_F(EntryChain, AHotTimeWorthNothingIsPassedOver) {

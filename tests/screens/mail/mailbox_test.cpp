@@ -7,6 +7,7 @@
 #include "online/backend/operation.h"
 #include "scenario/front_end.h"
 #include "scenario/user.h"
+#include "screens/lobby/main_scene.h"
 #include "screens/mail/post_box_ui.h"
 #include "server/store/gifts.h"
 #include "services/handover/handovers.h"
@@ -146,35 +147,37 @@ TEST(BoxMail, BookedAtStartPresentsOnlyWhatThePlayerDidNotOwn) {
     EXPECT_THAT(joined, testing::ElementsAre("father"));
 }
 
+// Under this seed the world box brings four cards of malek and two of maid, which are new, and five of shootdoll, which
+// every new player has: only the first two join, in the order rolled.
 TEST_F(Mailbox, ABoxPresentsTheSkinsThatItBrings) {
+    constexpr uint64_t SEED = 6;
+    const auto cards = [&](const char* skin) {
+        return game.server.Skin(player, skin).value_or(server::OwnedSkin{}).cards;
+    };
+    ASSERT_TRUE(UserManager::GetUserSkinData("shootdoll"));
+    const int shootdolls = cards("shootdoll");
     Send(R"({"box": "world_box"})");
     Press("Mail");
-    const Box_Data& box = *DataManager::GetBoxData("world_box");
-    const auto isNew = [](const RewardData& reward) {
-        return !reward._skinID.empty() && !UserManager::GetUserSkinData(reward._skinID);
-    };
-    int seed = 0;
-    for (Random::Seed(seed); std::ranges::none_of(box.MakeRandomData(), isNew); Random::Seed(++seed)) {
-    }
-    Random::Seed(seed);
-    std::vector<std::string> brought;
-    for (const RewardData& reward : box.MakeRandomData()) {
-        if (isNew(reward) && std::ranges::count(brought, reward._skinID) == 0) brought.push_back(reward._skinID);
-    }
-    Random::Seed(seed);
+    // The box is rolled when the maker's answer comes, however many frames that takes: so the lobby's practice, which
+    // draws on the same generator, is stopped, and the overlay keeps it so until then.
+    MainScene::StopAndResetLobbyProcess(true, true);
+    Random::Seed(SEED);
     Press("Receive");
+    ASSERT_EQ(cards("malek"), 4);
+    ASSERT_EQ(cards("maid"), 2);
+    ASSERT_EQ(cards("shootdoll"), shootdolls + 5);
     Press("RandomBoxUI/Ok");
     User::PressBack();
     Settle();
     std::vector<std::string> joined;
-    for (int shown = 0; shown < 6 && User::CanClick("GetSkinUI/Ok"); ++shown) {
-        for (const std::string& skin : brought) {
+    for (int shown = 0; shown < 4 && User::CanClick("GetSkinUI/Ok"); ++shown) {
+        for (const char* skin : {"malek", "maid", "shootdoll"}) {
             const std::string joins = StringManager::GetString("get_skin", StringManager::GetString(skin));
-            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.push_back(skin);
+            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.emplace_back(skin);
         }
         Press("GetSkinUI/Ok");
     }
-    EXPECT_EQ(joined, brought);
+    EXPECT_THAT(joined, testing::ElementsAre("malek", "maid"));
 }
 
 }  // namespace

@@ -18,12 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Changes one character of the file's line, as a bad sector would.
+/// Changes one character of the file's line, as a bad sector would, and makes sure that the file alone no longer
+/// reads: a change that it let through would have the tests below take the file's own reading for the copy's.
 void Damage(std::string_view filename) {
     const std::string path = Util::PathForDocumentsFile(filename);
     std::string line = File::Read(path).value();
     line[line.size() / 2] = line[line.size() / 2] == 'A' ? 'B' : 'A';
     File::Write(path, line);
+    constexpr std::string_view PROBE = "probe.dat";
+    File::Write(Util::PathForDocumentsFile(PROBE), line);
+    const Util::KEPT_STATE state = Util::ReadKeptFile(PROBE, [](std::string_view) { return true; }).state;
+    Util::RemoveKeptFile(PROBE);
+    if (state != Util::KEPT_STATE::DAMAGED) throw std::logic_error(fmt::format("{} still reads", filename));
 }
 
 std::string Contents(std::string_view filename) {
@@ -60,6 +66,19 @@ TEST_F(AccountFile, OneDamagedCopyLeavesTheOther) {
     AwaitLobby();
     EXPECT_EQ(ServerManager::UserID(), player);
     EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), 7589);
+}
+
+// As a game of an older version wrote it, one line with no digest under it: it signs in, and the next save seals it.
+TEST_F(AccountFile, OneWrittenBeforeTheDigestStillSignsIn) {
+    const std::string line = saved.substr(0, saved.find('\n') + 1);
+    for (const std::string& name :
+         {std::string(ServerManager::SAVE_FILE), Util::KeptCopyName(ServerManager::SAVE_FILE)}) {
+        File::Write(Util::PathForDocumentsFile(name), line);
+    }
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_EQ(ServerManager::UserID(), player);
+    EXPECT_THAT(Contents(ServerManager::SAVE_FILE), testing::HasSubstr("\nsha256:"));
 }
 
 TEST_F(AccountFile, WhenNeitherReadsThePlayerMayQuitAndFindItAsItWas) {

@@ -117,16 +117,17 @@ TEST(RoomService, LetsAClientStandOutsideARoomForAFewSecondsOnly) {
     const auto slow = server.Connect();
     RawClient refused(server);
     refused.Send(msg::JoinRoom{"seeker", "nowhere"});
-    const auto passes = [&](float seconds) { seated.host.Take<msg::Call>(seconds); };
+    const auto passes = [&](double seconds) { seated.host.Take<msg::Call>(static_cast<float>(seconds)); };
     const auto open = [](const RoomLink& link) { return link.Status() == LinkStatus::OPEN; };
+    const RoomServerLimits limits;
 
     passes(3);
     slow->Send(msg::Encode(msg::Hello{.gameVersion = "1"}), Delivery::RELIABLE);
-    passes(RoomLimits::GREETING_SECONDS - 3.1f);
+    passes(limits.greetingSeconds - 3.1);
     EXPECT_TRUE(open(*silent) && open(*slow) && !refused.IsDropped());
     passes(0.2f);
     EXPECT_FALSE(open(*silent));
-    passes(RoomLimits::SEATING_SECONDS - RoomLimits::GREETING_SECONDS - 0.2f);
+    passes(limits.seatingSeconds - limits.greetingSeconds - 0.2);
     EXPECT_FALSE(refused.IsDropped());
     passes(0.2f);
     EXPECT_TRUE(refused.IsDropped());
