@@ -42,6 +42,8 @@ std::string EveryText(int64_t ticks) {
 
 void AddLimitOptions(CLI::App& command, ServerLimits& limits) {
     AddCount(command, "--connections", limits.https.workers, "HTTPS connections served at once; more wait");
+    AddCount(command, "--https-loops", limits.https.loops,
+             "Threads that shake hands with HTTPS connections, about a core each");
     AddCount(command, "--connections-per-address", limits.https.connectionsPerAddress,
              "HTTPS connections that one IPv4 address may hold at once, the waiting ones included");
     AddCount(command, "--room-clients", limits.rooms.clients, "Room connections at once");

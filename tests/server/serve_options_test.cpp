@@ -24,6 +24,7 @@ constexpr int64_t MB = 1'000'000;
 // Each value differs from its default, so that one that does not arrive shows.
 const Wire WIRES[] = {
     {"--connections", 7, [](const ServerLimits& l) { return static_cast<int64_t>(l.https.workers); }},
+    {"--https-loops", 3, [](const ServerLimits& l) { return static_cast<int64_t>(l.https.loops); }},
     {"--connections-per-address", 5,
      [](const ServerLimits& l) { return static_cast<int64_t>(l.https.connectionsPerAddress); }},
     {"--room-clients", 30, [](const ServerLimits& l) { return static_cast<int64_t>(l.rooms.clients); }},
