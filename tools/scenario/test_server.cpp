@@ -73,7 +73,19 @@ std::vector<std::string> TestServer::Calls() const {
     return _calls;
 }
 
+void TestServer::Meanwhile(std::string_view name, int times, std::function<void()> meanwhile) {
+    const std::scoped_lock lock(_lock);
+    _meanwhile[std::string(name)] = {times, std::move(meanwhile)};
+}
+
 server::ADMISSION TestServer::Admit(std::string_view call) {
+    std::function<void()> meanwhile;
+    {
+        const std::scoped_lock lock(_lock);
+        const auto due = _meanwhile.find(std::string(call));
+        if (due != _meanwhile.end() && due->second.first-- > 0) meanwhile = due->second.second;
+    }
+    if (meanwhile) meanwhile();
     const std::scoped_lock lock(_lock);
     _calls.emplace_back(call);
     const bool byName = _failingCalls[_calls.back()]-- > 0;

@@ -54,7 +54,13 @@ void Run(Request request, UICallback onSuccess = {}, UICallback onRefused = {});
 void RunOnce(const Request& request, Answer onAnswer);
 
 /// The "network_error" popup: OK calls `retry`, and Cancel quits the game. Closed along with all the others, it has
-/// not been answered, and opens again on top of what comes next.
+/// not been answered, and opens again on top of what comes next. For a stale refusal it says "saved_elsewhere_busy".
 void OfferRetry(UICallback retry);
+
+/// Answers false for a save that the backend kept refusing as stale, because another game on the account kept saving
+/// first: whoever tells the player of this failure tells them that, and not that the network is down.
+void AnswerStale(const Answer& answer);
+/// Whether the failure being answered now is such a one.
+bool IsStale();
 
 }  // namespace brimbo::BackendStep

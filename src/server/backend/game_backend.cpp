@@ -135,7 +135,8 @@ void GameBackend::ServeFunction(Rule rule) {
             });
         } catch (const Refusal& refusal) {
             if (!player) throw;
-            const backend::FunctionError error{refusal.what(), "in " + std::string(Function::NAME)};
+            const backend::FunctionError error{refusal.what(), "in " + std::string(Function::NAME),
+                                               static_cast<int>(refusal.code)};
             return EncodeMessage(typename Call::Result{{}, {}, error});
         }
     });
