@@ -85,13 +85,13 @@ TEST_F(Once, AnotherPlayersIdIsTheirsAlone) {
 TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
     const DateTime start = DateTime::UtcNow();
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
-    server.Clock(start.AddDays(server::OPERATION_DAYS - 1));
+    server.Clock(start.AddDays(server::BackendLimits{}.operations.days - 1));
     ann.Must(AddCurrency{{"CO", 100, SECOND}});
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
     EXPECT_EQ(server.Wallet(id).coins, 200);
 
     // Each new id clears out some that are older than that.
-    server.Clock(start.AddDays(server::OPERATION_DAYS + 1));
+    server.Clock(start.AddDays(server::BackendLimits{}.operations.days + 1));
     ann.Join("ZOT-ann");  // the ticket has run out too
     ann.Must(AddCurrency{{"CO", 1, Id(1)}});
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
@@ -122,8 +122,9 @@ TEST_F(Once, ACallThatChangesNothingKeepsNoId) {
 TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     BackendCaller bob{server.Access()};
     bob.Join("ZOT-bob");
+    server.Clock(DateTime::UtcNow().AddDays(8));  // established, so that only the count bounds their ids
     bob.Must(AddCurrency{{"CO", 1, FIRST}});
-    const int64_t bound = server::OPERATIONS_PER_ACCOUNT;
+    const int64_t bound = server::BackendLimits{}.operationsPerAccount;
     for (int call = 0; call < bound; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
     EXPECT_EQ(KeptIds(server), bound + 1);  // none forgotten before the bound is reached
     const int64_t sent = bound + 10;
