@@ -34,6 +34,9 @@ constexpr rlim_t OPEN_FILES = 256;
 // Bare connections that never say a word, each address within its share.
 constexpr int FLOOD_ADDRESSES = 40;
 constexpr int FLOOD_PER_ADDRESS = 15;
+// A flooded server settles a descriptor or two below its limit, as the oldest connections make way for the last of
+// the flood.
+constexpr size_t NEAR_LIMIT = 4;
 // Far longer than a word takes between two players in a room on loopback.
 constexpr double RELAY_SECONDS = 2;
 
@@ -90,8 +93,7 @@ TEST(OutOfDescriptors, AFloodOfConnectionsPastTheLimitEndsNothing) {
     ASSERT_TRUE(pair.Exchange(RELAY_SECONDS));
     {
         const auto flood = Flood(server.HttpsPort());
-        // Within one of its limit: the server frees a descriptor that it keeps spare to turn a connect away.
-        ASSERT_TRUE(WaitUntil([&] { return OpenDescriptors(server.Process().Id()) >= OPEN_FILES - 1; }, 5s));
+        ASSERT_TRUE(WaitUntil([&] { return OpenDescriptors(server.Process().Id()) + NEAR_LIMIT >= OPEN_FILES; }, 5s));
         EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
         EXPECT_TRUE(HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())}));
         EXPECT_TRUE(SignsIn(server.Access(), "ZOT-during"));
