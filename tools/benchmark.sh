@@ -76,6 +76,24 @@ row "... server memory, MB" last.server_mb '<=' 100
 measure brimbo-backend-benchmark
 row "32 clients over TLS: durable currency changes a second" last.changes_per_second '>=' 1000
 row "... p99, ms" last.p99_ms '<=' 50
+row "... p50, ms" last.p50_ms '<' 1
+
+# in_turn BUILD: the backend benchmark of another build (an older commit's build folder) and of this one, three times
+# each in turn, the older first.
+in_turn() {
+    for _ in 1 2 3; do
+        "$1/bin/brimbo-backend-benchmark" | jq -c '. + {build: "before"}'
+        brimbo-backend-benchmark | jq -c '. + {build: "now"}'
+    done
+}
+if [ -n "${BEFORE:-}" ]; then
+    measure in_turn "$BEFORE"
+    now='map(select(.build == "now").changes_per_second) | median'
+    before='map(select(.build == "before").changes_per_second) | median'
+    row "The same in turn with the build in \$BEFORE: changes a second now, median of three" "$now"
+    row "... before" "$before"
+    row "... before over now" "($before) / ($now)" '<=' 1.25
+fi
 
 busiest='map(.up_bytes_per_second, .down_bytes_per_second) | max'
 measure brimbo-match-benchmark
@@ -121,6 +139,8 @@ row "A stranger makes a room named after a friend first, or joins under the frie
 # A hostile neighbour: accounts
 one='map(select(.attack == "one address"))[0]'
 many='map(select(.attack == "many addresses"))[0]'
+ids='map(select(.attack == "fresh ids"))[0]'
+share='map(select(.attack == "newcomers'"'"' share"))[0]'
 measure brimbo-hostile-accounts
 row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" \
     "$one.db_growth_mb // 1e9" '<' 20
@@ -130,10 +150,18 @@ row "Five wrong passwords from one address, then the owner's right one from anot
     "if $one.owner_after_stranger == \"signed in\" then 1 else 0 end" '==' 1
 row "An unknown login, median, ms" "$one.unknown_login_ms"
 row "... a wrong password, median, ms" "$one.wrong_password_ms"
+# Each newcomer keeps 64 kB at most, its kept answers included: 50 of them hold 3.3 MB.
+row "Fifty newcomers sending calls under fresh operation ids for 15 s: answers kept, MB" "$ids.kept_mb // 1e9" '<=' 3.3
+row "... calls sent" "$ids.fresh_ids"
+row "Filling the newcomers' 250 MB share, five accounts an address: accounts needed" "$share.accounts" '>=' 3000
+row "... addresses needed" "$share.addresses"
+row "... seconds it took" "$share.seconds"
 row "Many addresses making accounts and filling them for 15 s: user data stored, of a 20 MB ceiling, MB" \
     "$many.stored_mb"
 row "... established players' saves of 5 kB that were refused" \
     "($many.established_saves // 1e9) - ($many.established_saved // 0)" '==' 0
+row "... a newcomer after them: refused before an account is made (1 is yes)" \
+    "if $many.newcomer_save == \"NewcomersFull\" then 1 else 0 end" '==' 1
 row "Twelve addresses guessing at a login for 15 s: the owner's tries from their own device that were refused" \
     "($many.owner_tries // 1e9) - ($many.owner_signed_in // 0)" '==' 0
 
@@ -149,6 +177,34 @@ row "An honest sign-in beside 800 handshakes and 800 requests trickled from 50 a
     last.sign_in_s_max '<=' 1
 row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled request was held, s" last.request_held_s '<=' 20
+
+# Handshakes beside what their cryptography costs on one core of the same machine, in the same run.
+handshakes() {
+    taskset -c 0 openssl speed -seconds 3 ecdsap256 ecdhx25519 2>/dev/null | awk '
+        /ecdsa \(nistp256\)/ { print "{\"sign_per_second\": " $(NF - 1) "}" }
+        /ecdh \(X25519\)/ { print "{\"x25519_per_second\": " $NF "}" }'
+    brimbo-hostile-https --handshake-rate 12 --loops 1 --seconds 10
+}
+measure handshakes
+crypto='(1 / (1 / map(.sign_per_second // empty)[0] + 1 / map(.x25519_per_second // empty)[0]))'
+row "P-256 signatures a second on one core, by openssl speed" 'map(.sign_per_second // empty)[0]'
+row "... X25519 key exchanges" 'map(.x25519_per_second // empty)[0]'
+row "... so full handshakes at most" "$crypto"
+row "Full TLS handshakes a second on one loop, from 12 clients" 'map(.per_loop // empty)[0]'
+row "... for each second of the server's cores" 'map(.per_core // empty)[0]'
+row "... as a share of what the cryptography allows" "map(.per_core // empty)[0] / $crypto" '>=' 0.5
+churn() {
+    brimbo-hostile-https --trickles 0 --requests 0 --churns "$1" --addresses 100 --seconds 15 --max-sign-in 1
+}
+measure churn 400
+row "Honest sign-ins beside 400 connections from 100 addresses that churn slow ClientHellos, p99, s" \
+    last.sign_in_s_p99 '<' 1
+row "... the hellos churned a second" last.churned_hellos_per_second
+row "... honest calls that failed" last.failures
+measure churn 2000
+row "... beside 2,000, p99, s" last.sign_in_s_p99 '<' 1
+row "... the hellos churned a second" last.churned_hellos_per_second
+row "... honest calls that failed" last.failures
 
 # A hostile neighbour: broken TLS and descriptors
 alone='map(select(.attack == "none"))[0]'

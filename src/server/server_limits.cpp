@@ -8,6 +8,7 @@ ServerLimits ServerLimits::ForOnePlayer() {
     constexpr int64_t ACCOUNTS_AT_ONCE = 1'000'000;
     ServerLimits limits;
     limits.https.workers = WORKERS;
+    limits.https.loops = 1;
     limits.rooms.clients = ROOM_CLIENTS;
     limits.backend.newAccounts.burst = ACCOUNTS_AT_ONCE;
     // Its one player starts and cancels searches as often as they like.

@@ -28,33 +28,23 @@ BackendStep::Request Grant(COIN_TYPE type, int amount) {
 
 namespace {
 
-/// The groups as they are with the mark set, and the version of the data that they change.
-struct MarkedSave {
-    std::map<std::string, std::string> entries;
-    int64_t basedOn = 0;
-};
-
-MarkedSave Marked(bool& mark, ProfileGroups groups) {
+/// The groups as they are with the mark set, while the profile has it as it was.
+TextMap Marked(bool& mark, ProfileGroups groups) {
     const bool was = std::exchange(mark, true);
-    MarkedSave save{UserManager::GetKeyDic(groups), ServerManager::DataVersion()};
+    TextMap entries = UserManager::GetKeyDic(groups);
     mark = was;
-    return save;
+    return entries;
 }
 
 }  // namespace
 
+// A gift that another game on the account paid, as the data read again after a stale refusal shows, is done.
 BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups) {
-    const ServerManager::Cards amounts = Change(gift._type, gift._value);
-    return [=, &mark, save = std::make_shared<std::optional<MarkedSave>>()](auto answer) {
-        if (!*save) *save = Marked(mark, groups);
-        ServerManager::SaveData((*save)->entries, (*save)->basedOn, amounts, [=, &mark](SAVE_RESULT result) {
-            if (result == SAVE_RESULT::SAVED) mark = true;
-            if (result != SAVE_RESULT::CHANGED) return answer(result == SAVE_RESULT::SAVED);
-            // Nothing was kept of a refused save, so the same operation id may carry the next one.
-            save->reset();
-            ServerManager::LoadData([=, &mark](bool) { answer(mark); });
-        });
-    };
+    return SaveChange({.groups = groups,
+                       .apply = [&mark] { return !mark; },
+                       .currencies = Change(gift._type, gift._value),
+                       .entries = [&mark, groups] { return Marked(mark, groups); },
+                       .saved = [&mark] { mark = true; }});
 }
 
 BackendStep::Request Charge(CostData price) {

@@ -18,7 +18,7 @@ BackendStep::Request Grant(COIN_TYPE type, int amount);
 /// A gift and the profile's `mark` that it was paid, in one save of those groups: a game that quits or is killed
 /// between the two would otherwise pay it again at its next start. The mark is set once the save is answered. When
 /// another game on the account saved first, the profile is read again, and the gift counts as paid when that game
-/// paid it; otherwise the next attempt saves afresh.
+/// paid it; otherwise it is saved again on what was read.
 BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups);
 BackendStep::Request Charge(CostData price);
 

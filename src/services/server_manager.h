@@ -115,9 +115,9 @@ public:
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
     /// The same, and writes `marks` of the user data, at version `basedOn`, in the same call: so that a purchase and
-    /// the mark that it was made count together or not at all.
+    /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback.
     static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
-                         int64_t basedOn, ServerSuccessCallback callback);
+                         int64_t basedOn, ServerSaveCallback callback);
     /// Pays `count` cards and `cost` coins for the next level.
     static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
                             ServerSuccessCallback callback);
@@ -170,6 +170,7 @@ private:
     static void OnGetInventoryResult(const backend::Inventory& result);
     static void TakeInventory(const backend::Inventory& result);
     static void OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome);
+    static void TakeAmounts(const backend::FunctionOutcome<backend::Amounts>& outcome);
     static void OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
     static void OnInventorySuccess();
     static void OnInventoryError(const BackendError& error);

@@ -48,10 +48,20 @@ SAVE_RESULT ResultOf(BACKEND_ERROR code) {
     return code == BACKEND_ERROR::INSUFFICIENT_FUNDS ? SAVE_RESULT::SHORT : SAVE_RESULT::FAILED;
 }
 
-void ReportScriptError(const backend::FunctionError& error, const ServerSuccessCallback& callback) {
+void LogScriptError(const backend::FunctionError& error) {
     Log::Warning("Error : {}", error.message);
     Log::Warning("Error stack : {}", error.stackTrace);
+}
+
+void ReportScriptError(const backend::FunctionError& error, const ServerSuccessCallback& callback) {
+    LogScriptError(error);
     Answer(callback, false);
+}
+
+// A refusal that changed nothing. A stale write is told apart from the rest only by a server that names its code.
+SAVE_RESULT ResultOf(const backend::FunctionError& error) {
+    LogScriptError(error);
+    return error.code ? ResultOf(static_cast<BACKEND_ERROR>(*error.code)) : SAVE_RESULT::FAILED;
 }
 
 }  // namespace
@@ -134,8 +144,7 @@ void ServerManager::AddItems(int coin, int gem, Cards&& items, ServerSuccessCall
 }
 
 void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& marks, int64_t basedOn,
-                             ServerSuccessCallback callback) {
-    _inventoryCallback = std::move(callback);
+                             ServerSaveCallback callback) {
     if (coin != 0) items[backend::COIN_KEY] = coin;
     if (gem != 0) items[backend::GEM_KEY] = gem;
     const backend::RunFunction<backend::AddSkin> grant{.parameters = {{items}},
@@ -143,20 +152,27 @@ void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& mark
                                                        .operation = Operation::Next(),
                                                        .data = marks,
                                                        .dataVersion = basedOn};
-    const auto booked = [marks](const backend::FunctionOutcome<backend::Amounts>& outcome) {
+    const auto booked = [marks, callback](const backend::FunctionOutcome<backend::Amounts>& outcome) {
+        for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
+        if (outcome.error) return Answer(callback, ResultOf(*outcome.error));
         if (outcome.dataVersion && *outcome.dataVersion >= _dataVersion) Stored(marks, *outcome.dataVersion);
-        OnAddItemResult(outcome);
+        TakeAmounts(outcome);
+        Answer(callback, SAVE_RESULT::SAVED);
     };
-    Backend().Send(grant, booked, OnInventoryError);
+    const auto failed = [callback](const BackendError& error) { Answer(callback, ResultOf(error.code)); };
+    Backend().Send(grant, booked, failed);
 }
 
 void ServerManager::OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome) {
     for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
     if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
-    if (outcome.result && IsFresh(outcome.booksVersion)) {
-        for (const auto& [key, total] : outcome.result->amounts) ApplyTotal(key, total);
-    }
+    TakeAmounts(outcome);
     OnInventorySuccess();
+}
+
+void ServerManager::TakeAmounts(const backend::FunctionOutcome<backend::Amounts>& outcome) {
+    if (!outcome.result || !IsFresh(outcome.booksVersion)) return;
+    for (const auto& [key, total] : outcome.result->amounts) ApplyTotal(key, total);
 }
 
 void ServerManager::UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,

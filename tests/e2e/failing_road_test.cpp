@@ -8,6 +8,7 @@
 #include "base/data_node.h"
 #include "e2e/new_player_road.h"
 #include "foundation/profile/user_manager.h"
+#include "match/hud/match_outcome.h"
 #include "scenario/child_process.h"
 #include "server/store/gifts.h"
 #include "services/server_manager.h"
@@ -22,6 +23,7 @@ struct Walk {
     std::vector<std::string> requests;
     Json possessions;
     std::vector<size_t> stageEnds;  ///< The number of requests by the end of each stage.
+    int videoCoins = 0;             ///< What the video after a lost match pays.
 };
 
 Json Possessions(TestServer& server) {
@@ -59,6 +61,7 @@ bool Live(const std::filesystem::path& folder, const std::function<void(TestServ
         try {
             WalkNewPlayerRoad(game, walking);
             walk["possessions"] = Possessions(game.server);
+            walk["videoCoins"] = MatchOutcome{0, 1}.Reward(UserManager::_matchFee);
         } catch (const Quit& quit) {
             walk["quit"] = {
                 {"stage", quit.stage}, {"deeds", quit.deeds}, {"unbanked", quit.unbanked}, {"goOn", quit.GoOn()}};
@@ -82,7 +85,7 @@ std::optional<Walk> WalkWith(const std::vector<int>& requests, Mishap mishap = &
     };
     if (!Live(folder.Path(), mishaps, {})) return std::nullopt;
     const Json walk = LastLife(folder.Path());
-    return Walk{walk["requests"], walk["possessions"], walk["stageEnds"]};
+    return Walk{walk["requests"], walk["possessions"], walk["stageEnds"], walk.value("videoCoins", 0)};
 }
 
 /// Where a player who quit goes on. After a lost answer, from the next stage: the road loses them only at the last
@@ -150,43 +153,37 @@ INSTANTIATE_TEST_SUITE_P(Requests, BrokenRoad,
                          testing::Combine(testing::Values(MISHAP::FAILED, MISHAP::LOST), testing::Range(0, HANDS)),
                          NameOf);
 
-/// Whether the request comes in a match after its fee: a player who quits there has lost the match.
-bool InALostMatch(const Walk& smooth, int request) {
-    for (const STAGE match : {STAGE::FIRST_MATCH, STAGE::SECOND_MATCH}) {
-        const auto begin = smooth.requests.begin() + smooth.stageEnds.at(static_cast<int>(match) - 1);
-        const auto end = smooth.requests.begin() + smooth.stageEnds.at(static_cast<int>(match));
-        const auto fee = std::find(begin, end, "SubtractCurrency");
-        if (request > fee - smooth.requests.begin() + 1 && request <= end - smooth.requests.begin()) return true;
-    }
-    return false;
+/// Whether the request is the save of a lost match's result, which comes before its video: a player who quits there
+/// has watched none.
+bool BeforeItsVideo(const Walk& smooth, int request) {
+    const auto begin = smooth.requests.begin() + smooth.stageEnds.at(static_cast<int>(STAGE::SECOND_MATCH) - 1);
+    const auto fee = std::find(begin, smooth.requests.end(), "SubtractCurrency");
+    return request == fee - smooth.requests.begin() + 2;
 }
 
-/// A match that the player quit may take its reward and its result with it, but all else ends the same, and the game
-/// shows what the server has.
-void ExpectALostMatch(const Walk& smooth, const std::optional<Walk>& walk) {
+/// All ends the same but for what the video pays, and the game shows what the server has.
+void ExpectNoVideo(const Walk& smooth, const std::optional<Walk>& walk) {
     if (!walk) FAIL() << "the player did not get through";
-    const std::regex match("/(wallet|shown)/0|/profile/league|/profile/etc/(t_play|t_win|m_point|p_result/[0-9]+)");
+    const std::regex coins("/(wallet|shown)/0");
     for (const Json& change : Json::diff(smooth.possessions, walk->possessions)) {
-        EXPECT_TRUE(std::regex_match(change["path"].get<std::string>(), match)) << change.dump();
+        EXPECT_TRUE(std::regex_match(change["path"].get<std::string>(), coins)) << change.dump();
     }
     EXPECT_EQ(walk->possessions["wallet"], walk->possessions["shown"]);
-    const auto plays = [](const Walk& road) { return road.possessions["profile"]["etc"]["t_play"].get<int>(); };
-    EXPECT_LE(plays(smooth) - plays(*walk), 1) << "more than the one match is lost";
-    // What the match pays, it pays once: a win with its result, a loss for the video watched on the result screen.
-    EXPECT_LE(walk->possessions["wallet"][0], smooth.possessions["wallet"][0]);
+    EXPECT_EQ(walk->possessions["wallet"][0].get<int>() + smooth.videoCoins, smooth.possessions["wallet"][0]);
 }
 
 // A request never reaches the server, and the player quits at the failure instead of pressing OK. They start again and
-// do what failed and what came after it: every request of the road. After a match's fee, a player who quits a match
-// loses it, and only that.
+// do what failed and what came after it: every request of the road. A match's result and what it pays, sent again at
+// the start from the outbox, count once; a match that the player quit at its result is over for them.
 using QuitAtAFailure = testing::TestWithParam<int>;
 
 TEST_P(QuitAtAFailure, EndsTheSameWhicheverRequestItWas) {
     const Walk smooth = WalkWith({}).value();
+    ASSERT_GT(smooth.videoCoins, 0);
     for (int request = 1 + GetParam(); request <= std::ssize(smooth.requests); request += HANDS) {
         SCOPED_TRACE(fmt::format("request {}, {}", request, smooth.requests[request - 1]));
         const std::optional<Walk> walk = WalkQuittingAt(request, &TestServer::FailRequest);
-        InALostMatch(smooth, request) ? ExpectALostMatch(smooth, walk) : ExpectSameEnd(smooth, walk);
+        BeforeItsVideo(smooth, request) ? ExpectNoVideo(smooth, walk) : ExpectSameEnd(smooth, walk);
     }
 }
 

@@ -150,7 +150,7 @@ bool SearchIsOver() {
 }
 
 void PlayMatch(const char* winnersGoals) {
-    if (firstDeed > 0) return;  // they quit in it, and lost it
+    if (firstDeed > 0) return;  // they quit in it, and it is over
     Deed([] {
         Click({"HUD/Play"});
         User::Click("Bronze/Start");

@@ -34,7 +34,7 @@ struct Quit {
 struct Walking {
     STAGE from = STAGE::SIGN_UP;
     /// Of the deeds of the first stage, so many are done already: the player finds the way to the next one, and does
-    /// that and those after it. A match that they quit in is lost, and the stage is over.
+    /// that and those after it. A match that they quit in is over: its result, if it came, is sent from the outbox.
     int deedsDone = 0;
     /// The first stage was begun before, and what the world did for it is done: the mail sent, the coupon made.
     bool resumes = false;

@@ -3,9 +3,12 @@
 
 #include "engine/scene/scenes.h"
 #include "foundation/popups/popup_manager.h"
+#include "foundation/profile/user_manager.h"
 #include "foundation/tables/data_manager.h"
 #include "online_fixture.h"
 #include "scenario/front_end.h"
+#include "scenario/user.h"
+#include "screens/shop/shop_skin_cell.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -44,6 +47,14 @@ protected:
         }
     }
 
+    /// The path of the cell of that offer of the day.
+    static std::string Offer(int index) { return index == 0 ? "ShopSkinCell" : fmt::format("ShopSkinCell#{}", index); }
+
+    int OfferPrice(OnlinePlayer& player, int index) {
+        return std::stoi(
+            player.Do([](const std::string& buy) { return User::Read(buy); }, Offer(index) + "/Buy/Amount"));
+    }
+
     int Price(int celebration) {
         return home.Do([](int id) { return DataManager::GetCelebrationCost(id)->_value; }, celebration);
     }
@@ -73,6 +84,40 @@ TEST_F(TwoComputers, BuyingAtOnceNeverPaysTwiceNorLosesAPurchase) {
     ClickOnBoth("CelebrationUI/Buy", "CelebrationUI/Buy");
     EXPECT_THAT(venue.SavedData(home, "etc"), testing::ContainsRegex(R"("celeb_list":\[1,(2,4|4,2)\])"));
     EXPECT_EQ(venue.BankedCoins(home), COINS - levelPrice - Price(2) - Price(4));
+    EXPECT_EQ(home.Faults() + away.Faults(), "");
+}
+
+// The day's offers are one list on both computers. One bought on both at once is sold once, and the other is told so;
+// two bought at once are both sold, the later on what the earlier saved.
+TEST_F(TwoComputers, AnOfferBoughtOnBothAtOnceIsSoldOnce) {
+    // The first two that are on offer.
+    const auto offered = home.Do([] {
+        std::array<int, 2> offers{-1, -1};
+        int found = 0;
+        for (int index = 0; index < ShopSkinCell::SHOWN_OFFERS && found < 2; ++index) {
+            if (UserManager::_shopSkin[index] && !UserManager::_shopSkinFinished[index]) offers[found++] = index;
+        }
+        return offers;
+    });
+    ASSERT_GE(offered[1], 0);
+    for (OnlinePlayer* player : {&home, &away}) player->Click("HUD/Shop");
+    const int first = OfferPrice(home, offered[0]);
+    ClickOnBoth(Offer(offered[0]) + "/Buy", Offer(offered[0]) + "/Buy");
+    const auto told = [] { return Says("offer_bought_elsewhere"); };
+    EXPECT_NE(home.Do(told), away.Do(told));
+    EXPECT_EQ(venue.BankedCoins(home), COINS - first);
+    for (OnlinePlayer* player : {&home, &away}) player->Click(player->Do(told) ? "OkUI/Ok" : "RandomBoxUI/Ok");
+
+    const int again = OfferPrice(away, offered[0]);
+    const int other = OfferPrice(home, offered[1]);
+    EXPECT_EQ(again, 5 * first);
+    ClickOnBoth(Offer(offered[1]) + "/Buy", Offer(offered[0]) + "/Buy");
+    EXPECT_FALSE(home.Do(told) || away.Do(told));
+    EXPECT_EQ(venue.BankedCoins(home), COINS - first - again - other);
+    const std::string shop = venue.SavedData(home, "shop");
+    EXPECT_THAT(shop, testing::ContainsRegex(fmt::format(R"("item{}":\{{[^}}]*"se":true,"fin":true)", offered[0] + 1)));
+    EXPECT_THAT(shop,
+                testing::ContainsRegex(fmt::format(R"("item{}":\{{[^}}]*"se":true,"fin":false)", offered[1] + 1)));
     EXPECT_EQ(home.Faults() + away.Faults(), "");
 }
 

@@ -235,7 +235,7 @@ TEST_F(Backend, AnAnswerSentAgainFromTheStoreLeavesTheTotalsThatCameSince) {
 }
 
 // Another game on the account saved first. A gift that it paid is not paid again; one that it did not is paid on the
-// data as it is now.
+// data as it is now, in the same attempt, without a failure to show.
 TEST_F(Backend, AGiftAfterAnotherGamesSaveIsReadAgainAndPaidOnce) {
     const std::string me = SignInAsGuest();
     UserManager::_initCoin = true;
@@ -253,11 +253,9 @@ TEST_F(Backend, AGiftAfterAnotherGamesSaveIsReadAgainAndPaidOnce) {
     const BackendStep::Request gems =
         Requests::Gift({COIN_TYPE::SPECIAL, 40}, UserManager::_reserveReward, {.etc = true});
     gems(answers.Callback());
-    EXPECT_EQ(answers.Await(), FALSE_ONCE);
-    EXPECT_FALSE(UserManager::_reserveReward);
-    EXPECT_EQ(UserManager::_leaguePoint, 40);
-    gems(answers.Callback());
     EXPECT_EQ(answers.Await(), TRUE_ONCE);
+    EXPECT_TRUE(UserManager::_reserveReward);
+    EXPECT_EQ(server.UserData(me).at("league"), "40");
     EXPECT_EQ(server.Wallet(me), (server::Wallet{1500, 40}));
     EXPECT_THAT(server.UserData(me).at("etc"), testing::HasSubstr(R"("reserve_reward":true)"));
 }

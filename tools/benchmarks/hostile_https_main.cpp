@@ -13,6 +13,7 @@
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
 #include "scenario/server_process.h"
+#include "server/https/connection_limits.h"
 
 namespace brimbo {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto TRICKLE = 2s;
+constexpr auto CHURN_ROUND = 100ms;
 constexpr const char* NEIGHBOUR = "127.0.0.2";
 
 // The neighbour's own address, or one of many.
@@ -93,6 +95,48 @@ void TrickleAll(int port, std::vector<Trickle>& hellos, std::vector<Trickle>& re
     }
 }
 
+// Each of `hellos` connections sends a whole ClientHello in a few pieces, a round apart, then hangs up and connects
+// again: every hello costs the server a key exchange and a signature. Counts the hellos sent.
+void Churn(int port, std::vector<Trickle>& hellos, int& sent, int& refused, const std::stop_token& stop) {
+    constexpr size_t PIECES = 4;
+    const std::string hello = HostilePeer::ClientHello();
+    const size_t piece = (hello.size() + PIECES - 1) / PIECES;
+    while (!stop.stop_requested()) {
+        for (Trickle& each : hellos) {
+            if (!each.peer && !Reconnect(each, port, hello)) ++refused;
+            if (!each.peer) continue;
+            each.peer->Send(each.bytes.substr(each.sent, piece));
+            each.sent += piece;
+            if (each.sent >= hello.size()) ++sent, each.peer.reset();
+        }
+        std::this_thread::sleep_for(CHURN_ROUND);
+    }
+}
+
+// What the process has run so far on all its threads.
+double CpuSeconds(pid_t process) {
+    const std::string stat = File::Read(fmt::format("/proc/{}/stat", process)).value_or("");
+    // The fields after the name, which is in brackets, start with the state; user and system time are 12th and 13th.
+    const std::vector<std::string> fields = Text::Split(stat.substr(stat.rfind(')') + 2), ' ');
+    return static_cast<double>(*Text::Parse<int64_t>(fields[11]) + *Text::Parse<int64_t>(fields[12])) /
+           static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Full handshakes as fast as `clients` threads can make them, each from an address of its own.
+double HandshakesPerSecond(int port, int clients, double seconds) {
+    std::atomic<int> made = 0;
+    const Stopwatch running;
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < clients; ++i) {
+            threads.emplace_back([&, from = fmt::format("127.0.30.{}", 1 + i)] {
+                while (running.Seconds() < seconds) made += HostilePeer(from, port).Handshake(2s);
+            });
+        }
+    }
+    return made / running.Seconds();
+}
+
 struct Honest {
     std::mutex lock;
     std::vector<double> signIns;  // seconds
@@ -136,15 +180,41 @@ struct Attack {
     int trickles = 130;
     int requests = 1;
     int addresses = 1;
+    int churns = 0;
     int players = 4;
     double seconds = 30;
     double maxSignInSeconds = 3;
+    int loops = 0;  // the server's own choice
+    int handshakers = 0;
 };
 
-int Measure(const Attack& attack) {
-    const auto [trickles, requestCount, addresses, players, seconds, maxSignInSeconds] = attack;
+std::vector<std::string> ServerOptionsOf(const Attack& attack) {
+    std::vector<std::string> options{"--connections-per-address", attack.handshakers ? "100000" : "16"};
+    if (attack.loops) options.insert(options.end(), {"--https-loops", std::to_string(attack.loops)});
+    return options;
+}
+
+// Only the rate of full handshakes, the neighbour being a crowd of eager clients.
+int MeasureHandshakes(const Attack& attack) {
     const TemporaryFolder home;
-    ServerProcess server(home.Path());
+    ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
+    const double cpuBefore = CpuSeconds(server.Process().Id());
+    const double rate = HandshakesPerSecond(PortOf(server.Access()), attack.handshakers, attack.seconds);
+    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
+    const int loops = attack.loops ? attack.loops : static_cast<int>(server::HttpsLimits().loops);
+    fmt::print(R"({{"clients":{},"loops":{},"seconds":{},"handshakes_per_second":{:.0f},"per_loop":{:.0f},)"
+               R"("server_cores":{:.2f},"per_core":{:.0f}}})"
+               "\n",
+               attack.handshakers, loops, attack.seconds, rate, rate / loops, cores, rate / cores);
+    return EXIT_SUCCESS;
+}
+
+int Measure(const Attack& attack) {
+    const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers] =
+        attack;
+    if (handshakers) return MeasureHandshakes(attack);
+    const TemporaryFolder home;
+    ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
     const int port = PortOf(server.Access());
     std::vector<Trickle> requests;
     for (int i = 0; i < requestCount; ++i) {
@@ -154,11 +224,18 @@ int Measure(const Attack& attack) {
     for (int i = 0; i < trickles; ++i) hellos[i].from = AddressOf(i, addresses, NEIGHBOUR, 10);
     Neighbour neighbour;
     std::jthread hostile([&](const std::stop_token& stop) { TrickleAll(port, hellos, requests, neighbour, stop); });
+    std::vector<Trickle> churned(churns);
+    for (int i = 0; i < churns; ++i) churned[i].from = AddressOf(i, addresses, "127.0.0.4", 40);
+    int churnedHellos = 0;
+    std::jthread churning(
+        [&](const std::stop_token& stop) { Churn(port, churned, churnedHellos, neighbour.refused, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
     Honest honest;
     PlayAll(server.Access(), players, seconds, honest);
     hostile.request_stop();
     hostile.join();
+    churning.request_stop();
+    churning.join();
 
     const double slowest = Percentile(honest.signIns, 100);
     // One still trickling is held for as long as the run.
@@ -167,12 +244,15 @@ int Measure(const Attack& attack) {
                                    : Percentile(neighbour.requestLives, 100);
     fmt::print(
         R"({{"trickled_handshakes":{},"trickled_requests":{},"addresses":{},"players":{},"seconds":{},"sign_ins":{},)"
-        R"("sign_in_s_p50":{:.3f},"sign_in_s_max":{:.3f},"calls":{},"failures":{},"handshakes_cut":{},)"
+        R"("churned_hellos":{},"churned_hellos_per_second":{:.0f},)"
+        R"("sign_in_s_p50":{:.3f},"sign_in_s_p99":{:.3f},"sign_in_s_max":{:.3f},"calls":{},"failures":{},)"
+        R"("handshakes_cut":{},)"
         R"("handshake_cut_after_s_max":{:.1f},"refused_connects":{},"requests_cut":{},"request_held_s":{:.1f}}})"
         "\n",
-        trickles, requestCount, addresses, players, seconds, honest.signIns.size(), Percentile(honest.signIns, 50),
-        slowest, honest.calls, honest.failures, neighbour.handshakeLives.size(),
-        Percentile(neighbour.handshakeLives, 100), neighbour.refused, neighbour.requestLives.size(), requestHeld);
+        trickles, requestCount, addresses, players, seconds, honest.signIns.size(), churns, churnedHellos / seconds,
+        Percentile(honest.signIns, 50), Percentile(honest.signIns, 99), slowest, honest.calls, honest.failures,
+        neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100), neighbour.refused,
+        neighbour.requestLives.size(), requestHeld);
     return slowest <= maxSignInSeconds && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -180,13 +260,23 @@ int Run(int argc, char** argv) {
     Attack attack;
     CLI::App line("Signs honest players in beside a neighbour who trickles handshakes. Fails when a sign-in is slow.");
     line.add_option("--trickles", attack.trickles, "Handshakes trickled at once")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     line.add_option("--requests", attack.requests, "Requests trickled at once, each after a handshake")
-        ->check(CLI::PositiveNumber)
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     line.add_option("--addresses", attack.addresses, "Over how many addresses, for each kind")
         ->check(CLI::Range(1, 2500))
+        ->capture_default_str();
+    line.add_option("--churns", attack.churns, "Connections that each send whole ClientHellos slowly and hang up")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    line.add_option("--loops", attack.loops, "The server's HTTPS loops, or 0 for its own choice")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    line.add_option("--handshake-rate", attack.handshakers,
+                    "Only measure full handshakes a second, from this many clients at once")
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     line.add_option("--players", attack.players, "Honest players at once")
         ->check(CLI::PositiveNumber)

@@ -21,12 +21,19 @@ sockaddr_in Address(const std::string& host, int port) {
     return address;
 }
 
+// A connection that the server accepted and cut before connect returned, as it cuts one over an address's share, is
+// made all the same: it reads as cut.
+bool Connected(int socket, const sockaddr_in& target) {
+    return connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0 || errno == EPIPE ||
+           errno == ECONNRESET;
+}
+
 int Connect(const std::string& from, int port) {
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in source = Address(from, 0);
     const sockaddr_in target = Address("127.0.0.1", port);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
-        connect(socket, reinterpret_cast<const sockaddr*>(&target), sizeof target) != 0) {
+        !Connected(socket, target)) {
         const int error = errno;
         if (socket >= 0) close(socket);
         throw std::system_error(error, std::system_category(), "cannot connect from " + from);
@@ -39,6 +46,14 @@ bool Readable(int socket, Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     pollfd waiting{.fd = socket, .events = POLLIN};
     return poll(&waiting, 1, static_cast<int>(std::max<int64_t>(left.count(), 0))) == 1;
+}
+
+// With a key share that the server takes at once, as a game's own TLS sends, whatever this machine's settings prefer:
+// each hello then costs the server its whole key exchange.
+Owned<SSL_CTX, SSL_CTX_free> ClientContext() {
+    Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+    SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
+    return context;
 }
 
 constexpr std::string_view HEADERS_END = "\r\n\r\n";
@@ -56,7 +71,7 @@ bool IsWholeAnswer(const std::string& received) {
 }  // namespace
 
 HostilePeer::HostilePeer(const std::string& from, int port)
-    : _socket(Connect(from, port)), _context(SSL_CTX_new(TLS_client_method())), _tls(SSL_new(_context.get())) {
+    : _socket(Connect(from, port)), _context(ClientContext()), _tls(SSL_new(_context.get())) {
     SSL_set_fd(_tls.get(), _socket);
 }
 
@@ -66,7 +81,7 @@ HostilePeer::~HostilePeer() {
 }
 
 std::string HostilePeer::ClientHello() {
-    const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+    const Owned<SSL_CTX, SSL_CTX_free> context = ClientContext();
     const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
     BIO* const written = BIO_new(BIO_s_mem());
     SSL_set_bio(tls.get(), BIO_new(BIO_s_mem()), written);

@@ -47,7 +47,7 @@ TextMap TestServer::UserData(const std::string& player) {
 // Past every quota, as the operator may.
 void TestServer::UserData(const std::string& player, const TextMap& entries) {
     constexpr int64_t ANY = std::numeric_limits<int64_t>::max();
-    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY};
+    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY, .newcomerBytes = ANY};
     _desk.Database().Transact([&](Transaction& db) {
         SaveUserData(db, player, {entries, std::nullopt}, unlimited, 0);
     });
@@ -73,7 +73,19 @@ std::vector<std::string> TestServer::Calls() const {
     return _calls;
 }
 
+void TestServer::Meanwhile(std::string_view name, int times, std::function<void()> meanwhile) {
+    const std::scoped_lock lock(_lock);
+    _meanwhile[std::string(name)] = {times, std::move(meanwhile)};
+}
+
 server::ADMISSION TestServer::Admit(std::string_view call) {
+    std::function<void()> meanwhile;
+    {
+        const std::scoped_lock lock(_lock);
+        const auto due = _meanwhile.find(std::string(call));
+        if (due != _meanwhile.end() && due->second.first-- > 0) meanwhile = due->second.second;
+    }
+    if (meanwhile) meanwhile();
     const std::scoped_lock lock(_lock);
     _calls.emplace_back(call);
     const bool byName = _failingCalls[_calls.back()]-- > 0;

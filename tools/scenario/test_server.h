@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 #include "base/file.h"
@@ -46,6 +47,10 @@ public:
     /// The server carries out that request, 1 being the next, and then answers 503 as if the answer were lost.
     void LoseAnswer(int nth);
 
+    /// Just before each of the next `times` of this call, `meanwhile` runs on the server: as another game on the
+    /// account that saves first, say.
+    void Meanwhile(std::string_view name, int times, std::function<void()> meanwhile);
+
     /// The names of all requests so far, failed ones too.
     std::vector<std::string> Calls() const;
 
@@ -62,6 +67,7 @@ private:
     std::vector<size_t> _failingRequests;
     std::vector<size_t> _lostAnswers;
     std::map<std::string, int> _failingCalls;
+    std::map<std::string, std::pair<int, std::function<void()>>> _meanwhile;
     server::GameServer _server;
     server::OperatorDesk _desk;
 };

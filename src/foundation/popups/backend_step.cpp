@@ -15,6 +15,15 @@ std::map<std::string, std::pair<std::string, Request>, std::less<>>& Unfinished(
     return steps;
 }
 
+bool answeringStale = false;
+
+void OfferRetryWith(const std::string& text, UICallback retry) {
+    PopupManager::OkCancelPopUp(text, [text, retry = std::move(retry)](bool ok) {
+        if (ok) return retry();
+        PopupManager::IsResetting() ? OfferRetryWith(text, retry) : World::Quit();
+    });
+}
+
 }  // namespace
 
 void Request::operator()(Answer answer) const {
@@ -40,7 +49,7 @@ void Run(Request request, UICallback onSuccess, UICallback onRefused) {
     RunOnce(request, [request, onSuccess, onRefused](bool success) {
         if (success) {
             if (onSuccess) onSuccess();
-        } else if (!LimitRefusal::Tell(onRefused ? onRefused : [] { World::Quit(); })) {
+        } else if (!LimitRefusal::Tell(onRefused)) {
             OfferRetry([=] { Run(request, onSuccess, onRefused); });
         }
     });
@@ -55,10 +64,17 @@ void RunOnce(const Request& request, Answer onAnswer) {
 }
 
 void OfferRetry(UICallback retry) {
-    PopupManager::OkCancelPopUp("network_error", [retry = std::move(retry)](bool ok) {
-        if (ok) return retry();
-        PopupManager::IsResetting() ? OfferRetry(retry) : World::Quit();
-    });
+    OfferRetryWith(IsStale() ? "saved_elsewhere_busy" : "network_error", std::move(retry));
+}
+
+void AnswerStale(const Answer& answer) {
+    const bool outer = std::exchange(answeringStale, true);
+    answer(false);
+    answeringStale = outer;
+}
+
+bool IsStale() {
+    return answeringStale;
 }
 
 }  // namespace brimbo::BackendStep

@@ -46,15 +46,21 @@ private:
 Request Again(std::string kind, std::string what, Request request);
 
 /// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game,
-/// but for a refusal by one of the server's limits, which only tells the player why, and then calls `onRefused`, or
-/// quits the game when that is empty.
+/// but for a refusal by one of the server's limits, which only tells the player why and what to do, and then calls
+/// `onRefused`: the game goes on without what was refused.
 void Run(Request request, UICallback onSuccess = {}, UICallback onRefused = {});
 
 /// A single attempt under the overlay, for a step that has a failure popup of its own.
 void RunOnce(const Request& request, Answer onAnswer);
 
 /// The "network_error" popup: OK calls `retry`, and Cancel quits the game. Closed along with all the others, it has
-/// not been answered, and opens again on top of what comes next.
+/// not been answered, and opens again on top of what comes next. For a stale refusal it says "saved_elsewhere_busy".
 void OfferRetry(UICallback retry);
+
+/// Answers false for a save that the backend kept refusing as stale, because another game on the account kept saving
+/// first: whoever tells the player of this failure tells them that, and not that the network is down.
+void AnswerStale(const Answer& answer);
+/// Whether the failure being answered now is such a one.
+bool IsStale();
 
 }  // namespace brimbo::BackendStep

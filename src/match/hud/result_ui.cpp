@@ -18,6 +18,7 @@
 #include "match/hud/squad_ui.h"
 #include "online/rooms/room_client.h"
 #include "protocol/backend/economy_calls.h"
+#include "services/outbox/outbox.h"
 #include "services/platform/platform_manager.h"
 #include "services/requests.h"
 
@@ -29,8 +30,9 @@ constexpr int WINS_BEFORE_REVIEW = 2;
 constexpr int DECIDING_GOALS = 5;
 constexpr ProfileGroups RESULT_GROUPS{.league = true, .etc = true};
 
+// By way of the outbox, so that a game that quits or is killed before the backend answers pays it at its next start.
 void Pay(int coins, UICallback onPaid) {
-    BackendStep::Run(Requests::Grant(COIN_TYPE::DEFAULT, coins), std::move(onPaid));
+    BackendStep::Run(Outbox::Grant(COIN_TYPE::DEFAULT, coins), std::move(onPaid));
 }
 
 }  // namespace
@@ -81,20 +83,14 @@ void ResultUI::OnShow() {
     ReportOutcome();
 }
 
-// The match is booked, and a win paid, in one save: a game killed in between has neither or both. When another game
-// on the account saved first, the match is booked again on what that game saved.
+// The match is booked, and a win paid, in one save: a game killed in between has neither or both, and what it had
+// sent goes again at its next start. When another game on the account saved first, the match is booked again on what
+// that game saved.
 void ResultUI::Save() const {
     if (UserManager::_isFriendMode) return BackendStep::Run(Requests::Save(RESULT_GROUPS));
-    const MatchOutcome outcome = _outcome;
-    const auto book = [outcome] {
-        UserManager::AddGameResult(outcome.IsWin(), outcome.RankPoints(), outcome.LeagueChange());
-        return true;
-    };
     const ServerManager::Cards reward{{backend::COIN_KEY, _reward}};
-    BackendStep::Run(SaveChange({.groups = RESULT_GROUPS,
-                                 .apply = book,
-                                 .undo = [] { UserManager::_leagueUp = UserManager::_leagueDown = false; },
-                                 .currencies = outcome.IsWin() ? reward : ServerManager::Cards{}}));
+    BackendStep::Run(SaveChange(Outbox::MatchResult(_outcome.IsWin(), _outcome.RankPoints(), _outcome.LeagueChange(),
+                                                    _outcome.IsWin() ? reward : ServerManager::Cards{})));
 }
 
 void ResultUI::ReportOutcome() const {

@@ -146,10 +146,13 @@ struct UpgradeSkin {
 struct FunctionError {
     std::string message;
     std::string stackTrace;
+    /// The BACKEND_ERROR of the refusal, from a server that tells it; so a game can tell a stale write from the rest.
+    std::optional<int> code;
 
     void Fields(WireFields& field) {
         field("message", message);
         field("stackTrace", stackTrace);
+        field("code", code);
     }
 };
 

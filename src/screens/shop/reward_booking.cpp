@@ -36,32 +36,48 @@ void NoteProgress(const Standing& before) {
     if (now.barFull && !before.barFull) Enqueue(LobbyLink::UpgradedSkins(), now.id);
 }
 
-}  // namespace
-
-void BookRewards(const std::vector<RewardData>& rewards, CostData price, BackendStep::Answer answer) {
-    BookRewards(rewards, price, {}, 0, std::move(answer));
-}
-
-void BookRewards(const std::vector<RewardData>& rewards, CostData price,
-                 const std::map<std::string, std::string>& marks, int64_t basedOn, BackendStep::Answer answer) {
+/// What a booking moves, and how far along its skins were before it.
+struct Booking {
     int coins = 0;
     int gems = 0;
     ServerManager::Cards cards;
     std::vector<Standing> before;
-    (price._type == COIN_TYPE::DEFAULT ? coins : gems) -= price._value;
+};
+
+Booking BookingOf(const std::vector<RewardData>& rewards, CostData price) {
+    Booking booking;
+    (price._type == COIN_TYPE::DEFAULT ? booking.coins : booking.gems) -= price._value;
     for (const auto& [skinID, count] : rewards) {
-        (skinID.empty() ? coins : cards[skinID]) += count;
-        if (!skinID.empty()) before.push_back(StandingOf(skinID));
+        (skinID.empty() ? booking.coins : booking.cards[skinID]) += count;
+        if (!skinID.empty()) booking.before.push_back(StandingOf(skinID));
     }
-    const auto booked = [before, answer = std::move(answer)](bool success) {
-        if (success) {
-            std::ranges::for_each(before, NoteProgress);
-            Windows::RefreshSkins();
-        }
+    return booking;
+}
+
+void NoteAllProgress(const std::vector<Standing>& before) {
+    std::ranges::for_each(before, NoteProgress);
+    Windows::RefreshSkins();
+}
+
+}  // namespace
+
+void BookRewards(const std::vector<RewardData>& rewards, CostData price, BackendStep::Answer answer) {
+    Booking booking = BookingOf(rewards, price);
+    const auto booked = [before = booking.before, answer = std::move(answer)](bool success) {
+        if (success) NoteAllProgress(before);
         answer(success);
     };
-    if (marks.empty()) return ServerManager::AddItems(coins, gems, cards, booked);
-    ServerManager::AddItems(coins, gems, cards, marks, basedOn, booked);
+    ServerManager::AddItems(booking.coins, booking.gems, booking.cards, booked);
+}
+
+void BookRewards(const std::vector<RewardData>& rewards, CostData price,
+                 const std::map<std::string, std::string>& marks, int64_t basedOn, ServerSaveCallback saved) {
+    const Booking booking = BookingOf(rewards, price);
+    const auto booked = [before = booking.before, saved = std::move(saved)](SAVE_RESULT result) {
+        if (result == SAVE_RESULT::SAVED) NoteAllProgress(before);
+        saved(result);
+    };
+    ServerManager::AddItems(booking.coins, booking.gems, booking.cards, marks, basedOn, booked);
 }
 
 }  // namespace brimbo

@@ -16,6 +16,7 @@
 #include "screens/widgets/card_bar.h"
 #include "screens/widgets/skin_icon.h"
 #include "services/platform/platform_manager.h"
+#include "services/profile_save.h"
 #include "services/requests.h"
 #include "services/server_manager.h"
 
@@ -101,29 +102,46 @@ std::map<std::string, std::string> ShopSkinCell::MarkedAsBought(int index, const
     return marks;
 }
 
+// Buying it again after a failure is its retry. The offer is marked as bought in the same call, so that quitting
+// after it cannot sell it again at this price; and when another game on the account saved first, the marks are made
+// again on what it saved, unless it bought this offer.
 void ShopSkinCell::Buy() {
     if (_finished) return;
     const OfferPrice offer = Price();
     const RewardData cards{_data->_skinID, offer.cards};
     const CostData price{COIN_TYPE::DEFAULT, offer.price};
     if (!Till::CanPay(price)) return;
-    // Buying it again after a failure is its retry. The offer is marked as bought in the same call, so that quitting
-    // after it cannot sell it again at this price.
     const std::string what = fmt::format("{} {} {}", _index, cards._skinID, offer.price);
-    const BackendStep::Request book = [cards, price, marks = MarkedAsBought(_index, cards._skinID),
-                                       basedOn = ServerManager::DataVersion()](auto answer) {
-        BookRewards({cards}, price, marks, basedOn, answer);
-    };
-    BackendStep::RunOnce(BackendStep::Again("skin offer", what, book), [self = Ref(this), cards](bool success) {
-        success ? self->OnBought(cards) : PopupManager::OkPopUp("playfab_error");
+    const BackendStep::Request book = SaveChange(Purchase(cards, price));
+    BackendStep::RunOnce(BackendStep::Again("skin offer", what, book), [self = Ref(this)](bool success) {
+        if (!success) return PopupManager::OkPopUp(BackendStep::IsStale() ? "saved_elsewhere_busy" : "playfab_error");
+        if (self) self->Initialize(self->_index);
     });
 }
 
-void ShopSkinCell::OnBought(const RewardData& cards) {
-    UserManager::_shopSkinFinished[_index] = std::exchange(UserManager::_shopSkinSecond[_index], true);
+ProfileChange ShopSkinCell::Purchase(const RewardData& cards, CostData price) const {
+    const int index = _index;
+    const bool second = UserManager::_shopSkinSecond[index];
+    const auto onOffer = [index, offered = *_data, second] {
+        const auto& now = UserManager::_shopSkin[index];
+        return now && now->_skinID == offered._skinID && now->_count == offered._count &&
+               UserManager::_shopSkinSecond[index] == second && !UserManager::_shopSkinFinished[index];
+    };
+    const auto send = [cards, price](const TextMap& marks, int64_t basedOn, const ServerSaveCallback& booked) {
+        BookRewards({cards}, price, marks, basedOn, booked);
+    };
+    return {.groups = {.shop = true, .newIcon = true},
+            .apply = onOffer,
+            .gone = "offer_bought_elsewhere",
+            .entries = [index, skin = cards._skinID] { return MarkedAsBought(index, skin); },
+            .saved = [index, cards] { Bought(index, cards); },
+            .send = send};
+}
+
+void ShopSkinCell::Bought(int index, const RewardData& cards) {
+    UserManager::_shopSkinFinished[index] = std::exchange(UserManager::_shopSkinSecond[index], true);
     // Saved with the purchase.
     UserManager::_skinNewChanged = false;
-    Initialize(_index);
     RandomBoxUI::Show("shop_skin_success", {cards}, false, {});
     ReportPurchase(cards._skinID);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
 #include "engine/scene/component.h"
 
@@ -9,7 +11,9 @@ namespace brimbo {
 class CardBar;
 class Label;
 class SkinIcon;
+struct CostData;
 struct OfferPrice;
+struct ProfileChange;
 struct RewardData;
 
 /// One of the day's offers: cards of one skin for coins, to be bought twice at most.
@@ -27,7 +31,9 @@ private:
     void OnUpdate() override;
     OfferPrice Price() const;
     void ShowOffer();
-    void OnBought(const RewardData& cards);
+    ProfileChange Purchase(const RewardData& cards, CostData price) const;
+    /// Once the backend has it: the offer is marked and the cards shown.
+    static void Bought(int index, const RewardData& cards);
     static std::map<std::string, std::string> MarkedAsBought(int index, const std::string& skin);
 
     Ref<SkinIcon> _icon;

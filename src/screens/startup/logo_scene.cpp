@@ -17,6 +17,7 @@
 #include "screens/startup/gdpr_ui.h"
 #include "screens/startup/logo_ui.h"
 #include "services/handover/handovers.h"
+#include "services/outbox/outbox.h"
 #include "services/platform/platform_adbrix.h"
 #include "services/platform/platform_manager.h"
 
@@ -104,6 +105,7 @@ void LogoScene::SetFlow(LOGO_FLOW flow) {
         case LOGO_FLOW::TIME: return LoadTime();
         case LOGO_FLOW::LOADING: return LoadInventory();
         case LOGO_FLOW::HANDOVER: return BookHandovers();
+        case LOGO_FLOW::OUTBOX: return SendOutbox();
     }
 }
 
@@ -202,10 +204,20 @@ void LogoScene::OnInventory() {
 // Mail and coupons that the maker's backend handed over before the game ended, and that are not booked yet. They come
 // after the inventory, so that a box marks new only what the player did not own.
 void LogoScene::BookHandovers() {
-    if (!HandoverFile::IsDamaged()) return Handovers::Resume(Then(&LogoScene::EnterLobby));
+    if (!HandoverFile::IsDamaged()) return Handovers::Resume(Then(LOGO_FLOW::OUTBOX));
     PopupManager::OkPopUp("handover_damaged", [self = Ref(this)](bool) {
         HandoverFile::SetAside();
         self->SetFlow(LOGO_FLOW::HANDOVER);
+    });
+}
+
+// A match's result and rewards that the game sent before it ended, and that the backend may not have: sent again under
+// their own ids before the lobby saves anything, so that the result is saved on the data that it was made on.
+void LogoScene::SendOutbox() {
+    if (!OUTBOX_FILE.IsDamaged()) return Outbox::Resume([self = Ref(this)] { self->EnterLobby(); });
+    PopupManager::OkPopUp("outbox_damaged", [self = Ref(this)](bool) {
+        OUTBOX_FILE.SetAside();
+        self->SetFlow(LOGO_FLOW::OUTBOX);
     });
 }
 

@@ -20,7 +20,8 @@ enum class LOGO_FLOW {
     DATA,
     TIME,
     LOADING,
-    HANDOVER
+    HANDOVER,
+    OUTBOX
 };
 
 /// The first scene. It starts the managers, signs the player in, fetches what the lobby needs and opens it.
@@ -54,6 +55,7 @@ private:
     void LoadTime();
     void LoadInventory();
     void BookHandovers();
+    void SendOutbox();
     void EnterLobby();
 
     void OnSignInAnswer();

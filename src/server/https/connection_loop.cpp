@@ -140,7 +140,7 @@ void ConnectionLoop::TakeReturned() {
         returned.swap(_returned);
     }
     for (std::shared_ptr<TlsConnection>& connection : returned) {
-        connection->idleUntil = Clock::now() + KEEP_ALIVE;
+        connection->idleUntil = Clock::now() + _limits.keepAlive;
         connection->firstByte.reset();
         if (!connection->inbox.empty()) connection->firstByte = Clock::now();
         Admit({std::move(connection), true});
@@ -167,7 +167,7 @@ bool ConnectionLoop::Advance(Pending& pending) {
         pending.shaken = progress == TlsConnection::PROGRESS::DONE;
         if (!pending.shaken) return true;
     }
-    const size_t limit = 2 * _limits.bodyBytes;
+    const size_t limit = _limits.RequestBytes();
     if (connection.Read(limit) == TlsConnection::PROGRESS::FAILED) return false;
     if (!connection.RequestIsIn(limit)) return true;
     connection.Blocking(true);

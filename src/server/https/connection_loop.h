@@ -25,7 +25,8 @@ public:
     /// Called on this object's thread, with a request to serve.
     using Ready = std::function<void(std::shared_ptr<TlsConnection>)>;
 
-    /// `listener` is a listening socket, which this makes non-blocking. The quota must outlive every connection.
+    /// `listener` is a listening socket, which this makes non-blocking; several loops may share it, each accepting what
+    /// it can. It holds at most `limits.waitingConnections`. The quota must outlive every connection.
     ConnectionLoop(int listener, SSL_CTX& context, const HttpsLimits& limits, AddressQuota& quota, Ready ready);
     ~ConnectionLoop();
 
@@ -33,9 +34,6 @@ public:
     void Return(std::shared_ptr<TlsConnection> connection);
     /// Closes every connection that it holds and any that comes back, and accepts no more.
     void Stop();
-
-    /// How long a connection that has been served may wait for its next request.
-    static constexpr std::chrono::milliseconds KEEP_ALIVE{1'000};
 
 private:
     struct Pending {

@@ -4,6 +4,7 @@
 #include <poll.h>
 
 #include <csignal>
+#include <deque>
 
 #include "base/log.h"
 #include "server/https/connection_loop.h"
@@ -13,14 +14,8 @@
 namespace brimbo::server {
 namespace {
 
-// How long a worker waits for a client's next call before it hands the connection back to the loop: as long as a
-// client on a nearby network takes to send it.
-constexpr int NEXT_REQUEST_WAIT_MILLISECONDS = 2;
-// For each read and write within a request, which has a deadline of its own besides.
-constexpr std::chrono::milliseconds READ_PATIENCE{5'000};
-
-// The library matches routes with std::regex, which recurses once for each character.
-constexpr size_t MAX_PATH_BYTES = 128;
+// The fastest first, as the server's preference: X25519, then P-256.
+constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256";
 
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
@@ -35,12 +30,13 @@ void TurnAway(httplib::Response& response, HTTP_STATUS status, const char* reaso
 }
 
 // Runs before the library would read a body, without limit, for a request that no route takes.
-httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response) {
+httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib::Response& response,
+                                        size_t pathBytes) {
     // It would also cut the answer into the ranges asked for, or refuse them after the call has been carried out.
     const_cast<httplib::Request&>(request).ranges.clear();
     if (request.method != "POST") {
         TurnAway(response, HTTP_STATUS::METHOD_NOT_ALLOWED, "only POST is served");
-    } else if (request.path.size() > MAX_PATH_BYTES) {
+    } else if (request.path.size() > pathBytes) {
         TurnAway(response, HTTP_STATUS::NOT_FOUND, "there is no such path");
     } else if (request.is_multipart_form_data() || request.has_header("Content-Encoding")) {
         TurnAway(response, HTTP_STATUS::UNSUPPORTED_MEDIA_TYPE, "the body must be plain");
@@ -50,10 +46,21 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
     return httplib::Server::HandlerResponse::Handled;
 }
 
-// The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed.
+// The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed. The loops share one
+// listening socket instead.
 void AllowQuickRestart(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+}
+
+// Written here, as the HTTP library would read such a request in a way of its own. False: the connection is done.
+bool RefuseMalformed(httplib::Stream& stream) {
+    constexpr std::string_view REASON = "the request's headers can be read in more than one way";
+    const std::string answer = fmt::format(
+        "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+        REASON.size(), REASON);
+    stream.write(answer.data(), answer.size());
+    return false;
 }
 
 using ContextHandle = Owned<SSL_CTX, SSL_CTX_free>;
@@ -65,6 +72,10 @@ ContextHandle ContextFor(const KeyPair& certificate) {
     SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
     // Games make a fresh connection for each burst of calls and resume none.
     SSL_CTX_set_num_tickets(context.get(), 0);
+    // Its own choice, never the machine's: a stranger who offers only a group without a fast implementation, such as
+    // P-384 or P-521, would make each handshake cost ten times as much. Every TLS 1.3 client has X25519 or P-256.
+    if (SSL_CTX_set1_groups_list(context.get(), KEY_EXCHANGE_GROUPS) != 1)
+        throw std::runtime_error("cannot set up TLS");
     if (SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) != 1 ||
         SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) != 1) {
         throw std::runtime_error("cannot set up TLS");
@@ -77,6 +88,8 @@ ContextHandle ContextFor(const KeyPair& certificate) {
 // The library parses and answers the requests; the sockets, their TLS and the threads are this server's own.
 class HttpsServer::Listener : public httplib::Server {
 public:
+    const HttpsLimits& Limits() const { return _limits; }
+
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
         : _handler(std::move(handler)),
           _limits(options.limits),
@@ -89,7 +102,9 @@ public:
         set_socket_options(AllowQuickRestart);
         set_address_family(AF_INET);
         set_payload_max_length(options.limits.bodyBytes);
-        set_pre_routing_handler(Screen);
+        set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+            return Screen(request, response, _limits.pathBytes);
+        });
         // With a content reader the library leaves the body alone; its form parser would damage a cipher blob.
         Post(R"([\s\S]*)", [this](const httplib::Request& request, httplib::Response& response,
                                   const httplib::ContentReader& read) { Serve(request, response, read); });
@@ -97,7 +112,7 @@ public:
 
     // The library closes only a socket that its own loop listened on. The requests that workers hold are answered.
     ~Listener() override {
-        if (_loop) _loop->Stop();
+        for (ConnectionLoop& loop : _loops) loop.Stop();
         if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_.exchange(INVALID_SOCKET));
         _stopping = true;
         _workers.shutdown();
@@ -109,58 +124,73 @@ public:
         if (bound < 0 || ::listen(svr_sock_, SOMAXCONN) != 0) {
             throw std::runtime_error("cannot listen on " + address + ":" + std::to_string(port));
         }
-        _loop.emplace(svr_sock_, *_context, _limits, _quota, [this](std::shared_ptr<TlsConnection> connection) {
-            _workers.enqueue([this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
-        });
+        StartLoops();
         return bound;
     }
 
 private:
+    // Each on the one listening socket, holding its share of the connections that wait.
+    void StartLoops() {
+        const size_t loops = std::max<size_t>(_limits.loops, 1);
+        HttpsLimits each = _limits;
+        each.waitingConnections = (_limits.waitingConnections + loops - 1) / loops;
+        for (size_t i = 0; i < loops; ++i) {
+            _loops.emplace_back(svr_sock_, *_context, each, _quota, [this](std::shared_ptr<TlsConnection> connection) {
+                _workers.enqueue(
+                    [this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
+            });
+        }
+    }
+
     // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
     // longer for its next request goes back to the loop.
     void Serve(std::shared_ptr<TlsConnection> connection) {
         while (ServeOne(*connection)) {
-            if (!NextRequestIsIn(*connection)) return _loop->Return(std::move(connection));
+            if (!NextRequestIsIn(*connection)) return LoopOf(*connection).Return(std::move(connection));
         }
     }
 
-    // True when the connection may serve another.
+    // Any loop takes a connection back; each holds a share of them.
+    ConnectionLoop& LoopOf(const TlsConnection& connection) {
+        return _loops[static_cast<size_t>(connection.Socket()) % _loops.size()];
+    }
+
+    // True when the connection may serve another. The request's budget goes down with it: to the TLS, whose records
+    // count against it, and through the request to the handler.
     bool ServeOne(TlsConnection& connection) {
-        bool again = false;
         const auto began = connection.firstByte.value_or(TlsConnection::Clock::now());
-        _connectionLimits.Serve(connection.Socket(), connection.Peer(), began, connection.inbox.size(), [&] {
-            TlsStream stream(connection, READ_PATIENCE);
-            const bool last = _stopping || ++connection.served == _limits.requestsPerConnection;
-            bool closed = false;
-            again = process_request(stream, last, closed, nullptr) && !closed && !last;
-        });
-        return again;
+        const RequestBudget budget = _connectionLimits.Open(connection, began);
+        TlsStream stream(connection, _limits.readPatience);
+        if (connection.request == REQUEST::MALFORMED) return RefuseMalformed(stream);
+        const bool last = _stopping || ++connection.served == _limits.requestsPerConnection;
+        bool closed = false;
+        const auto hand = [&connection](httplib::Request& request) { request.ssl = &connection.Tls(); };
+        return process_request(stream, last, closed, hand) && !closed && !last;
     }
 
     bool NextRequestIsIn(TlsConnection& connection) const {
         pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
-        if (connection.inbox.empty() && poll(&watched, 1, NEXT_REQUEST_WAIT_MILLISECONDS) <= 0) return false;
+        const auto wait = static_cast<int>(_limits.nextRequestWait.count());
+        if (connection.inbox.empty() && poll(&watched, 1, wait) <= 0) return false;
         connection.firstByte.reset();
         connection.Blocking(false);
-        const bool read = connection.Read(2 * _limits.bodyBytes) != TlsConnection::PROGRESS::FAILED;
+        const bool read = connection.Read(_limits.RequestBytes()) != TlsConnection::PROGRESS::FAILED;
         connection.Blocking(true);
-        return read && connection.RequestIsIn(2 * _limits.bodyBytes);
+        return read && connection.RequestIsIn(_limits.RequestBytes());
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
-        // A body of a declared length is stored only up to the limit, and its sender should hear why it was refused.
-        if (!request.has_header("Transfer-Encoding")) ConnectionLimits::WaiveSize();
+        RequestBudget& budget = *RequestBudget::Of(*request.ssl);
         std::string body;
         const bool complete =
             read([&](const char* data, size_t size) { return body.append(data, size).size() <= _limits.bodyBytes; });
-        ConnectionLimits::RequestRead();
+        budget.Spent();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;
         }
         try {
-            Send(response,
-                 _handler({request.path, request.get_header_value("Authorization"), body, ConnectionLimits::Peer()}));
+            Send(response, _handler({request.path, request.get_header_value("Authorization"), body, budget.Peer()}));
         } catch (const std::exception& error) {
             Log::Error("a request failed: {}", error.what());
             Send(response, {HTTP_STATUS::INTERNAL_SERVER_ERROR, "the server could not carry out the request"});
@@ -174,7 +204,7 @@ private:
     AddressQuota _quota;  // before the workers, whose connections count in it
     httplib::ThreadPool _workers;
     std::atomic<bool> _stopping = false;
-    std::optional<ConnectionLoop> _loop;
+    std::deque<ConnectionLoop> _loops;
 };
 
 HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)
@@ -182,5 +212,9 @@ HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)
       _port(_listener->Bind(options.address, options.port)) {}
 
 HttpsServer::~HttpsServer() = default;
+
+const HttpsLimits& HttpsServer::Limits() const {
+    return _listener->Limits();
+}
 
 }  // namespace brimbo::server

@@ -5,7 +5,6 @@
 #include <netinet/tcp.h>
 #include <unistd.h>
 
-#include "base/text.h"
 #include "server/https/deadline_timer.h"
 #include "server/https/peer_address.h"
 #include "server/https/tls_call.h"
@@ -18,31 +17,11 @@ void NonBlocking(int socket, bool on) {
     fcntl(socket, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK);
 }
 
-constexpr std::string_view HEADERS_END = "\r\n\r\n";
-constexpr std::string_view LENGTH_HEADER = "\r\ncontent-length:";
-
-std::optional<size_t> DeclaredLength(const std::string& headers) {
-    const size_t header = headers.find(LENGTH_HEADER);
-    if (header == std::string::npos) return 0;
-    const size_t from = header + LENGTH_HEADER.size();
-    return Text::Parse<size_t>(Text::Trim(std::string_view(headers).substr(from, headers.find('\r', from) - from)));
-}
-
 }  // namespace
 
-// Its headers, and as much body as they declare. A body in chunks, of no length that can be read or that waits to be
-// asked for (Expect: 100-continue) counts once the headers are in, and so does the start of a request of `limit` bytes
-// or more, which the worker refuses.
-bool TlsConnection::RequestIsIn(size_t limit) const {
-    if (inbox.size() >= limit) return true;
-    const size_t end = inbox.find(HEADERS_END);
-    if (end == std::string::npos) return false;
-    const std::string headers = Text::ToLower(inbox.substr(0, end)) + "\r\n";
-    for (const char* header : {"\r\ntransfer-encoding:", "\r\nexpect:"}) {
-        if (headers.find(header) != std::string::npos) return true;
-    }
-    const std::optional<size_t> length = DeclaredLength(headers);
-    return !length || inbox.size() >= end + HEADERS_END.size() + *length;
+bool TlsConnection::RequestIsIn(size_t limit) {
+    request = JudgeRequest(inbox, limit);
+    return request != REQUEST::PARTIAL;
 }
 
 std::unique_ptr<TlsConnection> TlsConnection::Accept(int socket, SSL_CTX& context, AddressQuota& quota) {

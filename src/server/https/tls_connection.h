@@ -9,6 +9,7 @@
 
 #include "base/owned.h"
 #include "server/https/address_quota.h"
+#include "server/https/request_head.h"
 
 namespace brimbo::server {
 
@@ -29,8 +30,8 @@ public:
     PROGRESS Shake();
     /// Reads what has come of the request into the inbox, without waiting.
     PROGRESS Read(size_t limit);
-    /// The inbox holds a whole request, or the start of one that is too large to wait for.
-    bool RequestIsIn(size_t limit) const;
+    /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`.
+    bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
     /// Whether reads and writes wait: for a worker they do, for the loop they never do.
@@ -43,6 +44,8 @@ public:
 
     /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
     std::string inbox;
+    /// How much of it the inbox holds, as last judged.
+    REQUEST request = REQUEST::PARTIAL;
     /// Requests that it has been handed to a worker for.
     size_t served = 0;
     /// Until when the loop waits for the next request's first byte, and when that came.

@@ -169,6 +169,32 @@ TEST_F(UiControls, AFieldEditsByCharacterWithinItsLimit) {
     User::Drag({23, 690}, {23, 690});
     Key({{Edit::INSERT, "!"}});
     EXPECT_EQ(User::Read("Name"), "!xb😀c");
+    // The limit falls inside the family, and a lone joiner is no character to keep.
+    Key({{Edit::SELECT_ALL}, {Edit::INSERT, "ab👨\u200D👩\u200D👧"}});
+    EXPECT_EQ(User::Read("Name"), "ab");
+}
+
+// Each is one character on screen, of one code point or of several: an accent typed apart, emoji with a variation
+// selector, a skin tone or joined to others, a flag, a kana with its voicing mark, and hangul whole and in jamo.
+constexpr const char* CHARACTERS[] = {"e",  "e\u0301", "\u2764\uFE0F", "👍🏽", "👨\u200D👩\u200D👧",
+                                      "🇯🇵", "本",      "か\u3099",     "한",       "\u1112\u1161\u11AB"};
+
+TEST_F(UiControls, TheCaretAndErasingStepOverWholeCharacters) {
+    Show(R"("Text": {"extends": "Prefab/UI/Kit/InputField", "Rect": {"anchor": "top"}})");
+    for (const std::string character : CHARACTERS) {
+        User::Type("Text", "a" + character + character);
+        Key({{Edit::BACKSPACE}});
+        EXPECT_EQ(User::Read("Text"), "a" + character) << character;
+        Key({{Edit::HOME}, {Edit::RIGHT}, {Edit::RIGHT}, {Edit::INSERT, "b"}});
+        EXPECT_EQ(User::Read("Text"), "a" + character + "b") << character;
+        Key({{Edit::LEFT}, {Edit::LEFT}, {Edit::DELETE}});
+        EXPECT_EQ(User::Read("Text"), "ab") << character;
+    }
+    // A press on the right half of a letter puts the caret after its accent.
+    User::Type("Text", "e\u0301");
+    User::Drag({33, 690}, {33, 690});
+    Key({{Edit::BACKSPACE}});
+    EXPECT_EQ(User::Read("Text"), "");
 }
 
 TEST_F(UiControls, UnfinishedInputMethodTextIsNotYetTheFields) {

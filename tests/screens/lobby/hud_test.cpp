@@ -135,6 +135,24 @@ TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {
     EXPECT_FALSE(User::Find("HUD/Share"));
 }
 
+// Another game on the account saved while this one was in the browser: the reward is paid on what it saved, with
+// no word of a failure.
+TEST_F(LobbyHud, SharingAfterAnotherGamesSaveIsPaidOnceWithoutAFailure) {
+    Enter();
+    Browser browser;
+    Press("HUD/Share");
+    Press("SnsUI/Ok");
+    game.server.Meanwhile("UpdateUserData", 1, [&] { game.server.UserData(me, {{"league", "900"}}); });
+    Device::Paused().Raise(true);
+    Device::Paused().Raise(false);
+    Settle();
+    EXPECT_EQ(Message(), StringManager::GetString("get_coin", 500));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 500);
+    EXPECT_EQ(Saved("league"), "900");
+    EXPECT_THAT(Saved("etc"), testing::HasSubstr(R"("share":true)"));
+}
+
 TEST_F(LobbyHud, TwoClicksInOneFrameOpenOneScreen) {
     Enter();
     const Vec2 button = User::PointAt("HUD/Celebrations");

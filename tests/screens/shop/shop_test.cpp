@@ -128,6 +128,42 @@ TEST_F(Shop, AnOfferSellsOnceThenFiveFoldThenIsGone) {
     EXPECT_EQ(log.Count("item_acquired"), 2);
 }
 
+// The offer is bought on the data as another game on the account saved it: at once, and after a failed try that the
+// player repeats. An offer that the other game bought itself is not sold again.
+TEST_F(Shop, AnOfferIsBoughtOnWhatAnotherGameSavedUnlessItBoughtIt) {
+    Enter({10'000, 0});
+    const int price = std::stoi(User::Read("ShopSkinCell#1/Buy/Amount"));
+    TextMap saved = UserManager::GetKeyDic({.shop = true});
+    saved["league"] = "900";
+    game.server.UserData(me, saved);
+    Press("ShopSkinCell#1/Buy");
+    Press("RandomBoxUI/Ok");
+    EXPECT_EQ(Wallet().coins, 10'000 - price);
+
+    game.server.FailCall(BOOKING);
+    Press("ShopSkinCell#1/Buy");
+    ASSERT_TRUE(Says("playfab_error"));
+    Confirm();
+    game.server.UserData(me, {{"league", "901"}});
+    Press("ShopSkinCell#1/Buy");
+    Press("RandomBoxUI/Ok");
+    EXPECT_TRUE(User::Find("ShopSkinCell#1/SoldOut"));
+    EXPECT_EQ(Wallet().coins, 10'000 - 6 * price);
+    EXPECT_EQ(Saved("league"), "901");
+
+    const std::string shop = Saved("shop");
+    const std::string offer = R"("id":"nova","cnt":1,"se":false)";
+    ASSERT_THAT(shop, HasSubstr(offer));
+    std::string bought = shop;
+    bought.replace(bought.find(offer), offer.size(), R"("id":"nova","cnt":1,"se":true)");
+    game.server.Meanwhile(BOOKING, 1, [&] { game.server.UserData(me, {{"shop", bought}}); });
+    Press("ShopSkinCell/Buy");
+    EXPECT_TRUE(Says("offer_bought_elsewhere"));
+    Confirm();
+    EXPECT_EQ(Wallet().coins, 10'000 - 6 * price);
+    EXPECT_EQ(User::Read("ShopSkinCell/Count"), "X 5");
+}
+
 TEST_F(Shop, ASkinIsNewOnlyOnceItIsBookedAndThenMakesItsEntrance) {
     Enter({40, 0});
     Press("ShopSkinCell#1/Buy");

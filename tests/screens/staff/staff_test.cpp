@@ -65,6 +65,29 @@ TEST_F(Staff, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
     EXPECT_EQ(BankedCoins(), 0);
 }
 
+// Another game saves just before each of this one's saves. A few times in a row are redone without a word; past
+// them, the player is told so, in words of their own, and OK buys the level once.
+TEST_F(Staff, AGameThatKeepsSavingFirstIsOutwaitedAndToldOfPastItsTries) {
+    Enter({.wallet = {PriceFrom(0) + PriceFrom(1), 0}});
+    Press("HUD/Staff");
+    int league = 700;
+    const auto otherSaves = [&] { game.server.UserData(me, {{"league", std::to_string(++league)}}); };
+    game.server.Meanwhile("UpdateUserData", 3, otherSaves);
+    Press("UpgradeCell/Buy");
+    EXPECT_FALSE(User::Find("OkCancelUI"));
+    EXPECT_EQ(Saved("staff"), R"({"MOVE_SPEED":1})");
+    EXPECT_EQ(UserManager::_leaguePoint, league);
+
+    game.server.Meanwhile("UpdateUserData", 4, otherSaves);
+    Press("UpgradeCell/Buy");
+    EXPECT_TRUE(Says("saved_elsewhere_busy"));
+    EXPECT_EQ(Saved("staff"), R"({"MOVE_SPEED":1})");
+    Confirm();
+    EXPECT_EQ(Saved("staff"), R"({"MOVE_SPEED":2})");
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(Saved("league"), std::to_string(league));
+}
+
 // Reading the data again for one row's purchase brings what another game bought on the others, which show it at once.
 TEST_F(Staff, EveryRowShowsWhatAnotherGameBoughtOnceItIsRead) {
     Enter({.wallet = {99'999, 0}});

@@ -219,6 +219,35 @@ TEST_F(ConnectionLimitsTest, ARefusalSaysWhenToTryAgain) {
     EXPECT_NE(answer.find("\r\nretry-after: 42\r\n"), std::string::npos) << answer;
 }
 
+// The connection loop once judged these by one reading of the headers and the HTTP library by another: handed on at
+// their headers, a worker waited for a body that the loop had not asked for. Now the loop refuses them at once.
+TEST_F(ConnectionLimitsTest, AHeadThatCouldEndInMoreThanOnePlaceIsRefusedAtOnce) {
+    for (const char* head : {"Transfer-Encoding: identity\r\nContent-Length: 2", "Content-Length : 2",
+                             "Content-Length: 2\r\nContent-Length: 5"}) {
+        HostilePeer peer = Peer();
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(fmt::format("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", head)));
+        EXPECT_TRUE(peer.Receive(500ms).starts_with("HTTP/1.1 400 Bad Request")) << head;
+    }
+    EXPECT_TRUE(Peers().empty());
+}
+
+// Its own groups, not whatever the machine's TLS settings prefer: a stranger cannot make it use a slow one.
+TEST_F(ConnectionLimitsTest, HandshakesOnlyInAFastGroup) {
+    const auto negotiated = [this](const char* groups) {
+        const HostilePeer peer = Peer();
+        const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+        SSL_CTX_set1_groups_list(context.get(), groups);
+        const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), peer.Socket());
+        return SSL_connect(tls.get()) == 1 ? SSL_get_negotiated_group(tls.get()) : 0;
+    };
+    EXPECT_EQ(negotiated("P-384:P-521:P-256:X25519"), NID_X25519);
+    EXPECT_EQ(negotiated("P-384:P-256"), NID_X9_62_prime256v1);
+    EXPECT_EQ(negotiated("X25519:P-256"), NID_X25519);
+    EXPECT_EQ(negotiated("P-384:P-521"), 0);
+}
+
 // A server started again on its port, as after a change of settings, finds it free.
 TEST(HttpsServer, LeavesItsPortFreeWhenItGoes) {
     const KeyPair host = IssueHostCertificate(MakeServerIdentity(), "127.0.0.1");

@@ -112,12 +112,15 @@ void TakeAccountPictures(const Gallery& gallery) {
     User::PressBack();
     TakeMailbox(gallery, game.server.Desk(), player);
     TakeOptions(gallery);
-    // What the logo tells of a damaged account file, and of a damaged handover journal.
+    // What the logo tells of a damaged account file, and of a damaged handover journal or outbox.
     PopupManager::OkCancelPopUp("account_damaged");
     gallery.Shoot("account_damaged");
     PopupManager::ResetAll();
     PopupManager::OkPopUp("handover_damaged");
     gallery.Shoot("handover_damaged");
+    PopupManager::ResetAll();
+    PopupManager::OkPopUp("outbox_damaged");
+    gallery.Shoot("outbox_damaged");
     PopupManager::ResetAll();
 }
 

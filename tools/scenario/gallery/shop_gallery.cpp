@@ -21,6 +21,10 @@ void TakeStaff(const Gallery& gallery) {
     PopupManager::OkPopUp("staff_bought_elsewhere");
     gallery.Shoot("staff_bought_elsewhere");
     User::PressBack();
+    // What a save says that another device on the account kept coming before.
+    PopupManager::OkCancelPopUp("saved_elsewhere_busy");
+    gallery.Shoot("saved_elsewhere_busy");
+    User::PressBack();
     Press("TopBar/Back");
 }
 
@@ -60,6 +64,9 @@ void TakePurchases(const Gallery& gallery) {
     Press("ShopSkinCell/Buy");
     gallery.Shoot("shop_offer_bought");
     Press("RandomBoxUI/Ok");
+    PopupManager::OkPopUp("offer_bought_elsewhere");
+    gallery.Shoot("offer_bought_elsewhere");
+    User::PressBack();
     Press("SuperBox/Buy");
     gallery.Film("box_opening", 4);
     gallery.Shoot("box_rewards");

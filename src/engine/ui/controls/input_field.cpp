@@ -102,8 +102,8 @@ void InputField::Type(const TextEvent& event) {
         case INSERT: return _editor.Insert(event.text);
         case BACKSPACE: return _editor.EraseBefore();
         case DELETE: return _editor.EraseAfter();
-        case LEFT: return _editor.Caret(std::max<size_t>(_editor.Caret(), 1) - 1);
-        case RIGHT: return _editor.Caret(_editor.Caret() + 1);
+        case LEFT: return _editor.StepBack();
+        case RIGHT: return _editor.StepForward();
         case HOME: return _editor.Caret(0);
         case END: return _editor.Caret(_editor.Letters().size());
         case SELECT_ALL: return _editor.SelectAll();

@@ -25,7 +25,7 @@ icu::UnicodeString ToUnicodeString(std::u32string_view codes) {
                                          static_cast<int32_t>(codes.size()));
 }
 
-// Only the main thread draws, and so only it breaks texts into characters.
+// Only the main thread draws and edits text, and so only it breaks texts into characters.
 icu::BreakIterator& Characters() {
     static const std::unique_ptr<icu::BreakIterator> iterator = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -39,14 +39,12 @@ icu::BreakIterator& Characters() {
 
 }  // namespace
 
-std::vector<size_t> CharacterStarts(std::span<const Letter> letters) {
+std::vector<size_t> CharacterStarts(std::u32string_view codes) {
     std::vector<size_t> starts;
-    if (std::ranges::all_of(letters, [](const Letter& letter) { return letter.code < FIRST_JOINING; })) {
-        for (size_t i = 0; i <= letters.size(); ++i) starts.push_back(i);
+    if (std::ranges::all_of(codes, [](char32_t code) { return code < FIRST_JOINING; })) {
+        for (size_t i = 0; i <= codes.size(); ++i) starts.push_back(i);
         return starts;
     }
-    std::u32string codes;
-    for (const Letter& letter : letters) codes += letter.code;
     const icu::UnicodeString text = ToUnicodeString(codes);
     icu::BreakIterator& iterator = Characters();
     iterator.setText(text);
@@ -55,6 +53,12 @@ std::vector<size_t> CharacterStarts(std::span<const Letter> letters) {
         starts.push_back(static_cast<size_t>(text.countChar32(0, unit)));
     if (starts.empty()) starts.push_back(0);
     return starts;
+}
+
+std::vector<size_t> CharacterStarts(std::span<const Letter> letters) {
+    std::u32string codes;
+    for (const Letter& letter : letters) codes += letter.code;
+    return CharacterStarts(codes);
 }
 
 bool IsInvisible(char32_t code) {

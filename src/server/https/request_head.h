@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace brimbo::server {
+
+/// How far a request has come in, as the connection loop judges it before a worker may take it.
+enum class REQUEST {
+    PARTIAL,           ///< not yet: the loop reads on
+    COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
+    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which the worker reads no further than it
+    CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
+    EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the body
+    MALFORMED,         ///< a head that could be read in more than one way, which is refused
+};
+
+/// The one judge of where a request ends. It reads the head as strictly as HTTP/1.1 lets a server: a header with
+/// white space before its colon, a folded line, a length that is not one plain number, two lengths, a transfer coding
+/// other than chunked or one beside a length are all refused, so that nothing the HTTP library reads afterwards can
+/// end the request elsewhere than this did. `limit` bounds the head and body together.
+REQUEST JudgeRequest(std::string_view inbox, size_t limit);
+
+}  // namespace brimbo::server
