@@ -35,6 +35,7 @@ enum class BACKEND_ERROR {
     STORAGE_FULL = 2005,           // the server holds all the player data that it may
     DATA_CHANGED = 2006,           // the user data is no longer at the version that a write was based on
     TOO_MANY_NEW_ACCOUNTS = 2007,  // from the caller's address, for now
+    SKIN_LEVEL_CHANGED = 2008,     // the skin is no longer at the level that an upgrade was priced at
 };
 
 std::string_view ErrorName(BACKEND_ERROR code);
