@@ -139,6 +139,8 @@ row "A stranger makes a room named after a friend first, or joins under the frie
 # A hostile neighbour: accounts
 one='map(select(.attack == "one address"))[0]'
 many='map(select(.attack == "many addresses"))[0]'
+ids='map(select(.attack == "fresh ids"))[0]'
+share='map(select(.attack == "newcomers'"'"' share"))[0]'
 measure brimbo-hostile-accounts
 row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" \
     "$one.db_growth_mb // 1e9" '<' 20
@@ -148,10 +150,18 @@ row "Five wrong passwords from one address, then the owner's right one from anot
     "if $one.owner_after_stranger == \"signed in\" then 1 else 0 end" '==' 1
 row "An unknown login, median, ms" "$one.unknown_login_ms"
 row "... a wrong password, median, ms" "$one.wrong_password_ms"
+# Each newcomer keeps 64 kB at most, its kept answers included: 50 of them hold 3.3 MB.
+row "Fifty newcomers sending calls under fresh operation ids for 15 s: answers kept, MB" "$ids.kept_mb // 1e9" '<=' 3.3
+row "... calls sent" "$ids.fresh_ids"
+row "Filling the newcomers' 250 MB share, five accounts an address: accounts needed" "$share.accounts" '>=' 3000
+row "... addresses needed" "$share.addresses"
+row "... seconds it took" "$share.seconds"
 row "Many addresses making accounts and filling them for 15 s: user data stored, of a 20 MB ceiling, MB" \
     "$many.stored_mb"
 row "... established players' saves of 5 kB that were refused" \
     "($many.established_saves // 1e9) - ($many.established_saved // 0)" '==' 0
+row "... a newcomer after them: refused before an account is made (1 is yes)" \
+    "if $many.newcomer_save == \"NewcomersFull\" then 1 else 0 end" '==' 1
 row "Twelve addresses guessing at a login for 15 s: the owner's tries from their own device that were refused" \
     "($many.owner_tries // 1e9) - ($many.owner_signed_in // 0)" '==' 0
 

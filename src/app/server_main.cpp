@@ -9,6 +9,7 @@
 #include "server/game_server.h"
 #include "server/open_files.h"
 #include "server/operator_desk.h"
+#include "server/serve_options.h"
 #include "server/server_home.h"
 
 namespace brimbo::server {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int DEFAULT_PORT = 7447;
 constexpr int MAX_PORT = 65535;
-constexpr int64_t BYTES_PER_MB = 1'000'000;
 
 struct Arguments {
     ServerOptions server{.port = DEFAULT_PORT};
@@ -82,37 +82,6 @@ WhichPlayer RecipientOf(const Arguments& args) {
     return PlayerName{args.name};
 }
 
-// Each limit of ServerLimits that an operator may need to change. The others have room to spare.
-void AddLimits(CLI::App& command, ServerLimits& limits) {
-    const auto add = [&command](const char* name, auto& value, const char* help) {
-        command.add_option(name, value, help)->check(CLI::PositiveNumber)->capture_default_str();
-    };
-    add("--connections", limits.https.workers, "HTTPS connections served at once; more wait");
-    add("--https-loops", limits.https.loops, "Threads that shake hands with HTTPS connections, about a core each");
-    add("--connections-per-address", limits.https.connectionsPerAddress,
-        "HTTPS connections that one IPv4 address may hold at once, the waiting ones included");
-    add("--room-clients", limits.rooms.clients, "Room connections at once");
-    add("--room-connections-per-address", limits.rooms.connections.connectionsPerAddress,
-        "Room connections that one IPv4 address may hold at once");
-    add("--new-accounts", limits.backend.newAccounts.burst,
-        "Accounts that one address can make at once; it gets one more every 10 minutes");
-    add("--new-rooms", limits.rooms.roomsPerAddress.burst,
-        "Rooms that one address can make or join at once; it gets one more every 3 seconds");
-    command
-        .add_option_function<int64_t>(
-            "--user-data-mb", [&limits](int64_t megabytes) { limits.backend.userDataBytes = megabytes * BYTES_PER_MB; },
-            "What all players' saved data may take together")
-        ->check(CLI::PositiveNumber)
-        ->default_str(std::to_string(limits.backend.userDataBytes / BYTES_PER_MB));
-    command
-        .add_option_function<int64_t>(
-            "--newcomer-data-mb",
-            [&limits](int64_t megabytes) { limits.backend.newcomerDataBytes = megabytes * BYTES_PER_MB; },
-            "What accounts younger than a week may take of that together")
-        ->check(CLI::PositiveNumber)
-        ->default_str(std::to_string(limits.backend.newcomerDataBytes / BYTES_PER_MB));
-}
-
 void AddServe(CLI::App& app, Arguments& args) {
     CLI::App& command = AddCommand(app, args, "serve", "Run the rooms and both backends until SIGINT or SIGTERM");
     command.add_option("--host", args.server.host, "The name or IPv4 address that players connect to")
@@ -120,7 +89,7 @@ void AddServe(CLI::App& app, Arguments& args) {
     command.add_option("--port", args.server.port, "TCP for the backends and UDP for the rooms; 0 takes free ones")
         ->check(CLI::Range(0, MAX_PORT))
         ->capture_default_str();
-    AddLimits(command, args.server.limits);
+    AddLimitOptions(command, args.server.limits);
     command.callback([&args] { Serve(args.server); });
 }
 

@@ -31,7 +31,7 @@ struct GameServer::Services {
           roomKey(SecureRandomBytes(ROOM_KEY_BYTES)),
           backend(store, Catalog::Shipped(), home.VaultKey(), options.clock, options.limits.backend, roomKey,
                   options.limits.rooms.tickets),
-          maker(store, home.PassPhrase(), options.clock),
+          maker(store, home.PassPhrase(), options.clock, options.limits.backend.operations),
           https({InterfaceFor(options.host), options.port, IssueHostCertificate(home.Identity(), options.host),
                  options.limits.https},
                 [this](const PostRequest& request) { return Route(request); }),
@@ -75,6 +75,10 @@ GameServer::GameServer(const ServerOptions& options) : _services(std::make_uniqu
 }
 
 GameServer::~GameServer() = default;
+
+ServerLimits GameServer::Limits() const {
+    return {_services->https.Limits(), _services->rooms.Limits(), _services->backend.Limits()};
+}
 
 void GameServer::Publish() const {
     _services->home.Publish(_access);

@@ -39,6 +39,8 @@ public:
     ~GameServer();
 
     const ServerAccess& Access() const { return _access; }
+    /// What each of its parts runs with.
+    ServerLimits Limits() const;
     /// Writes Access() to client-settings.json in the server's home.
     void Publish() const;
 

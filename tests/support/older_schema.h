@@ -13,4 +13,17 @@ inline void DropNameForms(server::Transaction& db) {
     db.Run("ALTER TABLE players DROP COLUMN display_skeleton");
 }
 
+/// Undoes the step that counts the answers kept for operation ids in their players' data.
+inline void DropAnswerBytes(server::Transaction& db) {
+    db.Run("DROP TRIGGER answer_kept");
+    db.Run("DROP TRIGGER answer_forgotten");
+    db.Run(
+        "UPDATE players SET data_bytes = data_bytes - "
+        "(SELECT coalesce(sum(bytes), 0) FROM operations WHERE scope = players.id)");
+    db.Run(
+        "UPDATE totals SET value = value - (SELECT coalesce(sum(bytes), 0) FROM operations WHERE scope IN "
+        "(SELECT id FROM players WHERE newcomer = 1 OR totals.name = 'user_data_bytes'))");
+    db.Run("ALTER TABLE operations DROP COLUMN bytes");
+}
+
 }  // namespace brimbo

@@ -15,6 +15,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/measuring.h"
 #include "scenario/server_process.h"
+#include "server/backend/backend_limits.h"
 #include "server/operator_desk.h"
 #include "server/server_home.h"
 #include "server/store/data_use.h"
@@ -238,7 +239,8 @@ Ceiling EstablishedBesideHoard(const ServerAccess& server, server::OperatorDesk&
         anyone = established.emplace_back(std::make_unique<BackendCaller>(server, Address(40 + i)))
                      ->Join(fmt::format("ZOT-established-{}", i));
     }
-    desk.Database().Transact([](server::Transaction& db) { server::GraduateNewcomers(db, INT64_MAX, HONEST_PLAYERS); });
+    desk.Database().Transact(
+        [](server::Transaction& db) { server::GraduateNewcomers(db, INT64_MAX, HONEST_PLAYERS + 1); });
     Hoard hoard;
     HoardFor(server, seconds, hoard, true);
     Ceiling ceiling{
@@ -250,8 +252,8 @@ Ceiling EstablishedBesideHoard(const ServerAccess& server, server::OperatorDesk&
         }
     }
     BackendCaller newcomer(server, Address(50));
-    newcomer.Join("ZOT-newcomer");
-    ceiling.newcomer = SaveOf(newcomer, "etc");
+    const auto refused = newcomer.ErrorOf(backend::SignInWithCustomId{{"ZOT-newcomer", true}});
+    ceiling.newcomer = refused ? std::string(ErrorName(*refused)) : SaveOf(newcomer, "etc");
     return ceiling;
 }
 
@@ -262,10 +264,9 @@ struct Owner {
 };
 
 // Twelve addresses guess at the owner's login, five at once and then as fast as they are let, while the owner signs in
-// from their own device, by user name and by e-mail in turn; and then from a device that has never signed in.
-Owner OwnerBesideGuessers(const ServerAccess& server, double seconds) {
-    BackendCaller owner(server, Address(60));
-    GivePassword(owner, "besieged");
+// from their own device, by user name and by e-mail in turn; and then from a device that has never signed in. The
+// owner's account is older than the hoard.
+Owner OwnerBesideGuessers(const ServerAccess& server, BackendCaller& owner, double seconds) {
     const auto cookie = owner.Must(backend::SignInWithUserName{{"besieged", "the right one"}}).deviceCookie;
     Owner result;
     {
@@ -295,13 +296,94 @@ Owner OwnerBesideGuessers(const ServerAccess& server, double seconds) {
     return result;
 }
 
+struct ShareFill {
+    int accounts = 0;
+    int addresses = 0;
+    double seconds = 0;
+    double storedMb = 0;
+};
+
+// The newcomers' share at its default size, filled by accounts made five from each address, as many as an address
+// may make at once, until the server makes no more or the share is all but full: how many accounts, addresses and
+// seconds it takes.
+ShareFill FillNewcomersShare(double longest) {
+    constexpr int ACCOUNTS_AN_ADDRESS = 5;
+    constexpr double FULL = 0.99;
+    const double share = static_cast<double>(server::BackendLimits{}.newcomerDataBytes);
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    Hoard hoard;
+    ShareFill fill;
+    const Stopwatch filling;
+    {
+        std::vector<std::jthread> hoarders;
+        for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
+            hoarders.emplace_back([&, i](const std::stop_token& stop) {
+                for (int made = 0; !stop.stop_requested() && hoard.refusedAccounts == 0; ++made) {
+                    BackendCaller hoarder(server.Access(), ManyAddress(i * 10'000 + made / ACCOUNTS_AN_ADDRESS));
+                    if (hoarder.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-fill-{}-{}", i, made), true}})) {
+                        ++hoard.refusedAccounts;
+                        return;
+                    }
+                    ++hoard.accounts;
+                    Fill(hoarder, hoard, stop);
+                }
+            });
+        }
+        while (hoard.refusedAccounts == 0 && hoard.storedBytes < FULL * share && filling.Seconds() < longest) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        const int accounts = hoard.accounts;
+        fill = {accounts, (accounts + ACCOUNTS_AN_ADDRESS - 1) / ACCOUNTS_AN_ADDRESS, filling.Seconds(),
+                hoard.storedBytes / 1e6};
+    }
+    return fill;
+}
+
+// Fifty newcomers, each from an address of its own, send calls under fresh operation ids: what the answers kept for
+// them take.
+void MeasureIds(double seconds) {
+    constexpr int ACCOUNTS = 50;
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    std::vector<std::unique_ptr<BackendCaller>> callers;
+    for (int i = 0; i < ACCOUNTS; ++i) {
+        callers.emplace_back(std::make_unique<BackendCaller>(server.Access(), ManyAddress(200'000 + i)))
+            ->Join(fmt::format("ZOT-ids-{}", i));
+    }
+    const double before = DatabaseMb(home.Path());
+    Hoard hoard;
+    {
+        std::vector<std::jthread> senders;
+        for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
+            senders.emplace_back([&, i](const std::stop_token& stop) {
+                for (int turn = 0; !stop.stop_requested(); ++turn) {
+                    const int account = i + 2 * HOARDING_CONNECTIONS * (turn % (ACCOUNTS / (2 * HOARDING_CONNECTIONS)));
+                    SendFreshIds(*callers[account], account, hoard);
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    }
+    const double keptMb = server::OperatorDesk(home.Path()).Database().Transact([](server::Transaction& db) {
+        return static_cast<double>(db.Query("SELECT coalesce(sum(bytes), 0) FROM operations").at(0).Long(0));
+    }) / 1e6;
+    fmt::print(R"({{"attack":"fresh ids","seconds":{},"accounts":{},"fresh_ids":{},"kept_ids":{},"kept_mb":{:.2f},)"
+               R"("db_growth_mb":{:.1f}}})"
+               "\n",
+               seconds, ACCOUNTS, hoard.operationIds.load(), KeptIds(home.Path()), keptMb,
+               DatabaseMb(home.Path()) - before);
+}
+
 int MeasureMany(double seconds) {
     const TemporaryFolder home;
     const std::string ceilingMb = std::to_string(MANY_CEILING_MB);
     ServerProcess server(home.Path(), "127.0.0.1", {"--user-data-mb", ceilingMb, "--newcomer-data-mb", ceilingMb});
     server::OperatorDesk desk(home.Path());
+    BackendCaller besieged(server.Access(), Address(60));
+    GivePassword(besieged, "besieged");
     const Ceiling ceiling = EstablishedBesideHoard(server.Access(), desk, seconds);
-    const Owner owner = OwnerBesideGuessers(server.Access(), seconds);
+    const Owner owner = OwnerBesideGuessers(server.Access(), besieged, seconds);
     fmt::print(R"({{"attack":"many addresses","seconds":{},"ceiling_mb":{},"stored_mb":{:.1f},)"
                R"("established_saves":{},"established_saved":{},"newcomer_save":"{}",)"
                R"("guessing_addresses":{},"owner_tries":{},"owner_signed_in":{},"new_device":"{}"}})"
@@ -325,6 +407,11 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     CLI11_PARSE(line, argc, argv);
     const int oneAddress = Measure(seconds);
+    MeasureIds(seconds);
+    const ShareFill fill = FillNewcomersShare(4 * seconds);
+    fmt::print(R"({{"attack":"newcomers' share","accounts":{},"addresses":{},"seconds":{:.1f},"stored_mb":{:.1f}}})"
+               "\n",
+               fill.accounts, fill.addresses, fill.seconds, fill.storedMb);
     return MeasureMany(seconds) == EXIT_SUCCESS ? oneAddress : EXIT_FAILURE;
 }
 

@@ -47,7 +47,7 @@ TextMap TestServer::UserData(const std::string& player) {
 // Past every quota, as the operator may.
 void TestServer::UserData(const std::string& player, const TextMap& entries) {
     constexpr int64_t ANY = std::numeric_limits<int64_t>::max();
-    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY};
+    const server::BackendLimits unlimited{.userDataBytes = ANY, .newcomerDataBytes = ANY, .newcomerBytes = ANY};
     _desk.Database().Transact([&](Transaction& db) {
         SaveUserData(db, player, {entries, std::nullopt}, unlimited, 0);
     });

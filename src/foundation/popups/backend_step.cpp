@@ -49,7 +49,7 @@ void Run(Request request, UICallback onSuccess, UICallback onRefused) {
     RunOnce(request, [request, onSuccess, onRefused](bool success) {
         if (success) {
             if (onSuccess) onSuccess();
-        } else if (!LimitRefusal::Tell(onRefused ? onRefused : [] { World::Quit(); })) {
+        } else if (!LimitRefusal::Tell(onRefused)) {
             OfferRetry([=] { Run(request, onSuccess, onRefused); });
         }
     });

@@ -46,8 +46,8 @@ private:
 Request Again(std::string kind, std::string what, Request request);
 
 /// Sends the request under the loading overlay until it succeeds. Each failure offers to try again or to quit the game,
-/// but for a refusal by one of the server's limits, which only tells the player why, and then calls `onRefused`, or
-/// quits the game when that is empty.
+/// but for a refusal by one of the server's limits, which only tells the player why and what to do, and then calls
+/// `onRefused`: the game goes on without what was refused.
 void Run(Request request, UICallback onSuccess = {}, UICallback onRefused = {});
 
 /// A single attempt under the overlay, for a step that has a failure popup of its own.

@@ -12,8 +12,7 @@ struct BackendError;
 /// A refusal by one of the server's limits, which trying again at once would only meet again.
 namespace LimitRefusal {
 
-/// The player's text for such a refusal, with the minutes to wait where the limit gives them; nothing for any other
-/// error.
+/// The player's text for such a refusal, with the wait where the server gives it; nothing for any other error.
 std::optional<std::string> TextOf(const BackendError& error);
 
 /// When the game backend's answer that is being handled now is such a refusal, shows its text in an OK popup whose

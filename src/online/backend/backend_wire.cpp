@@ -15,7 +15,9 @@ HttpRequest BackendRequest(const ServerAccess& server, std::string_view ticket, 
 
 BackendError BackendErrorOf(const HttpResponse& response) {
     try {
-        return DecodeMessage<BackendError>(response.body);
+        BackendError error = DecodeMessage<BackendError>(response.body);
+        if (!error.retryAfterSeconds) error.retryAfterSeconds = response.retryAfterSeconds;
+        return error;
     } catch (const WireError&) {
         return {BACKEND_ERROR::CONNECTION_FAILED, response.ErrorText()};
     }

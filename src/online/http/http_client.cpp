@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/owned.h"
+#include "base/text.h"
 
 namespace brimbo {
 namespace {
@@ -16,6 +17,13 @@ constexpr long MAX_REDIRECTS = 5;
 constexpr int LONGEST_POLL_MS = 1000;
 
 using HeaderList = Owned<curl_slist, curl_slist_free_all>;
+
+// RFC 9110's Retry-After in delta-seconds; a date, which no server of ours sends, reads as none.
+std::optional<int64_t> RetryAfterOf(CURL* easy) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(easy, "Retry-After", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return std::nullopt;
+    return Text::Parse<int64_t>(header->value);
+}
 
 HTTP_FAILURE FailureOf(CURLcode code) {
     switch (code) {
@@ -136,6 +144,7 @@ HttpResponse HttpClient::Send(const HttpRequest& request, const std::stop_token&
     response.requestSent = Info(easy, CURLINFO_REQUEST_SIZE) > 0 && result != CURLE_SEND_ERROR;
     if (result == CURLE_OK) {
         response.status = static_cast<int>(Info(easy, CURLINFO_RESPONSE_CODE));
+        response.retryAfterSeconds = RetryAfterOf(easy);
     } else {
         response.failureMessage = _handles->error[0] != '\0' ? _handles->error.data() : curl_easy_strerror(result);
         response.body.clear();

@@ -54,6 +54,7 @@ struct HttpResponse {
     bool requestSent = false;  // then the server may have acted, even on a failure
     int status = 0;
     std::string body;
+    std::optional<int64_t> retryAfterSeconds;  ///< from the Retry-After header
 
     bool Succeeded() const { return failure == HTTP_FAILURE::NONE && status / 100 == 2; }
 

@@ -34,7 +34,8 @@ void LeagueResultUI::Rollback() {
 }
 
 void LeagueResultUI::SaveData() {
-    BackendStep::Run(Requests::Save({.league = true, .etc = true}), [self = Ref(this)] { self->Close(); });
+    const auto close = [self = Ref(this)] { self->Close(); };
+    BackendStep::Run(Requests::Save({.league = true, .etc = true}), close, close);
 }
 
 }  // namespace brimbo

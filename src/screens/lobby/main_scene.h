@@ -89,7 +89,7 @@ private:
     // The entry chain: main_scene_flow.cpp.
     /// A callback, whatever it is told, that goes on with that step.
     auto GoOnTo(MAIN_FLOW next);
-    void Attempt(const BackendStep::Request& request, UICallback onSuccess);
+    void Attempt(const BackendStep::Request& request, UICallback onSuccess, UICallback onRefused);
     void Grant(COIN_TYPE type, int amount, bool& granted, MAIN_FLOW next);
     void AskForReview();
     void FetchMail();

@@ -3,6 +3,7 @@
 
 #include "engine/os/device.h"
 #include "engine/render/camera.h"
+#include "foundation/popups/limit_refusal.h"
 #include "foundation/popups/ok_cancel_ui.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
@@ -42,7 +43,7 @@ void MainScene::SetFlow(MAIN_FLOW flow) {
     _currentFlow = flow;
     switch (flow) {
         case MAIN_FLOW::START: return;
-        case MAIN_FLOW::TIME: return Attempt(ServerManager::LoadTime, GoOnTo(MAIN_FLOW::REVIEW));
+        case MAIN_FLOW::TIME: return Attempt(ServerManager::LoadTime, GoOnTo(MAIN_FLOW::REVIEW), {});
         case MAIN_FLOW::REVIEW: return AskForReview();
         case MAIN_FLOW::POST: return FetchMail();
         case MAIN_FLOW::REFUND: return ReportLostMatch();
@@ -59,10 +60,14 @@ void MainScene::PopupNetworkError() {
     BackendStep::OfferRetry(GoOnTo(_currentFlow));
 }
 
-void MainScene::Attempt(const BackendStep::Request& request, UICallback onSuccess) {
-    BackendStep::RunOnce(request, [self = Ref(this), onSuccess = std::move(onSuccess)](bool success) {
-        success ? onSuccess() : self->PopupNetworkError();
-    });
+// A refusal by one of the server's limits is told as such, and the chain goes on without the step, which a later
+// start does again: offering to retry it at once would only meet the limit again, and blame the network.
+void MainScene::Attempt(const BackendStep::Request& request, UICallback onSuccess, UICallback onRefused) {
+    BackendStep::RunOnce(
+        request, [self = Ref(this), onSuccess = std::move(onSuccess), onRefused = std::move(onRefused)](bool success) {
+            if (success) return onSuccess();
+            if (!onRefused || !LimitRefusal::Tell(onRefused)) self->PopupNetworkError();
+        });
 }
 
 /// `granted` is one of the profile's flags, and is saved along with the gift: so it is paid once, even by a game that
@@ -72,10 +77,8 @@ void MainScene::Grant(COIN_TYPE type, int amount, bool& granted, MAIN_FLOW next)
     const std::string kind = fmt::format("lobby gift {}", static_cast<int>(next));
     const std::string what = fmt::format("{} {}", static_cast<int>(type), amount);
     const ProfileGroups groups{.shop = _changedShop, .etc = true};
-    Attempt(BackendStep::Again(kind, what, Requests::Gift({type, amount}, granted, groups)), [self = Ref(this), next] {
-        // A gift that another game on the account had paid leaves this one nothing to do.
-        if (self) self->SetFlow(next);
-    });
+    Attempt(BackendStep::Again(kind, what, Requests::Gift({type, amount}, granted, groups)), GoOnTo(next),
+            GoOnTo(next));
 }
 
 void MainScene::AskForReview() {
@@ -133,12 +136,13 @@ void MainScene::GrantReserveReward() {
 
 void MainScene::SaveProfile() {
     const ProfileGroups groups{.shop = _changedShop, .newIcon = UserManager::_skinNewChanged, .etc = true};
-    Attempt(Requests::Save(groups), [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
+    const auto saved = [gift = _hotTimeCoin, goOn = GoOnTo(MAIN_FLOW::SKIN)] {
         UserManager::_skinNewChanged = false;
         if (gift <= 0) return goOn();
         PopupManager::OkPopUp(StringManager::GetString("hot_time") + '\n' + Till::GiftText(COIN_TYPE::DEFAULT, gift),
                               goOn);
-    });
+    };
+    Attempt(Requests::Save(groups), saved, GoOnTo(MAIN_FLOW::SKIN));
 }
 
 void MainScene::PresentNextSkin() {

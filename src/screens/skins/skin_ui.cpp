@@ -136,11 +136,13 @@ void SkinUI::Close() {
 }
 
 void SkinUI::SaveSlotData(bool close) {
-    BackendStep::Run(Requests::Save({.skin = true, .newIcon = UserManager::_skinNewChanged}), [close] {
+    // A save that the server has no room for is let go, or the window could not be closed.
+    const auto done = [close] {
         UserManager::_skinNewChanged = false;
         SkinSlotUI::_changed = false;
         if (close && _instance) _instance->Close();
-    });
+    };
+    BackendStep::Run(Requests::Save({.skin = true, .newIcon = UserManager::_skinNewChanged}), done, done);
 }
 
 }  // namespace brimbo

@@ -67,8 +67,11 @@ void LogoUI::GuestRegister() {
                      [self = Ref(this)] { self->DefaultSave(); }, [self = Ref(this)] { self->CloseTerm(); });
 }
 
+// The account is made by now: when the server has no room for its first save, the player still goes on, so that it
+// gets its name, and the lobby saves again.
 void LogoUI::DefaultSave() {
-    BackendStep::Run(Requests::Save({.etc = true}), [self = Ref(this)] { self->_finish = true; });
+    const auto finish = [self = Ref(this)] { self->_finish = true; };
+    BackendStep::Run(Requests::Save({.etc = true}), finish, finish);
 }
 
 void LogoUI::Login() {

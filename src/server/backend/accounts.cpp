@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "protocol/cipher/secrets.h"
-#include "server/backend/length_range.h"
+#include "server/backend/data_room.h"
 #include "server/backend/refusal.h"
 #include "server/store/players.h"
 
@@ -13,11 +13,6 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-constexpr int64_t TICKET_LIFE = 90 * TICKS_PER_DAY;
-constexpr size_t MAX_SECRET_BYTES = 512;
-constexpr size_t MAX_EMAIL_BYTES = 254;
-constexpr LengthRange USER_NAME_LENGTH{3, 20};
-constexpr LengthRange PASSWORD_LENGTH{6, 100};
 constexpr size_t DUMMY_PASSWORD_DIGITS = 32;
 
 int64_t SecondsUp(int64_t ticks) {
@@ -34,20 +29,20 @@ bool IsCustomId(CREDENTIAL kind) {
     return kind == CREDENTIAL::GUEST || kind == CREDENTIAL::PLATFORM;
 }
 
-void CheckSecret(CREDENTIAL kind, const std::string& secret) {
-    Require(!secret.empty() && secret.size() <= MAX_SECRET_BYTES,
+void CheckSecret(CREDENTIAL kind, const std::string& secret, const BackendLimits& limits) {
+    Require(!secret.empty() && secret.size() <= limits.secretBytes,
             IsCustomId(kind) ? INVALID_REQUEST : INVALID_PLATFORM_TICKET, "the id is empty or too long");
 }
 
-void CheckForm(const backend::AddPassword& call) {
+void CheckForm(const backend::AddPassword& call, const BackendLimits& limits) {
     static const RE2 EMAIL(R"([^@\s\pC]+@[^@\s\pC]+\.[^@\s\pC.]+)");
     // The length is checked apart: twenty copies of so wide a class are more than RE2's fast matcher can hold.
     static const RE2 USER_NAME(R"([\pL\pN_.-]+)");
-    Require(call.email.size() <= MAX_EMAIL_BYTES && RE2::FullMatch(call.email, EMAIL), INVALID_EMAIL_ADDRESS,
+    Require(call.email.size() <= limits.emailBytes && RE2::FullMatch(call.email, EMAIL), INVALID_EMAIL_ADDRESS,
             "that is no e-mail address");
-    Require(USER_NAME_LENGTH.Admits(call.userName) && RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME,
-            "a user name has 3 to 20 letters or digits");
-    Require(PASSWORD_LENGTH.Admits(call.password), INVALID_PASSWORD, "a password has 6 to 100 characters");
+    Require(limits.userNameLength.Admits(call.userName) && RE2::FullMatch(call.userName, USER_NAME), INVALID_USER_NAME,
+            "a user name has too few or too many letters or digits");
+    Require(limits.passwordLength.Admits(call.password), INVALID_PASSWORD, "a password is too short or too long");
 }
 
 void CheckAvailable(Transaction& db, const std::string& player, const backend::AddPassword& call) {
@@ -64,24 +59,29 @@ CREDENTIAL KindOfCustomId(std::string_view id) {
 
 Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock, const BackendLimits& limits)
     : _store(store),
-      _vault(vaultKey),
+      _limits(limits),
+      _vault(vaultKey, limits.hashing),
       _clock(std::move(clock)),
       _cookies(vaultKey),
-      _newAccounts(limits.newAccounts),
-      _guessesFromHere(limits.guessesFromOneAddress),
-      _guesses(limits.guessesFromAnywhere),
-      _guessesOnDevice(limits.guessesOnDevice),
+      _newAccounts(limits.newAccounts, limits.keysPerTable),
+      _guessesFromHere(limits.guessesFromOneAddress, limits.keysPerTable),
+      _guesses(limits.guessesFromAnywhere, limits.keysPerTable),
+      _guessesOnDevice(limits.guessesOnDevice, limits.keysPerTable),
       _dummyHash(_vault.HashPassword(SecureRandomHex(DUMMY_PASSWORD_DIGITS))) {}
 
 backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address) {
-    CheckSecret(kind, call.id);
+    CheckSecret(kind, call.id, _limits);
+    if (call.createAccount) _store.Transact([&](Transaction& db) { GraduateDue(db, _limits, _clock().Ticks()); });
     return _store.Transact([&](Transaction& db) {
         std::optional<std::string> player = CredentialOwner(db, kind, call.id);
         if (!player) {
             Require(call.createAccount, ACCOUNT_NOT_FOUND, "no account has that id");
-            TakeToken(_newAccounts, std::to_string(address), _clock().Ticks(),
+            const int64_t now = _clock().Ticks();
+            // Refused here, the player is told before anything is made that could not be saved.
+            RequireRoomForNewcomer(db, _limits, now);
+            TakeToken(_newAccounts, std::to_string(address), now,
                       "too many new accounts from this address; try again later", TOO_MANY_NEW_ACCOUNTS);
-            player = CreatePlayer(db, _clock().Ticks());
+            player = CreatePlayer(db, now);
             Keep(db, *player, kind, call.id);
         }
         return Admit(db, *player);
@@ -96,8 +96,8 @@ backend::SignedIn Accounts::SignIn(const backend::SignInWithEmail& call, uint32_
     return SignIn(call, address, PasswordByEmail, INVALID_EMAIL_OR_PASSWORD);
 }
 
-// A login that no account has is counted and checked like a wrong password, so that neither the limits nor the time
-// of the answer tell a stranger which logins exist.
+// A login that no account has is counted, checked and answered like a wrong password, so that neither the limits,
+// the answer nor its time tell a stranger which logins exist (OWASP's authentication and error messages).
 backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, uint32_t address, PasswordLookup lookup,
                                    BACKEND_ERROR whenWrong) {
     const std::optional<PasswordRecord> record =
@@ -105,8 +105,7 @@ backend::SignedIn Accounts::SignIn(const backend::PasswordSignIn& call, uint32_t
     const Attempt attempt = AttemptOf(call, address, whenWrong, record);
     Count(attempt);
     const bool matches = _vault.PasswordMatches(call.password, record ? record->hash : _dummyHash);
-    Require(record.has_value(), ACCOUNT_NOT_FOUND, "no account has that name");
-    Require(matches, whenWrong, "the password is wrong");
+    Require(record && matches, whenWrong, "the login or the password is wrong");
     Forgive(attempt);
     return _store.Transact([&](Transaction& db) { return Admit(db, record->player); });
 }
@@ -143,7 +142,7 @@ void Accounts::Forgive(const Attempt& attempt) {
 }
 
 backend::SignedIn Accounts::Admit(Transaction& db, const std::string& player) const {
-    return {player, IssueTicket(db, player, _clock().Ticks() + TICKET_LIFE),
+    return {player, IssueTicket(db, player, {_clock().Ticks() + _limits.ticketTicks, _limits.ticketsPerPlayer}),
             backend::SignInPayload{DeviceIds(db, player), ReadUserData(db, player), ReadDataVersion(db, player),
                                    backend::PlayerProfile{ReadDisplayName(db, player)}},
             _cookies.Issue(player)};
@@ -175,7 +174,7 @@ std::string Accounts::ActivePlayer(Transaction& db, std::string_view ticket) con
 backend::Done Accounts::AddPassword(std::string_view ticket, const backend::AddPassword& call) {
     // Strangers are turned away before the hash is paid for.
     const std::string player = _store.Transact([&](Transaction& db) { return ActivePlayer(db, ticket); });
-    CheckForm(call);
+    CheckForm(call, _limits);
     const std::string hash = _vault.HashPassword(call.password);
     _store.Transact([&](Transaction& db) {
         CheckAvailable(db, player, call);
@@ -186,7 +185,7 @@ backend::Done Accounts::AddPassword(std::string_view ticket, const backend::AddP
 
 backend::Done Accounts::Link(Transaction& db, const std::string& player, CREDENTIAL kind,
                              const std::string& secret) const {
-    CheckSecret(kind, secret);
+    CheckSecret(kind, secret, _limits);
     const std::optional<std::string> owner = CredentialOwner(db, kind, secret);
     // The game remembers a device id only once this is answered, so it must be able to ask again after a lost answer.
     if (owner == player && kind != CREDENTIAL::SOCIAL) return {};

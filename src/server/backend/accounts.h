@@ -56,6 +56,7 @@ private:
     void Keep(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
 
     Store& _store;
+    BackendLimits _limits;
     Vault _vault;
     ServerClock _clock;
     DeviceCookies _cookies;

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 
 #include "base/log.h"
+#include "server/backend/data_room.h"
 #include "server/backend/economy.h"
 #include "server/backend/once.h"
 #include "server/backend/player_data.h"
@@ -22,7 +23,8 @@ HTTP_STATUS StatusOf(BACKEND_ERROR code) {
         case ACCOUNT_BANNED: return HTTP_STATUS::FORBIDDEN;
         case TOO_MANY_ATTEMPTS:
         case TOO_MANY_NEW_ACCOUNTS: return HTTP_STATUS::TOO_MANY_REQUESTS;
-        case STORAGE_FULL: return HTTP_STATUS::SERVICE_UNAVAILABLE;
+        case STORAGE_FULL:
+        case NEWCOMERS_FULL: return HTTP_STATUS::SERVICE_UNAVAILABLE;
         case DATA_CHANGED: return HTTP_STATUS::PRECONDITION_FAILED;
         case SERVER_FAILURE: return HTTP_STATUS::INTERNAL_SERVER_ERROR;
         default: return HTTP_STATUS::BAD_REQUEST;
@@ -103,7 +105,7 @@ void GameBackend::ServeOnce(Rule rule) {
         const Call call = DecodeMessage<Call>(body);
         return _store.Transact([&](Transaction& db) {
             const std::string player = _accounts.ActivePlayer(db, caller.ticket);
-            return Once(db, {player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
+            return KeptOnce(db, player, call.operation, body, [&] {
                 return EncodeMessage<typename Call::Result>(Stamped(db, player, rule(db, player, call)));
             });
         });
@@ -122,7 +124,7 @@ void GameBackend::ServeFunction(Rule rule) {
             return _store.Transact([&](Transaction& db) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
                 player = _accounts.ActivePlayer(db, caller.ticket);
-                return Once(db, {*player, call.operation, _clock(), OPERATIONS_PER_ACCOUNT}, body, [&] {
+                return KeptOnce(db, *player, call.operation, body, [&] {
                     typename Call::Result outcome{rule(db, *player, call.parameters), {}, {}};
                     if (call.data) {
                         const DataWrite write{*call.data, call.dataVersion};
@@ -138,6 +140,15 @@ void GameBackend::ServeFunction(Rule rule) {
             return EncodeMessage(typename Call::Result{{}, {}, error});
         }
     });
+}
+
+// The answer kept counts in the player's data use, and the oldest answers make way for it when there is no room.
+std::string GameBackend::KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
+                                  std::string_view body, const std::function<std::string()>& act) const {
+    const DateTime now = _clock();
+    std::string answer = Once(db, {player, id, now, _limits.operations, _limits.operationsPerAccount}, body, act);
+    if (id) MakeRoom(db, player, _limits, now.Ticks(), 1);
+    return answer;
 }
 
 void GameBackend::ServeSignIns() {
@@ -171,7 +182,9 @@ void GameBackend::ServeLinks() {
 }
 
 void GameBackend::ServeData() {
-    ServeOnce<backend::SetDisplayName>(SetDisplayName);
+    ServeOnce<backend::SetDisplayName>([this](auto& db, const auto& player, const auto& call) {
+        return SetDisplayName(db, player, call, _limits.nameLength);
+    });
     ServeOnce<backend::UpdateUserData>([this](auto& db, const auto& player, const auto& call) {
         return UpdateUserData(db, player, call, _limits, _clock().Ticks());
     });
@@ -188,7 +201,7 @@ void GameBackend::ServeData() {
     Serve<backend::GetTitleData>([this](const Caller& caller, const auto& call) {
         return _store.Transact([&](Transaction& db) {
             _accounts.Player(db, caller.ticket);
-            return GetTitleData(db, call);
+            return GetTitleData(db, call, _limits.userData);
         });
     });
 }

@@ -19,6 +19,8 @@ public:
     /// The request's path is the call's name.
     Reply Answer(const PostRequest& request) const;
 
+    const BackendLimits& Limits() const { return _limits; }
+
 private:
     struct Caller {
         std::string_view ticket;
@@ -39,6 +41,8 @@ private:
     void ServeOnce(Rule rule);
     template <class Function, class Rule>
     void ServeFunction(Rule rule);
+    std::string KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
+                         std::string_view body, const std::function<std::string()>& act) const;
 
     Store& _store;
     Catalog _catalog;

@@ -1,7 +1,6 @@
 #include "server/backend/once.h"
 
 #include "protocol/cipher/secrets.h"
-#include "server/backend/length_range.h"
 #include "server/backend/refusal.h"
 #include "server/store/operations.h"
 
@@ -10,15 +9,13 @@ namespace {
 
 using enum BACKEND_ERROR;
 
-// The game sends 32 hexadecimal digits.
-constexpr LengthRange ID_LENGTH{16, 64};
-
 }  // namespace
 
 std::string Once(Transaction& db, const Operation& operation, std::string_view body,
                  const std::function<std::string()>& act) {
     if (!operation.id) return act();
-    Require(ID_LENGTH.Admits(*operation.id), INVALID_REQUEST, "an operation id has 16 to 64 characters");
+    Require(operation.rules.idLength.Admits(*operation.id), INVALID_REQUEST,
+            "an operation id is too short or too long");
     const std::string digest = Sha256(body);
     if (const auto stored = ReadOperation(db, operation.scope, *operation.id)) {
         Require(stored->digest == digest, INVALID_REQUEST, "the operation was sent before with other contents");
@@ -27,9 +24,9 @@ std::string Once(Transaction& db, const Operation& operation, std::string_view b
     const int64_t changesBefore = db.TotalChanges();
     std::string answer = act();
     if (db.TotalChanges() == changesBefore) return answer;
-    const int64_t forgetBefore = operation.now.AddDays(-OPERATION_DAYS).Ticks();
+    const Forgetting forgetting{operation.now.AddDays(-operation.rules.days).Ticks(), operation.rules.forgottenPerKept};
     WriteOperation(db, {operation.scope, *operation.id, operation.kept}, {digest, answer}, operation.now.Ticks(),
-                   forgetBefore);
+                   forgetting);
     return answer;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/date_time.h"
+#include "server/backend/backend_limits.h"
 #include "server/store/transaction.h"
 
 // A call that changes a balance, a card count, a level or a purchase may carry an operation id, which the game makes
@@ -13,17 +14,11 @@
 // the id, and a repeat is answered from there.
 namespace brimbo::server {
 
-/// Long enough for a game that lost an answer to be started again and retry; docs/server.md says so too.
-inline constexpr int OPERATION_DAYS = 90;
-
-/// The ids that one account may have kept, the oldest forgotten first. A game retries a call before it sends many
-/// others: at once, or at its next start.
-inline constexpr int64_t OPERATIONS_PER_ACCOUNT = 1000;
-
 struct Operation {
     std::string scope;              ///< whose ids these are
     std::optional<std::string> id;  ///< none: the call is carried out each time that it comes
     DateTime now;
+    const OperationRules& rules;
     std::optional<int64_t> kept;  ///< at most this many ids in the scope; none for one bounded otherwise
 };
 

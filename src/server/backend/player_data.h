@@ -7,7 +7,8 @@
 // The rules for names and stored texts. Each of these throws Refusal.
 namespace brimbo::server {
 
-backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call);
+backend::PlayerProfile SetDisplayName(Transaction& db, const std::string& player, const backend::SetDisplayName& call,
+                                      const LengthRange& length);
 
 /// A write of user data: these entries over the stored ones, when the data is still at version `basedOn`.
 struct DataWrite {
@@ -24,6 +25,6 @@ int64_t SaveUserData(Transaction& db, const std::string& player, const DataWrite
 backend::UserData ReadVersionedData(Transaction& db, const std::string& player);
 backend::DataSaved UpdateUserData(Transaction& db, const std::string& player, const backend::UpdateUserData& call,
                                   const BackendLimits& limits, int64_t now);
-backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call);
+backend::KeyValues GetTitleData(Transaction& db, const backend::GetTitleData& call, const UserDataShape& shape);
 
 }  // namespace brimbo::server

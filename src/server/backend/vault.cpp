@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -12,8 +13,6 @@
 namespace brimbo::server {
 namespace {
 
-constexpr unsigned long long HASH_PASSES = 2;
-constexpr size_t HASH_MEMORY = size_t{19} << 20;
 constexpr size_t NONCE_SIZE = crypto_secretbox_NONCEBYTES;
 constexpr size_t SEAL_OVERHEAD = NONCE_SIZE + crypto_secretbox_MACBYTES;
 
@@ -21,15 +20,16 @@ static_assert(crypto_secretbox_KEYBYTES == SHA256_SIZE);
 
 }  // namespace
 
-Vault::Vault(const std::string& key) : _key(Sha256(key)) {
+Vault::Vault(const std::string& key, const PasswordHashing& hashing)
+    : _key(Sha256(key)), _hashing(hashing), _hashSlots(std::max<size_t>(1, hashing.atOnce)) {
     if (sodium_init() < 0) throw std::runtime_error("libsodium could not start");
 }
 
 std::string Vault::HashPassword(const std::string& password) {
     std::array<char, crypto_pwhash_STRBYTES> hash{};
     const std::lock_guard slot(NextHashSlot());
-    const int status = crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), HASH_PASSES, HASH_MEMORY,
-                                             crypto_pwhash_ALG_ARGON2ID13);
+    const int status = crypto_pwhash_str_alg(hash.data(), password.data(), password.size(), _hashing.passes,
+                                             _hashing.memoryBytes, crypto_pwhash_ALG_ARGON2ID13);
     if (status != 0) throw std::runtime_error("no memory to hash a password");
     return hash.data();
 }

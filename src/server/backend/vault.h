@@ -1,10 +1,12 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "server/backend/backend_limits.h"
 
 namespace brimbo::server {
 
@@ -12,7 +14,7 @@ namespace brimbo::server {
 class Vault {
 public:
     /// The key is any secret text, and is stored apart from the database.
-    explicit Vault(const std::string& key);
+    Vault(const std::string& key, const PasswordHashing& hashing);
 
     /// Argon2id: tens of milliseconds on purpose, so never inside a transaction.
     std::string HashPassword(const std::string& password);
@@ -24,15 +26,13 @@ public:
     std::optional<std::string> Unseal(const std::string& sealed) const;
 
 private:
-    /// Each hash takes 19 MB, so a flood of sign-ins has to queue.
-    static constexpr size_t HASHES_AT_ONCE = 4;
-
     /// The slots are dealt out in turn. They are no std::counting_semaphore because g++ 12's can miss a release under
     /// contention, and leave a sign-in asleep for good.
-    std::mutex& NextHashSlot() { return _hashSlots[_hashCount++ % HASHES_AT_ONCE]; }
+    std::mutex& NextHashSlot() { return _hashSlots[_hashCount++ % _hashSlots.size()]; }
 
     std::string _key;
-    std::array<std::mutex, HASHES_AT_ONCE> _hashSlots;
+    PasswordHashing _hashing;
+    std::vector<std::mutex> _hashSlots;
     std::atomic<size_t> _hashCount = 0;
 };
 

@@ -88,6 +88,8 @@ ContextHandle ContextFor(const KeyPair& certificate) {
 // The library parses and answers the requests; the sockets, their TLS and the threads are this server's own.
 class HttpsServer::Listener : public httplib::Server {
 public:
+    const HttpsLimits& Limits() const { return _limits; }
+
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
         : _handler(std::move(handler)),
           _limits(options.limits),
@@ -210,5 +212,9 @@ HttpsServer::HttpsServer(const HttpsOptions& options, Handler handler)
       _port(_listener->Bind(options.address, options.port)) {}
 
 HttpsServer::~HttpsServer() = default;
+
+const HttpsLimits& HttpsServer::Limits() const {
+    return _listener->Limits();
+}
 
 }  // namespace brimbo::server

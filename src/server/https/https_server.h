@@ -27,6 +27,8 @@ public:
     ~HttpsServer();
 
     int Port() const { return _port; }
+    /// The limits that it runs with.
+    const HttpsLimits& Limits() const;
 
 private:
     class Listener;

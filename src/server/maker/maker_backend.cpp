@@ -25,6 +25,7 @@ T Field(const std::string& request, const char* name) {
 struct MakerContext {
     const std::string& request;
     const ServerClock& clock;
+    const OperationRules& operations;
 };
 
 Json GetBannedUser(Store& store, const MakerContext& context) {
@@ -50,7 +51,7 @@ std::string Dump(const Json& answer) {
 Json Once(Store& store, const MakerContext& context, const std::string& function, const Json& members,
           const std::function<Json(Transaction&)>& act) {
     const auto id = Field<std::optional<std::string>>(context.request, backend::OPERATION_KEY);
-    const Operation operation{"maker " + function, id, context.clock()};
+    const Operation operation{"maker " + function, id, context.clock(), context.operations};
     return Json::parse(store.Transact(
         [&](Transaction& db) { return server::Once(db, operation, members.dump(), [&] { return Dump(act(db)); }); }));
 }
@@ -93,8 +94,8 @@ Function Find(const MakerCall& call) {
 
 }  // namespace
 
-MakerBackend::MakerBackend(Store& store, std::string passPhrase, ServerClock clock)
-    : _store(store), _passPhrase(std::move(passPhrase)), _clock(std::move(clock)) {}
+MakerBackend::MakerBackend(Store& store, std::string passPhrase, ServerClock clock, const OperationRules& operations)
+    : _store(store), _passPhrase(std::move(passPhrase)), _clock(std::move(clock)), _operations(operations) {}
 
 Reply MakerBackend::Answer(std::string_view body) const {
     const std::optional<MakerCall> call = DecodeMakerForm(body, _passPhrase);
@@ -102,7 +103,7 @@ Reply MakerBackend::Answer(std::string_view body) const {
     const Function function = Find(*call);
     if (!function) return {HTTP_STATUS::NOT_FOUND, "there is no such function"};
     try {
-        const std::string answer = Dump(function(_store, {call->request, _clock}));
+        const std::string answer = Dump(function(_store, {call->request, _clock, _operations}));
         return {HTTP_STATUS::OK, SealBlob(answer, _passPhrase)};
     } catch (const WireError& error) {
         return {HTTP_STATUS::BAD_REQUEST, error.what()};

@@ -32,6 +32,7 @@ public:
           _service(*this, TicketsOf(settings), settings.limits) {}
 
     uint16_t Port() const { return _host.Port(); }
+    const RoomServerLimits& Limits() const { return _service.Limits(); }
 
     void Run(const std::stop_token& stop) {
         const auto start = std::chrono::steady_clock::now();
@@ -59,5 +60,9 @@ RoomServer::RoomServer(const Settings& settings)
       _thread([this](const std::stop_token& stop) { _relay->Run(stop); }) {}
 
 RoomServer::~RoomServer() = default;
+
+const RoomServerLimits& RoomServer::Limits() const {
+    return _relay->Limits();
+}
 
 }  // namespace brimbo::server

@@ -27,6 +27,8 @@ public:
     ~RoomServer();
 
     uint16_t Port() const { return _port; }
+    /// The limits that it runs with.
+    const RoomServerLimits& Limits() const;
 
 private:
     class Relay;

@@ -25,6 +25,8 @@ public:
     /// Without a ticket reader every client is a stranger of its own, as in a match on one machine.
     explicit RoomService(RoomOutbox& outbox, TicketReader tickets = {}, const RoomServerLimits& limits = {});
 
+    const RoomServerLimits& Limits() const { return _limits; }
+
     /// Sets the time, in seconds, and removes the rooms that have stood empty or waiting for long enough and the
     /// clients that have stood outside a room for too long.
     void Advance(double now);

@@ -6,7 +6,6 @@ namespace brimbo::server {
 namespace {
 
 constexpr size_t TICKET_DIGITS = 64;
-constexpr int TICKETS_PER_PLAYER = 16;
 
 std::string Hashed(std::string_view secret) {
     return ToHex(Sha256(secret));
@@ -53,13 +52,14 @@ void WritePassword(Transaction& db, const std::string& player, const std::string
            hash);
 }
 
-std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt) {
+std::string IssueTicket(Transaction& db, const std::string& player, const TicketTerms& terms) {
     std::string ticket = SecureRandomHex(TICKET_DIGITS);
-    db.Run("INSERT INTO tickets (hash, player_id, expires_at) VALUES (?, ?, ?)", Hashed(ticket), player, expiresAt);
+    db.Run("INSERT INTO tickets (hash, player_id, expires_at) VALUES (?, ?, ?)", Hashed(ticket), player,
+           terms.expiresAt);
     db.Run(
         "DELETE FROM tickets WHERE rowid IN "
         "(SELECT rowid FROM tickets WHERE player_id = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-        player, TICKETS_PER_PLAYER);
+        player, terms.keptPerPlayer);
     return ticket;
 }
 

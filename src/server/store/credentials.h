@@ -33,8 +33,13 @@ bool HasPassword(Transaction& db, const std::string& player);
 void WritePassword(Transaction& db, const std::string& player, const std::string& userName, const std::string& email,
                    const std::string& hash);
 
-/// Returns a new ticket, and forgets all but the player's latest few.
-std::string IssueTicket(Transaction& db, const std::string& player, int64_t expiresAt);
+struct TicketTerms {
+    int64_t expiresAt;
+    int keptPerPlayer;  ///< the player's latest this many are kept, the older forgotten
+};
+
+/// Returns a new ticket.
+std::string IssueTicket(Transaction& db, const std::string& player, const TicketTerms& terms);
 std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now);
 
 }  // namespace brimbo::server

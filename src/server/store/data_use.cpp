@@ -13,9 +13,16 @@ void AddToTotal(Transaction& db, const char* name, int64_t bytes) {
 
 }  // namespace
 
-DataUse ReadDataUse(Transaction& db, const std::string& player) {
-    const Row row = db.Query("SELECT data_bytes, newcomer FROM players WHERE id = ?", player).at(0);
-    return {Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes"), row.Long(0), row.Long(1) != 0};
+// One statement, as every call that keeps an answer reads this.
+DataUse ReadDataUse(Transaction& db, const std::optional<std::string>& player) {
+    if (!player) return {Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes")};
+    const Row row = db.Query(
+                          "SELECT (SELECT value FROM totals WHERE name = 'user_data_bytes'), "
+                          "(SELECT value FROM totals WHERE name = 'newcomer_data_bytes'), data_bytes, newcomer "
+                          "FROM players WHERE id = ?",
+                          *player)
+                        .at(0);
+    return {row.Long(0), row.Long(1), row.Long(2), row.Long(3) != 0};
 }
 
 void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth) {
@@ -26,7 +33,10 @@ void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth)
     if (row.Long(0) != 0) AddToTotal(db, "newcomer_data_bytes", growth);
 }
 
+// Most saves find nobody due: that costs one look along the index, and no write.
 void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count) {
+    const std::optional<int64_t> oldest = OldestNewcomer(db);
+    if (!oldest || *oldest >= madeBefore) return;
     const std::vector<Row> graduates = db.Query(
         "UPDATE players SET newcomer = 0 WHERE id IN (SELECT id FROM players WHERE newcomer = 1 AND created_at < ? "
         "ORDER BY created_at LIMIT ?) RETURNING data_bytes",
@@ -34,6 +44,13 @@ void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count) {
     int64_t bytes = 0;
     for (const Row& row : graduates) bytes += row.Long(0);
     AddToTotal(db, "newcomer_data_bytes", -bytes);
+}
+
+std::optional<int64_t> OldestNewcomer(Transaction& db) {
+    const std::vector<Row> rows =
+        db.Query("SELECT created_at FROM players WHERE newcomer = 1 ORDER BY created_at LIMIT 1");
+    if (rows.empty()) return std::nullopt;
+    return rows[0].Long(0);
 }
 
 }  // namespace brimbo::server

@@ -2,7 +2,8 @@
 
 #include "server/store/transaction.h"
 
-// What players' user data takes, keys and values, in running totals that are cheap to read.
+// What players' user data takes, keys and values, and the answers kept for their operation ids, in running totals that
+// are cheap to read.
 namespace brimbo::server {
 
 struct DataUse {
@@ -13,11 +14,14 @@ struct DataUse {
     bool newcomer = false;
 };
 
-DataUse ReadDataUse(Transaction& db, const std::string& player);
+/// The totals, and the player's own when it is given.
+DataUse ReadDataUse(Transaction& db, const std::optional<std::string>& player);
 /// Adds to the totals what the player's data grew by.
 void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth);
 /// Makes up to `count` of the newcomers made before `madeBefore` established, oldest first, and takes their data out
 /// of the newcomers' total.
 void GraduateNewcomers(Transaction& db, int64_t madeBefore, int count);
+/// When the oldest newcomer was made; nothing when there is none.
+std::optional<int64_t> OldestNewcomer(Transaction& db);
 
 }  // namespace brimbo::server

@@ -19,9 +19,18 @@ struct OperationKey {
     std::optional<int64_t> kept;  ///< the most that the scope may hold: the oldest beyond it are forgotten
 };
 
-/// Also forgets a few of the answers kept from before `forgetBefore`, so that the table stays as small as the time
-/// that it covers.
+/// Which of the old answers a write clears away, so that the table stays as small as the time that it covers.
+struct Forgetting {
+    int64_t before;  ///< those kept from before this
+    int64_t count;   ///< this many of them, the oldest first
+};
+
+/// Also forgets a few of the answers kept from before `forgetting.before`.
 void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer& stored, int64_t now,
-                    int64_t forgetBefore);
+                    const Forgetting& forgetting);
+
+/// Forgets the oldest answers of `scope` that together make up `bytes` or just more, but never its newest `keep`.
+/// Each answer counts in its player's data use (schema.cpp), so that this makes room.
+void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep);
 
 }  // namespace brimbo::server

@@ -154,6 +154,35 @@ constexpr std::array STEPS{
     UPDATE players SET display_fold = folded_name(display_name), display_skeleton = name_skeleton(display_name);
     CREATE INDEX players_by_fold ON players (display_fold);
     CREATE INDEX players_by_skeleton ON players (display_skeleton);
+)sql",
+    // The answers kept for a player's operation ids count in its data use, as its user data does, in the totals as
+    // well; the maker's, whose scope is no player, do not.
+    R"sql(
+    ALTER TABLE operations ADD COLUMN bytes INTEGER NOT NULL DEFAULT 0;
+    UPDATE operations SET bytes = length(CAST(scope AS BLOB)) + length(CAST(id AS BLOB)) +
+        length(CAST(digest AS BLOB)) + length(CAST(answer AS BLOB));
+    CREATE TEMP TABLE answer_bytes AS
+        SELECT scope AS player, sum(bytes) AS bytes FROM operations WHERE scope IN (SELECT id FROM players)
+        GROUP BY scope;
+    UPDATE players SET data_bytes = data_bytes + (SELECT bytes FROM answer_bytes WHERE player = players.id)
+        WHERE id IN (SELECT player FROM answer_bytes);
+    UPDATE totals SET value = value + (SELECT coalesce(sum(bytes), 0) FROM answer_bytes)
+        WHERE name = 'user_data_bytes';
+    UPDATE totals SET value = value + (SELECT coalesce(sum(bytes), 0) FROM answer_bytes
+        WHERE player IN (SELECT id FROM players WHERE newcomer = 1)) WHERE name = 'newcomer_data_bytes';
+    DROP TABLE answer_bytes;
+    CREATE TRIGGER answer_kept AFTER INSERT ON operations
+        WHEN EXISTS (SELECT 1 FROM players WHERE id = new.scope) BEGIN
+        UPDATE totals SET value = value + new.bytes WHERE name = 'user_data_bytes' OR
+            (name = 'newcomer_data_bytes' AND (SELECT newcomer FROM players WHERE id = new.scope) = 1);
+        UPDATE players SET data_bytes = data_bytes + new.bytes WHERE id = new.scope;
+    END;
+    CREATE TRIGGER answer_forgotten AFTER DELETE ON operations
+        WHEN EXISTS (SELECT 1 FROM players WHERE id = old.scope) BEGIN
+        UPDATE totals SET value = value - old.bytes WHERE name = 'user_data_bytes' OR
+            (name = 'newcomer_data_bytes' AND (SELECT newcomer FROM players WHERE id = old.scope) = 1);
+        UPDATE players SET data_bytes = data_bytes - old.bytes WHERE id = old.scope;
+    END;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

@@ -37,7 +37,9 @@ void ResumeFrom(std::vector<Posting> left, UICallback onDone) {
     if (left.empty()) return onDone();
     const Posting next = left.front();
     left.erase(left.begin());
-    BackendStep::Run(Resent(next), [left = std::move(left), onDone] { ResumeFrom(left, onDone); });
+    // One that a limit of the server refuses stays in the journal for the next start, and the rest go on.
+    const auto goOn = [left = std::move(left), onDone] { ResumeFrom(left, onDone); };
+    BackendStep::Run(Resent(next), goOn, goOn);
 }
 
 }  // namespace

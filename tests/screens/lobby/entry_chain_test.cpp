@@ -95,6 +95,30 @@ TEST_F(EntryChain, TheOverlayCoversAGrantAndCancellingItsRetryQuits) {
     EXPECT_TRUE(World::IsQuitting());
 }
 
+// A newcomer whose account was made before the newcomers' share filled: each gift or save that the server has no room
+// for is told as such, with the wait, never as a broken network, and the lobby opens without it.
+TEST_F(EntryChain, ANewcomerOnAFullServerIsToldSoAndTheLobbyOpensWithoutTheGifts) {
+    me = game.Create({.profile = [] { UserManager::_initCoin = false; }});
+    game.server.Desk().Database().Transact([&](server::Transaction& db) {
+        db.Run("DELETE FROM user_data WHERE player_id = ? AND key = 'etc'", me);
+        // As strangers' accounts would have left it.
+        db.Run("UPDATE totals SET value = ? WHERE name = 'newcomer_data_bytes'", TestServer::LIMITS.newcomerDataBytes);
+    });
+    LaunchToFirstQuestion();
+    const std::string told = StringManager::GetString("newcomers_full_days", 7);
+    int refusals = 0;
+    for (; refusals < 5 && !Message().empty(); ++refusals) {
+        EXPECT_EQ(Message(), told);
+        Confirm();
+    }
+    EXPECT_GE(refusals, 1);
+    AwaitLobby();
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(Saved("etc"), "");
+    EXPECT_FALSE(World::IsQuitting());
+    EXPECT_EQ(User::Read("TopBar/Nickname"), "Rocket Panda");
+}
+
 TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {
     Enter();
     const std::string firstDaysShop = Saved("shop");

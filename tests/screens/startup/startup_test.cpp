@@ -6,10 +6,12 @@
 #include "foundation/tables/data_manager.h"
 #include "foundation/text/string_manager.h"
 #include "online/outside/stand_ins.h"
+#include "protocol/backend/data_calls.h"
 #include "scenario/backend_caller.h"
 #include "scenario/child_process.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
+#include "scenario/server_process.h"
 #include "scenario/user.h"
 #include "services/server_manager.h"
 #include "support/browser.h"
@@ -123,16 +125,51 @@ TEST(Startup, ANewPlayerOverTheNetworksShareIsToldHowLongToWait) {
     EXPECT_FALSE(World::IsQuitting());
 }
 
-// Nothing that the player could do would make room, so OK ends the game rather than asking again.
-TEST(Startup, AFullServerSaysSoOnce) {
-    FrontEnd game({}, {}, {.newAccounts = {.burst = 10}, .newcomerDataBytes = 1});
-    LaunchToFirstQuestion();
-    User::Click("NewStart");
-    Press("Privacy/Agree");
-    Press("Terms/Agree");
-    EXPECT_TRUE(Says("server_full")) << Message();
-    Confirm();
-    EXPECT_TRUE(World::IsQuitting());
+// Fills the newcomers' share of a server's data: each account keeps as much as a newcomer may, from addresses of
+// their own, until the server makes no more. Returns how many it made.
+int FillNewcomersShare(const ServerAccess& server) {
+    constexpr int KEYS = 8;
+    int made = 0;
+    for (;; ++made) {
+        BackendCaller stranger(server, fmt::format("127.0.6.{}", made + 1));
+        if (stranger.ErrorOf(backend::SignInWithCustomId{{fmt::format("ZOT-filler-{}", made), true}})) return made;
+        TextMap data;
+        for (int key = 0; key < KEYS; ++key) data[std::to_string(key)] = std::string(8000, 'x');
+        stranger.Must(backend::UpdateUserData{{data}});
+    }
+}
+
+// A new player finds the same refusal, with what to do, at every start; the game goes on to its menu, and the server
+// has made no account that would have to live without a name or a save.
+TEST(Startup, AServerWithNoRoomForNewPlayersSaysSoAtEveryStartAndMakesNoAccount) {
+    const TemporaryFolder serverHome;
+    const ServerProcess server(serverHome.Path(), "127.0.0.1", {"--newcomer-data-mb", "1"});
+    const int filled = FillNewcomersShare(server.Access());
+    ASSERT_GT(filled, 10);
+    const TemporaryFolder home;
+    SandboxOptions options{.home = home.Path()};
+    options.settings.server = server.Access();
+    for (int start = 0; start < 2; ++start) {
+        ChildProcess game([&] {
+            const Sandbox sandbox(options);
+            LaunchToFirstQuestion();
+            User::Click("NewStart");
+            Press("Privacy/Agree");
+            Press("Terms/Agree");
+            // The first filler leaves the share a week after it came.
+            EXPECT_EQ(Message(), StringManager::GetString("newcomers_full_days", 7));
+            Confirm();
+            EXPECT_EQ(Message(), "");
+            EXPECT_TRUE(User::CanClick("NewStart"));
+            EXPECT_FALSE(World::IsQuitting());
+            return testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS;
+        });
+        EXPECT_EQ(game.Wait(), EXIT_SUCCESS) << "start " << start;
+    }
+    const int64_t players = server::OperatorDesk(serverHome.Path()).Database().Transact([](server::Transaction& db) {
+        return db.Query("SELECT count(*) FROM players").at(0).Long(0);
+    });
+    EXPECT_EQ(players, filled);
 }
 
 TEST(Startup, GivingUpOnTheNetworkQuits) {
@@ -274,9 +311,15 @@ TEST_F(SigningIn, ByUserNameAfterEveryMistake) {
     ExpectSignedIn();
 }
 
+// An address that has no account reads as a wrong password, so that the window tells nobody whose address it is.
 TEST_F(SigningIn, ByEmail) {
     User::Click("LoginUI/Email");
     ExpectRefusal("Go", "empty_email");
+    for (const char* address : {"nobody@example.org", "panda@example.org"}) {
+        Try(address, "a slip");
+        EXPECT_TRUE(Says("invalid_login")) << address << ": " << Message();
+        Confirm();
+    }
     Try("panda@example.org", "top corner");
     ExpectSignedIn();
 }

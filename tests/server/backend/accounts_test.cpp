@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <deque>
 
@@ -69,7 +69,22 @@ TEST_F(Accounts, APasswordIsAddedOnceAndOnlyWhenItsFormIsSound) {
     EXPECT_EQ(stranger.Must(SignInWithEmail{{"ann@example.com", "secret1"}}).playerId, annId);
     EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"ann", "bob's password"}}), INVALID_USER_NAME_OR_PASSWORD);
     EXPECT_EQ(stranger.ErrorOf(SignInWithEmail{{"ann@example.com", ""}}), INVALID_EMAIL_OR_PASSWORD);
-    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"' OR 1=1 --", "secret1"}}), ACCOUNT_NOT_FOUND);
+    EXPECT_EQ(stranger.ErrorOf(SignInWithUserName{{"' OR 1=1 --", "secret1"}}), INVALID_USER_NAME_OR_PASSWORD);
+}
+
+// OWASP's generic answer: one code and one message, so that a stranger cannot tell which logins have accounts.
+TEST_F(Accounts, AnUnknownLoginIsAnsweredAsAWrongPassword) {
+    ann.Must(AddPassword{"ann", "ann@example.com", "secret1"});
+    const auto answer = [&](const auto& call) {
+        const auto outcome = BackendCaller(server.Access(), "127.0.0.9").Try(call);
+        EXPECT_TRUE(std::holds_alternative<BackendError>(outcome));
+        const BackendError* error = std::get_if<BackendError>(&outcome);
+        return error ? std::pair(error->code, error->message) : std::pair(BACKEND_ERROR{}, std::string());
+    };
+    EXPECT_EQ(answer(SignInWithUserName{{"nobody", "secret1"}}), answer(SignInWithUserName{{"ann", "secret2"}}));
+    EXPECT_EQ(answer(SignInWithEmail{{"nobody@example.com", "secret1"}}),
+              answer(SignInWithEmail{{"ann@example.com", "secret2"}}));
+    EXPECT_EQ(answer(SignInWithEmail{{"nobody@example.com", "secret1"}}).first, INVALID_EMAIL_OR_PASSWORD);
 }
 
 using Outcomes = std::vector<std::optional<BACKEND_ERROR>>;
@@ -100,9 +115,7 @@ TEST_F(Accounts, AStrangersWrongPasswordsLeaveTheOwnerInFromElsewhere) {
     EXPECT_EQ(Tries(server, "127.0.0.3", "ann", {"secret1", "a slip", "secret1"}), (Outcomes{IN, WRONG, IN}));
 
     // An unknown login is counted alike, so that the limit does not tell which logins exist.
-    Outcomes unknown(5, ACCOUNT_NOT_FOUND);
-    unknown.push_back(WAIT);
-    EXPECT_EQ(Tries(server, "127.0.0.4", "nobody", Guesses(6)), unknown);
+    EXPECT_EQ(Tries(server, "127.0.0.4", "nobody", Guesses(6)), (Outcomes{WRONG, WRONG, WRONG, WRONG, WRONG, WAIT}));
 
     server.Clock(MinutesOn(15));
     EXPECT_EQ(Tries(server, "127.0.0.2", "ann", Guesses(2)), (Outcomes{WRONG, WAIT}));
@@ -248,6 +261,7 @@ TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeilingWithoutRefusingAnEsta
     TestServer server({.newAccounts = {.burst = 1000},
                        .userDataBytes = 30'000,
                        .newcomerDataBytes = 16'500,
+                       .newcomerBytes = 8'100,
                        .allowanceBytes = 10'000});
     BackendCaller ann(server.Access());
     BackendCaller dan(server.Access());
@@ -261,7 +275,7 @@ TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeilingWithoutRefusingAnEsta
     };
     EXPECT_EQ(save(newcomers[0]), std::nullopt);
     EXPECT_EQ(save(newcomers[1]), std::nullopt);
-    EXPECT_EQ(save(newcomers[2]), STORAGE_FULL);  // their share is full
+    EXPECT_EQ(save(newcomers[2]), NEWCOMERS_FULL);  // their share is full
     EXPECT_TRUE(newcomers[2].Must(GetUserData{}).data.empty());
     EXPECT_EQ(save(ann), std::nullopt);
     EXPECT_EQ(save(ann, std::string(8000, 'y')), STORAGE_FULL);  // past the ceiling and her allowance
@@ -269,18 +283,78 @@ TEST(AccountLimits, AllUserDataTogetherStaysUnderItsCeilingWithoutRefusingAnEsta
     EXPECT_EQ(save(ann, std::string(8000, 'z')), STORAGE_FULL);
     EXPECT_EQ(ann.ErrorOf(UpdateUserData{{{{"x", "y"}}}}), std::nullopt);  // smaller, so it passes when full
 
-    // A week on, the newcomers are established, and their share is free again.
+    // A week on, the newcomers are established, and their share is free again. The ceiling is met, though, so no
+    // account is made that could not be saved, and no time is given, as only the operator can make room.
     server.Clock(DateTime::UtcNow().AddDays(16));
-    BackendCaller later(server.Access());
-    later.Join("ZOT-later");
-    EXPECT_EQ(save(later, std::string(1000, 'l')), std::nullopt);
+    const auto later = BackendCaller(server.Access()).Try(SignInWithCustomId{{"ZOT-later", true}});
+    ASSERT_TRUE(std::holds_alternative<BackendError>(later));
+    EXPECT_EQ(std::get<BackendError>(later).code, NEWCOMERS_FULL);
+    EXPECT_EQ(std::get<BackendError>(later).retryAfterSeconds, std::nullopt);
     server.Desk().Database().Transact([&](server::Transaction& db) {
         const int64_t counted =
             db.Query("SELECT sum(length(CAST(key AS BLOB)) + length(CAST(value AS BLOB))) FROM user_data")
                 .at(0)
                 .Long(0);
         EXPECT_EQ(server::ReadDataUse(db, annId).all, counted);
-        EXPECT_EQ(counted, 2 * 8001 + 2 + 8001 + 1001);
+        EXPECT_EQ(server::ReadDataUse(db, annId).newcomers, 0);
+        EXPECT_EQ(counted, 2 * 8001 + 2 + 8001);
+    });
+}
+
+// Each newcomer keeps little, so that filling their share takes many accounts; and once it is full no account is
+// made whose data could not be kept, and the refusal says when the oldest newcomer leaves the share.
+TEST(AccountLimits, NewcomersKeepLittleAndAFullShareSaysWhenItFrees) {
+    TestServer server({.newAccounts = {.burst = 1000}, .newcomerDataBytes = 20'000, .newcomerBytes = 9'000});
+    BackendCaller ann(server.Access());
+    BackendCaller bob(server.Access());
+    ann.Join("ZOT-ann");
+    const auto save = [](BackendCaller& caller, const char* key) {
+        return caller.ErrorOf(UpdateUserData{{{{key, std::string(8000, 'x')}}}});
+    };
+    EXPECT_EQ(save(ann, "a"), std::nullopt);
+    EXPECT_EQ(save(ann, "b"), STORAGE_FULL);  // past her own bound
+    bob.Join("ZOT-bob");
+    EXPECT_EQ(save(bob, "a"), std::nullopt);
+
+    server.Clock(DateTime::UtcNow().AddDays(1));
+    const auto refused = BackendCaller(server.Access()).Try(SignInWithCustomId{{"ZOT-carol", true}});
+    ASSERT_TRUE(std::holds_alternative<BackendError>(refused));
+    EXPECT_EQ(std::get<BackendError>(refused).code, NEWCOMERS_FULL);
+    const int64_t sixDays = 6 * TICKS_PER_DAY / TICKS_PER_SECOND;
+    EXPECT_THAT(std::get<BackendError>(refused).retryAfterSeconds, testing::Optional(testing::Le(sixDays)));
+    EXPECT_THAT(std::get<BackendError>(refused).retryAfterSeconds, testing::Optional(testing::Gt(sixDays - 60)));
+
+    server.Clock(DateTime::UtcNow().AddDays(8));
+    EXPECT_NE(BackendCaller(server.Access()).Join("ZOT-carol"), "");
+}
+
+int64_t DataBytes(TestServer& server, const std::string& player) {
+    return server.Desk().Database().Transact(
+        [&](server::Transaction& db) { return server::ReadDataUse(db, player).player; });
+}
+
+// The answers kept for operation ids count in the player's data, and make way for its saves, the oldest first: a
+// stranger cannot hold more by sending fresh ids, and the newest answer still stops a retry paying twice.
+TEST(AccountLimits, KeptAnswersCountInThePlayersDataAndMakeWayForIt) {
+    TestServer server({.newAccounts = {.burst = 1000}, .newcomerBytes = 12'000});
+    BackendCaller ann(server.Access());
+    const std::string annId = ann.Join("ZOT-ann");
+    const auto id = [](int number) { return fmt::format("{:032}", number); };
+    for (int call = 0; call < 200; ++call) ann.Must(AddCurrency{{"CO", 1, id(call)}});
+    EXPECT_LE(DataBytes(server, annId), 12'000);
+    EXPECT_GT(DataBytes(server, annId), 11'000);
+    EXPECT_EQ(ann.Must(AddCurrency{{"CO", 1, id(199)}}).balance, 200);  // answered from what was kept
+
+    EXPECT_EQ(ann.ErrorOf(UpdateUserData{{{{"a", std::string(8000, 'x')}}}}), std::nullopt);
+    EXPECT_LE(DataBytes(server, annId), 12'000);
+    ann.Must(AddCurrency{{"CO", 1, id(200)}});
+    EXPECT_EQ(ann.Must(AddCurrency{{"CO", 1, id(200)}}).balance, 201);
+    server.Desk().Database().Transact([&](server::Transaction& db) {
+        const int64_t kept =
+            db.Query("SELECT coalesce(sum(bytes), 0) FROM operations WHERE scope = ?", annId).at(0).Long(0);
+        EXPECT_EQ(server::ReadDataUse(db, annId).player, 8001 + kept);
+        EXPECT_EQ(server::ReadDataUse(db, annId).all, 8001 + kept);
+        EXPECT_EQ(server::ReadDataUse(db, annId).newcomers, 8001 + kept);
     });
 }
 

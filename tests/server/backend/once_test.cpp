@@ -85,13 +85,13 @@ TEST_F(Once, AnotherPlayersIdIsTheirsAlone) {
 TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
     const DateTime start = DateTime::UtcNow();
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
-    server.Clock(start.AddDays(server::OPERATION_DAYS - 1));
+    server.Clock(start.AddDays(server::BackendLimits{}.operations.days - 1));
     ann.Must(AddCurrency{{"CO", 100, SECOND}});
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
     EXPECT_EQ(server.Wallet(id).coins, 200);
 
     // Each new id clears out some that are older than that.
-    server.Clock(start.AddDays(server::OPERATION_DAYS + 1));
+    server.Clock(start.AddDays(server::BackendLimits{}.operations.days + 1));
     ann.Join("ZOT-ann");  // the ticket has run out too
     ann.Must(AddCurrency{{"CO", 1, Id(1)}});
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
@@ -122,10 +122,11 @@ TEST_F(Once, ACallThatChangesNothingKeepsNoId) {
 TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     BackendCaller bob{server.Access()};
     bob.Join("ZOT-bob");
+    server.Clock(DateTime::UtcNow().AddDays(8));  // established, so that only the count bounds their ids
     bob.Must(AddCurrency{{"CO", 1, FIRST}});
-    const int64_t sent = server::OPERATIONS_PER_ACCOUNT + 10;
+    const int64_t sent = server::BackendLimits{}.operationsPerAccount + 10;
     for (int call = 0; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
-    EXPECT_EQ(KeptIds(server), server::OPERATIONS_PER_ACCOUNT + 1);
+    EXPECT_EQ(KeptIds(server), server::BackendLimits{}.operationsPerAccount + 1);
 
     ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
     EXPECT_EQ(server.Wallet(id).coins, sent);

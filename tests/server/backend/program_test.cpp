@@ -103,8 +103,9 @@ TEST(ServerProgram, RefusesAHomeThatItWouldDamage) {
     EXPECT_EQ(File::Read(damaged.Path() / "identity.pem"), "rubbish");
 }
 
-// Takes a database back to before the step that counts newcomers apart.
+// Takes a database back to before the step that counts newcomers apart, and those after it.
 void UndoNewcomers(server::Transaction& db) {
+    if (db.Exists("SELECT 1 FROM sqlite_master WHERE name = 'answer_kept'")) DropAnswerBytes(db);
     db.Run("DROP INDEX newcomers_by_age");
     db.Run("ALTER TABLE players DROP COLUMN created_at");
     db.Run("ALTER TABLE players DROP COLUMN newcomer");
@@ -150,14 +151,22 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("ALTER TABLE players DROP COLUMN books_version");
         DropNameForms(db);
         db.Run("PRAGMA user_version = 3");
+        db.Run("INSERT INTO players (id) VALUES ('ANN')");
         for (const char* id : {"a", "b", "c"}) {
-            db.Run("INSERT INTO operations VALUES ('ann', ?, '', '', 0)", std::string(id));
+            db.Run("INSERT INTO operations VALUES ('ANN', ?, 'digest', 'answer', 0)", std::string(id));
         }
+        db.Run("INSERT INTO operations VALUES ('maker deleteMail', 'd', '', '', 0)");
     });
+    // Each answer of a player counts in its data: its scope, id, digest and answer.
+    constexpr int64_t ANSWER_BYTES = 3 + 1 + 6 + 6;
     server::Store(file).Transact([](server::Transaction& db) {
-        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 3);
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ANN'").at(0).Long(0), 3);
+        EXPECT_EQ(server::ReadDataUse(db, "ANN").player, 3 * ANSWER_BYTES);
         db.Run("DELETE FROM operations WHERE id = 'a'");
-        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ann'").at(0).Long(0), 2);
+        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ANN'").at(0).Long(0), 2);
+        const server::DataUse use = server::ReadDataUse(db, "ANN");
+        EXPECT_EQ(use.player, 2 * ANSWER_BYTES);
+        EXPECT_EQ(use.all, 2 * ANSWER_BYTES);
     });
 }
 

@@ -31,6 +31,12 @@ void TakeKitPictures(const Gallery& gallery) {
         {"kit_refusal_new_players", StringManager::GetString("too_many_new_players", 10)},
         {"kit_refusal_passwords", StringManager::GetString("too_many_tries", 15)},
         {"kit_refusal_full", StringManager::GetString("server_full")},
+        {"kit_refusal_storage", StringManager::GetString("storage_full")},
+        {"kit_refusal_newcomers", StringManager::GetString("newcomers_full_days", 7)},
+        {"kit_refusal_newcomers_hours", StringManager::GetString("newcomers_full", 5)},
+        {"kit_refusal_newcomers_ceiling", StringManager::GetString("newcomers_full_later")},
+        {"kit_refusal_passwords_untold", StringManager::GetString("too_many_tries_later")},
+        {"kit_sign_in_refused", StringManager::GetString("invalid_login")},
         {"kit_refusal_rooms", StringManager::GetString("rooms_too_many")},
         {"kit_refusal_other_version", StringManager::GetString("rooms_other_version")}};
     for (const auto& [name, text] : refusals) {
