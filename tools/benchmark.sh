@@ -220,5 +220,6 @@ row "... an honest sign-in after them, s" "$flood.sign_in_after_s // 1e9" '<=' 2
 row "... an honest sign-in beside them, s" "$flood.sign_in_during_s // 1e9"
 row "... the server's cores meanwhile" "$flood.server_cores"
 row "... the rooms answering meanwhile (1 is yes)" "if $flood.rooms_answered then 1 else 0 end" '==' 1
+row "... two players in a room meanwhile: the slowest word each way, ms" "$flood.relay_worst_ms // 1e9" '<=' 1000
 
 exit $missed

@@ -118,9 +118,10 @@ public:
     /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback.
     static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
                          int64_t basedOn, ServerSaveCallback callback);
-    /// Pays `count` cards and `cost` coins for the next level.
+    /// Pays `count` cards and `cost` coins for the level after `currentLevel`. It answers CHANGED when the backend has
+    /// the skin at another level, upgraded on another game of the account, and otherwise as SaveData does.
     static void UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
-                            ServerSuccessCallback callback);
+                            ServerSaveCallback callback);
 
     /// Writes the given entries of UserManager::GetKeyDic and keeps the others, as a change of the data as it was
     /// last read or saved here. True only when saved.
@@ -171,7 +172,7 @@ private:
     static void TakeInventory(const backend::Inventory& result);
     static void OnAddItemResult(const backend::FunctionOutcome<backend::Amounts>& outcome);
     static void TakeAmounts(const backend::FunctionOutcome<backend::Amounts>& outcome);
-    static void OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
+    static void TakeUpgrade(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome);
     static void OnInventorySuccess();
     static void OnInventoryError(const BackendError& error);
     static void OnTimeResult(const backend::ServerTime& result);

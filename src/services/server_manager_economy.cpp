@@ -44,7 +44,7 @@ void ApplyTotal(const std::string& key, int total) {
 }
 
 SAVE_RESULT ResultOf(BACKEND_ERROR code) {
-    if (code == BACKEND_ERROR::DATA_CHANGED) return SAVE_RESULT::CHANGED;
+    if (code == BACKEND_ERROR::DATA_CHANGED || code == BACKEND_ERROR::SKIN_LEVEL_CHANGED) return SAVE_RESULT::CHANGED;
     return code == BACKEND_ERROR::INSUFFICIENT_FUNDS ? SAVE_RESULT::SHORT : SAVE_RESULT::FAILED;
 }
 
@@ -176,21 +176,24 @@ void ServerManager::TakeAmounts(const backend::FunctionOutcome<backend::Amounts>
 }
 
 void ServerManager::UpgradeItem(const std::string& itemID, uint32_t count, int cost, int currentLevel,
-                                ServerSuccessCallback callback) {
-    _inventoryCallback = std::move(callback);
+                                ServerSaveCallback callback) {
     const backend::UpgradeSkin upgrade{.id = itemID, .level = currentLevel, .cost = cost, .useCount = count};
     const backend::RunFunction<backend::UpgradeSkin> call{
         .parameters = upgrade, .revision = API_VERSION, .operation = Operation::Next()};
-    Backend().Send(call, OnUpgradeItemResult, OnInventoryError);
+    const auto upgraded = [callback](const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
+        if (outcome.error) return Answer(callback, ResultOf(*outcome.error));
+        TakeUpgrade(outcome);
+        Answer(callback, SAVE_RESULT::SAVED);
+    };
+    const auto failed = [callback](const BackendError& error) { Answer(callback, ResultOf(error.code)); };
+    Backend().Send(call, upgraded, failed);
 }
 
-void ServerManager::OnUpgradeItemResult(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
-    if (outcome.error) return ReportScriptError(*outcome.error, _inventoryCallback);
+void ServerManager::TakeUpgrade(const backend::FunctionOutcome<backend::UpgradedSkin>& outcome) {
     if (const auto& skin = outcome.result; skin && IsFresh(outcome.booksVersion)) {
         UserManager::AddUserSkinData({skin->id, skin->level, skin->count});
         UserManager::SetCoin(COIN_TYPE::DEFAULT, skin->currency);
     }
-    OnInventorySuccess();
 }
 
 void ServerManager::SaveData(const TextMap& dic, ServerSuccessCallback callback) {

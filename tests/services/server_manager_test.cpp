@@ -181,9 +181,10 @@ TEST_F(Backend, TheProfileMirrorsEveryChangeAndNoRefusal) {
     expect(true, "RunFunction/addSkin2", {300, 10});
     ServerManager::AddItems(0, -30, {}, answers.Callback());
     expect(false, "RunFunction/addSkin2", {300, 10});
-    ServerManager::UpgradeItem("maid", 2, 100, 1, answers.Callback());
+    const auto saved = [&] { return [done = answers.Callback()](SAVE_RESULT r) { done(r == SAVE_RESULT::SAVED); }; };
+    ServerManager::UpgradeItem("maid", 2, 100, 1, saved());
     expect(true, "RunFunction/upgradeSkin", {200, 10});
-    ServerManager::UpgradeItem("maid", 4, 100, 2, answers.Callback());
+    ServerManager::UpgradeItem("maid", 4, 100, 2, saved());
     expect(false, "RunFunction/upgradeSkin", {200, 10});
     ServerManager::UseCurrency(COIN_TYPE::SPECIAL, 10, answers.Callback());
     expect(true, "SubtractCurrency", {200, 0});

@@ -19,6 +19,7 @@
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
+#include "scenario/room_pair.h"
 #include "scenario/server_process.h"
 
 namespace brimbo {
@@ -34,6 +35,8 @@ constexpr int FLOOD_ADDRESSES = 64;
 constexpr int FLOOD_CONNECTIONS = 1'020;
 constexpr double FLOOD_SECONDS = 5;
 constexpr double SIGN_IN_SECONDS = 10;
+constexpr double RELAY_SECONDS = 2;  // past this, a word between two players in a room counts as lost
+constexpr auto RELAY_PACE = 50ms;    // a word each way at a time, as often as a match sends its states
 
 // A call as the game's client sends it, written out by hand.
 std::string Written(const HttpRequest& request) {
@@ -142,11 +145,27 @@ std::string Json(std::optional<double> value) {
     return value ? fmt::format("{:.2f}", *value) : "null";
 }
 
+// The slowest exchange of words each way between two players in a room, in milliseconds, at a match's pace for that
+// long; nothing when any was lost.
+std::optional<double> WorstRelay(RoomPair& pair, double seconds) {
+    const Stopwatch clock;
+    double worst = 0;
+    for (auto next = std::chrono::steady_clock::now(); clock.Seconds() < seconds; next += RELAY_PACE) {
+        std::this_thread::sleep_until(next);
+        const std::optional<double> took = pair.Exchange(RELAY_SECONDS);
+        if (!took) return std::nullopt;
+        worst = std::max(worst, *took);
+    }
+    return worst * 1000;
+}
+
 void DescriptorFlood() {
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", {}, rlimit{OPEN_FILES, OPEN_FILES});
     const pid_t process = server.Process().Id();
+    RoomPair pair(server.Access());
     std::optional<double> during;
+    std::optional<double> relay;
     bool roomsAnswered = false;
     double cores = 0;
     {
@@ -159,15 +178,15 @@ void DescriptorFlood() {
         const double before = ProcessSeconds(process);
         roomsAnswered = HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())});
         during = SignInSeconds(server.Access(), "ZOT-during");
-        std::this_thread::sleep_for(std::chrono::duration<double>(std::max(0.0, FLOOD_SECONDS - held.Seconds())));
+        relay = WorstRelay(pair, FLOOD_SECONDS - held.Seconds());
         cores = (ProcessSeconds(process) - before) / held.Seconds();
     }
     const std::optional<double> after = SignInSeconds(server.Access(), "ZOT-after");
     fmt::print(R"({{"attack":"descriptor flood","open_files":{},"connections":{},"addresses":{},"server_cores":{:.2f},)"
-               R"("rooms_answered":{},"sign_in_during_s":{},"sign_in_after_s":{},"alive":{}}})"
+               R"("rooms_answered":{},"relay_worst_ms":{},"sign_in_during_s":{},"sign_in_after_s":{},"alive":{}}})"
                "\n",
-               OPEN_FILES, FLOOD_CONNECTIONS, FLOOD_ADDRESSES, cores, roomsAnswered, Json(during), Json(after),
-               server.Process().IsRunning());
+               OPEN_FILES, FLOOD_CONNECTIONS, FLOOD_ADDRESSES, cores, roomsAnswered, Json(relay), Json(during),
+               Json(after), server.Process().IsRunning());
 }
 
 int Run(int argc, char** argv) {

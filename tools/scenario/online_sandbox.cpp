@@ -1,5 +1,8 @@
 #include "scenario/online_sandbox.h"
 
+#include <chrono>
+#include <thread>
+
 #include "online/backend/backend_client.h"
 #include "online/backend/server_link.h"
 #include "scenario/frames.h"
@@ -7,6 +10,16 @@
 #include "services/server_manager.h"
 
 namespace brimbo {
+namespace {
+
+/// As long as AwaitAnswers gives the server.
+constexpr std::chrono::seconds PATIENCE{30};
+
+bool RequestsHaveEnded() {
+    return ServerLink::Backend().AllEnded() && Kuv::QvHttpsObject::Instance().AllEnded();
+}
+
+}  // namespace
 
 SandboxOptions OnServer(const ServerAccess& server, SandboxOptions options) {
     options.settings.server = server;
@@ -23,6 +36,14 @@ bool AnswersAreDue() {
 
 void AwaitAnswers() {
     if (!RunUntilRealTime(std::not_fn(AnswersAreDue))) throw std::runtime_error("the server did not answer");
+}
+
+void AwaitEndedRequests() {
+    using Clock = std::chrono::steady_clock;
+    for (const auto end = Clock::now() + PATIENCE; !RequestsHaveEnded();) {
+        if (Clock::now() >= end) throw std::runtime_error("the server did not answer");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void AwaitSuccess(std::string_view name, const std::function<void(ServerSuccessCallback)>& request) {

@@ -16,6 +16,9 @@ bool AnswersAreDue();
 /// Runs frames until both backends have answered everything, including what the answers went on to ask.
 /// Throws when that takes half a minute.
 void AwaitAnswers();
+/// Waits without running a frame until both backends' workers have ended every request sent so far, so that the frames
+/// that deliver those answers are as many however slow the workers were. Throws when that takes half a minute.
+void AwaitEndedRequests();
 /// Makes a ServerManager request and awaits its answer. Throws, with that name, when it fails.
 void AwaitSuccess(std::string_view name, const std::function<void(std::function<void(bool)>)>& request);
 

@@ -37,6 +37,8 @@ public:
 
     /// Some call has not been answered yet.
     bool Busy() const { return _queue.Busy(); }
+    /// Every call has had its answer, delivered or not.
+    bool AllEnded() const { return _queue.AllEnded(); }
 
     /// The error whose handler runs now, so that a screen that it calls back can tell the player why; null at any other
     /// time.

@@ -40,6 +40,8 @@ public:
 
     /// Some request has not been delivered yet.
     bool Busy() const { return _undelivered > 0; }
+    /// The worker has ended every request: what has not been delivered waits only for DeliverOne.
+    bool AllEnded() const { return _finished == _undelivered; }
 
     /// Gives up the request under way and those behind it, at once and for good.
     void Stop();

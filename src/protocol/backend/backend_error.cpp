@@ -30,6 +30,7 @@ std::string_view ErrorName(BACKEND_ERROR code) {
         case DATA_CHANGED: return "DataChanged";
         case TOO_MANY_NEW_ACCOUNTS: return "TooManyNewAccounts";
         case NEWCOMERS_FULL: return "NewcomersFull";
+        case SKIN_LEVEL_CHANGED: return "SkinLevelChanged";
     }
     return "Unknown";
 }

@@ -36,6 +36,7 @@ enum class BACKEND_ERROR {
     DATA_CHANGED = 2006,           // the user data is no longer at the version that a write was based on
     TOO_MANY_NEW_ACCOUNTS = 2007,  // from the caller's address, for now
     NEWCOMERS_FULL = 2008,         // the server holds all the new players' data that it may
+    SKIN_LEVEL_CHANGED = 2009,     // the skin is no longer at the level that an upgrade was priced at
 };
 
 std::string_view ErrorName(BACKEND_ERROR code);

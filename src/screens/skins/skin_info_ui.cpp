@@ -6,7 +6,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
-#include "foundation/popups/backend_step.h"
 #include "foundation/popups/popup_manager.h"
 #include "foundation/profile/user_manager.h"
 #include "foundation/resources/resource_manager.h"
@@ -15,11 +14,11 @@
 #include "screens/skins/shown_level.h"
 #include "screens/skins/skin_cell.h"
 #include "screens/skins/skin_ui.h"
+#include "screens/skins/skin_upgrade.h"
 #include "screens/skins/stat_sheet.h"
 #include "screens/till.h"
 #include "screens/widgets/card_bar.h"
 #include "services/platform/platform_manager.h"
-#include "services/server_manager.h"
 
 namespace brimbo {
 
@@ -103,16 +102,18 @@ void SkinInfoUI::Upgrade() {
     if (need < 1) return PopupManager::OkPopUp("skin_upgrade_max");
     if (owned->_count < need) return PopupManager::OkPopUp("no_card");
     if (cost < 1 || !Till::CanPay({COIN_TYPE::DEFAULT, cost})) return;
-    BackendStep::Run(
-        [=, skin = *owned](auto answer) { ServerManager::UpgradeItem(skin._id, need, cost, skin._level, answer); },
-        [self = Ref(this)] { self->OnUpgraded(); });
+    const auto end = std::make_shared<UPGRADE_END>();
+    BackendStep::Run(UpgradeStep(*owned, need, cost, end), [self = Ref(this), end] { self->OnUpgraded(*end); });
 }
 
-void SkinInfoUI::OnUpgraded() {
-    PopupManager::OkPopUp("upgrade_success");
+// A level that the other game bought is told in the staff's words, which fit it. A skin that it moved to another
+// level below the one meant only shows that level, with its price, for the player to decide on.
+void SkinInfoUI::OnUpgraded(UPGRADE_END end) {
+    if (end == UPGRADE_END::BOUGHT) PopupManager::OkPopUp("upgrade_success");
+    if (end == UPGRADE_END::BOUGHT_ELSEWHERE) PopupManager::OkPopUp("staff_bought_elsewhere");
     Initialize(_data, _parent);
     SkinCell::Refresh(_data);
-    PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::SKIN_UPGRADE, _data->_id);
+    if (end == UPGRADE_END::BOUGHT) PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::SKIN_UPGRADE, _data->_id);
 }
 
 void SkinInfoUI::Mount() {

@@ -11,6 +11,7 @@ class SkinUI;
 class StatSheet;
 struct Skin_Data;
 struct UserSkinData;
+enum class UPGRADE_END;
 
 /// Everything about one skin: figure, level, stats and skill, with the buttons to upgrade and to field it.
 class SkinInfoUI : public Component {
@@ -32,7 +33,7 @@ private:
     void ShowSkill();
     void ShowFigure();
     void ShowMounted();
-    void OnUpgraded();
+    void OnUpgraded(UPGRADE_END end);
 
     const Skin_Data* _data = nullptr;
     Ref<SkinUI> _parent;

@@ -99,7 +99,7 @@ backend::UpgradedSkin UpgradeSkin(Transaction& db, const std::string& player, co
     Require(upgrade.cost >= 0 && upgrade.useCount >= 0, INVALID_REQUEST, "the price is negative");
     std::optional<OwnedSkin> skin = ReadSkin(db, player, upgrade.id);
     Require(skin.has_value(), INVALID_REQUEST, "the player does not own that skin");
-    Require(skin->level == upgrade.level, INVALID_REQUEST, "the skin is at another level");
+    Require(skin->level == upgrade.level, SKIN_LEVEL_CHANGED, "the skin is at another level");
     skin->cards = Changed(skin->cards, -upgrade.useCount);
     skin->level = Changed(skin->level, 1);
     WriteSkin(db, player, *skin);

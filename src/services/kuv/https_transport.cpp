@@ -116,6 +116,10 @@ bool HttpsTransport::Busy() const {
     return _queue->Busy();
 }
 
+bool HttpsTransport::AllEnded() const {
+    return _queue->AllEnded();
+}
+
 void HttpsTransport::stopAsyncThread() {
     _queue->Stop();
 }

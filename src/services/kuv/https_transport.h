@@ -62,6 +62,8 @@ public:
     bool hasResponseInfoWithId(int id) const;
     /// Some request has not been answered yet.
     bool Busy() const;
+    /// Every request has had its answer, delivered or not.
+    bool AllEnded() const;
 
     /// Ends the worker at once. Requests that have not finished are never answered.
     void stopAsyncThread();

@@ -58,6 +58,36 @@ TEST_F(Skins, TheStaffsBonusShowsInLevelAndStatsButNotInThePrice) {
     EXPECT_FALSE(User::Find("SkinCell#2/Badge"));
 }
 
+// Another game on the account buys the maid's next level just before this one's press reaches the server. This game
+// pays nothing and says so, where it used to offer the same stale request again for ever; it then shows the level as
+// the other game left it, and the level after that is bought at its own price.
+TEST_F(Skins, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
+    const int fourth = DataManager::GetUpgradeCost(3);
+    const int fifth = DataManager::GetUpgradeCost(4);
+    Enter({fourth + fifth, 0});
+    const auto otherUpgrades = [&] {
+        game.server.GiveSkin(me, {"maid", 4, DataManager::GetUpgradeCount(4)});
+        game.server.Wallet(me, {fifth, 0});
+    };
+    game.server.Meanwhile("RunFunction/upgradeSkin", 1, otherUpgrades);
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("UpgradeButton");
+    EXPECT_TRUE(Says("staff_bought_elsewhere"));
+    EXPECT_FALSE(User::Find("OkCancelUI"));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), fifth);
+    EXPECT_EQ(game.server.Skin(me, "maid")->level, 4);
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV4");
+    EXPECT_EQ(User::Read("UpgradeButton/Amount"), std::to_string(fifth));
+
+    Press("UpgradeButton");
+    EXPECT_TRUE(Says("upgrade_success"));
+    Confirm();
+    EXPECT_EQ(BankedCoins(), 0);
+    EXPECT_EQ(game.server.Skin(me, "maid")->level, 5);
+}
+
 TEST_F(Skins, AnUpgradeThatCannotBeSaysWhy) {
     Enter({DataManager::GetUpgradeCost(3) - 1, 0});
     Press("HUD/Skins");

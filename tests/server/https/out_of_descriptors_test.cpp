@@ -8,9 +8,11 @@
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/online/hand_made_peer.h"
+#include "scenario/room_pair.h"
 #include "scenario/server_process.h"
 #include "server/https/deadline_timer.h"
 #include "server/https/https_server.h"
+#include "server/rooms/room_server.h"
 #include "support/wait_until.h"
 
 namespace brimbo {
@@ -32,6 +34,11 @@ constexpr rlim_t OPEN_FILES = 256;
 // Bare connections that never say a word, each address within its share.
 constexpr int FLOOD_ADDRESSES = 40;
 constexpr int FLOOD_PER_ADDRESS = 15;
+// A flooded server settles a descriptor or two below its limit, as the oldest connections make way for the last of
+// the flood.
+constexpr size_t NEAR_LIMIT = 4;
+// Far longer than a word takes between two players in a room on loopback.
+constexpr double RELAY_SECONDS = 2;
 
 bool SignsIn(const ServerAccess& access, const std::string& customId) {
     return !BackendCaller(access).ErrorOf(backend::SignInWithCustomId{{customId, true}});
@@ -70,18 +77,30 @@ TEST(OutOfDescriptors, TheServerRaisesItsSoftLimitToTheHardOne) {
     EXPECT_EQ(got.rlim_cur, 2 * OPEN_FILES);
 }
 
-// More connections than the process may hold: the oldest make way for newcomers, and the rooms go on.
+size_t OpenDescriptors(pid_t process) {
+    const std::filesystem::directory_iterator open(fmt::format("/proc/{}/fd", process));
+    return static_cast<size_t>(std::distance(begin(open), end(open)));
+}
+
+// More connections than the process may hold: the oldest make way for newcomers, and two players in a room go on
+// talking to each other all the while.
 TEST(OutOfDescriptors, AFloodOfConnectionsPastTheLimitEndsNothing) {
     if (SANITIZED) GTEST_SKIP() << NO_DESCRIPTORS_FOR_SANITIZERS;
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", {}, rlimit{OPEN_FILES, OPEN_FILES});
     ASSERT_TRUE(SignsIn(server.Access(), "ZOT-before"));
+    RoomPair pair(server.Access());
+    ASSERT_TRUE(pair.Exchange(RELAY_SECONDS));
     {
         const auto flood = Flood(server.HttpsPort());
+        ASSERT_TRUE(WaitUntil([&] { return OpenDescriptors(server.Process().Id()) + NEAR_LIMIT >= OPEN_FILES; }, 5s));
+        EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
         EXPECT_TRUE(HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())}));
         EXPECT_TRUE(SignsIn(server.Access(), "ZOT-during"));
+        EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
     }
     EXPECT_TRUE(WaitUntil([&] { return SignsIn(server.Access(), "ZOT-after"); }, 2s));
+    EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
     EXPECT_TRUE(server.Process().IsRunning());
 }
 
@@ -121,25 +140,61 @@ bool IsTurnedAway(int port) {
     }
 }
 
+std::array<int, 2> Pipe() {
+    std::array<int, 2> ends{};
+    if (::pipe(ends.data()) != 0) throw std::runtime_error("cannot open a pipe");
+    return ends;
+}
+
+// A server that `serve` makes in a child process. It hands the server's port to what it is given, which then takes
+// every descriptor left and keeps the server until the child is killed.
+class StarvedServer {
+public:
+    using Listening = std::function<void(int port)>;
+
+    explicit StarvedServer(const std::function<void(const Listening&)>& serve)
+        : _child([&] {
+              serve([this](int port) {
+                  UseEveryDescriptor();
+                  if (write(_pipe[1], &port, sizeof port) == sizeof port) std::this_thread::sleep_for(1min);
+              });
+              return EXIT_FAILURE;
+          }) {
+        if (read(_pipe[0], &_port, sizeof _port) != sizeof _port) throw std::runtime_error("the server did not start");
+    }
+
+    int Port() const { return _port; }
+    ChildProcess& Child() { return _child; }
+
+private:
+    std::array<int, 2> _pipe = Pipe();
+    ChildProcess _child;
+    int _port = 0;
+};
+
 // With no descriptor left and no connection to make way, a connect is turned away at once rather than left to hang on
 // the backlog while the server spins.
 TEST(OutOfDescriptors, AConnectThatCannotBeTakenIsTurnedAwayAtOnce) {
-    std::array<int, 2> pipe{};
-    ASSERT_EQ(::pipe(pipe.data()), 0);
-    ChildProcess child([&] {
+    StarvedServer starved([](const StarvedServer::Listening& listening) {
         const server::KeyPair host = server::IssueHostCertificate(server::MakeServerIdentity(), "127.0.0.1");
         const server::HttpsServer server({"127.0.0.1", 0, host, {.workers = 2}},
                                          [](const server::PostRequest&) { return server::Reply{}; });
-        const int port = server.Port();
-        UseEveryDescriptor();
-        if (write(pipe[1], &port, sizeof port) != sizeof port) return EXIT_FAILURE;
-        std::this_thread::sleep_for(1min);  // until it is killed
-        return EXIT_SUCCESS;
+        listening(server.Port());
     });
-    int port = 0;
-    ASSERT_EQ(read(pipe[0], &port, sizeof port), sizeof port);
-    EXPECT_TRUE(IsTurnedAway(port));
-    EXPECT_TRUE(child.IsRunning());
+    EXPECT_TRUE(IsTurnedAway(starved.Port()));
+    EXPECT_TRUE(starved.Child().IsRunning());
+}
+
+// The rooms take a descriptor for nothing after their socket: with none left, newcomers still meet in a room and talk.
+TEST(OutOfDescriptors, TheRoomsNeedNoDescriptorToSeatOrRelay) {
+    if (SANITIZED) GTEST_SKIP() << NO_DESCRIPTORS_FOR_SANITIZERS;
+    const StarvedServer starved([](const StarvedServer::Listening& listening) {
+        const server::RoomServer rooms({.host = "127.0.0.1"});
+        listening(rooms.Port());
+    });
+    RoomPair pair(fmt::format("127.0.0.1:{}", starved.Port()), {"", ""});
+    EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
+    EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ void TakeSkinsWindow(const Gallery& gallery) {
     Press("HUD/Skins");
     gallery.Shoot("skin_window");
     Press("SkinCell#2");
+    // What an upgrade says that another device on the account bought first.
+    PopupManager::OkPopUp("staff_bought_elsewhere");
+    gallery.Shoot("skin_bought_elsewhere");
+    User::PressBack();
     Press("Sheet/More");
     gallery.Shoot("skin_skill");
     Press("SkinCell#4");

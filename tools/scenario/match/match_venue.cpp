@@ -105,6 +105,9 @@ void MatchVenue::KickOff(const MatchSetup& setup) {
 
 void MatchVenue::Leave() {
     // The result screen's saves are answered by another thread, and their retry popup must not open in the next match.
+    // The play goes on under that screen, so the wait for the thread runs no frames, and only the delivery does: the
+    // match ends on as many frames however slow the thread was.
+    AwaitEndedRequests();
     AwaitAnswers();
     PopupManager::DisableLoadingUI();
     PopupManager::ResetAll();
