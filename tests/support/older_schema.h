@@ -13,6 +13,11 @@ inline void DropNameForms(server::Transaction& db) {
     db.Run("ALTER TABLE players DROP COLUMN display_skeleton");
 }
 
+/// Undoes the step that finds a scope's oldest operation ids along the key by scope and id.
+inline void RestoreIdsByScope(server::Transaction& db) {
+    db.Run("CREATE INDEX operations_by_scope ON operations (scope, made_at)");
+}
+
 /// Undoes the step that counts the answers kept for operation ids in their players' data.
 inline void DropAnswerBytes(server::Transaction& db) {
     db.Run("DROP TRIGGER answer_kept");

@@ -42,10 +42,13 @@ void GraduateDue(Transaction& db, const BackendLimits& limits, int64_t now) {
     GraduateNewcomers(db, now - limits.newcomerTicks, limits.graduatesPerSave);
 }
 
+// A sixteenth of the player's data more than the excess is cleared, so that a player at its bound pays for finding
+// its oldest answers once in some twenty calls rather than at each.
 void MakeRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now, int64_t keep) {
     GraduateDue(db, limits, now);
-    const int64_t excess = Excess(ReadDataUse(db, player), limits);
-    if (excess > 0) ForgetOldestAnswers(db, player, excess, keep);
+    const DataUse use = ReadDataUse(db, player);
+    const int64_t excess = Excess(use, limits);
+    if (excess > 0) ForgetOldestAnswers(db, player, excess + use.player / 16, keep);
 }
 
 void RequireRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now) {

@@ -183,6 +183,11 @@ constexpr std::array STEPS{
             (name = 'newcomer_data_bytes' AND (SELECT newcomer FROM players WHERE id = old.scope) = 1);
         UPDATE players SET data_bytes = data_bytes - old.bytes WHERE id = old.scope;
     END;
+)sql",
+    // A scope's oldest operation ids are found along the key by scope and id, in the order of their rowids, so that
+    // keeping an id writes one index fewer.
+    R"sql(
+    DROP INDEX operations_by_scope;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

@@ -13,9 +13,14 @@ namespace {
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
-    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       BUSY_TIMEOUT_MS);
-    database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");
+    // Only the writer uses the connection, so it goes without a lock of its own on every call.
+    auto database = std::make_unique<SQLite::Database>(
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
+    // Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
+    // temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was
+    // committed.
+    database->exec(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
     return database;
 }

@@ -124,9 +124,14 @@ TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     bob.Join("ZOT-bob");
     server.Clock(DateTime::UtcNow().AddDays(8));  // established, so that only the count bounds their ids
     bob.Must(AddCurrency{{"CO", 1, FIRST}});
-    const int64_t sent = server::BackendLimits{}.operationsPerAccount + 10;
-    for (int call = 0; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
-    EXPECT_EQ(KeptIds(server), server::BackendLimits{}.operationsPerAccount + 1);
+    const int64_t bound = server::BackendLimits{}.operationsPerAccount;
+    for (int call = 0; call < bound; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    EXPECT_EQ(KeptIds(server), bound + 1);  // none forgotten before the bound is reached
+    const int64_t sent = bound + 10;
+    for (int call = bound; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    // Past it, the oldest are forgotten some at a time, never below fifteen sixteenths of it.
+    EXPECT_LE(KeptIds(server), bound + 1);
+    EXPECT_GE(KeptIds(server), bound * 15 / 16 + 1);
 
     ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
     EXPECT_EQ(server.Wallet(id).coins, sent);

@@ -146,7 +146,6 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
         db.Run("DROP TRIGGER operation_kept");
         db.Run("DROP TRIGGER operation_forgotten");
         db.Run("DROP TABLE operation_counts");
-        db.Run("DROP INDEX operations_by_scope");
         db.Run("ALTER TABLE players DROP COLUMN data_version");
         db.Run("ALTER TABLE players DROP COLUMN books_version");
         DropNameForms(db);
