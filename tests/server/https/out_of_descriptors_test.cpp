@@ -175,6 +175,7 @@ private:
 // With no descriptor left and no connection to make way, a connect is turned away at once rather than left to hang on
 // the backlog while the server spins.
 TEST(OutOfDescriptors, AConnectThatCannotBeTakenIsTurnedAwayAtOnce) {
+    if (SANITIZED) GTEST_SKIP() << NO_DESCRIPTORS_FOR_SANITIZERS;
     StarvedServer starved([](const StarvedServer::Listening& listening) {
         const server::KeyPair host = server::IssueHostCertificate(server::MakeServerIdentity(), "127.0.0.1");
         const server::HttpsServer server({"127.0.0.1", 0, host, {.workers = 2}},
