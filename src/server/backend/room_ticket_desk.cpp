@@ -7,7 +7,10 @@
 namespace brimbo::server {
 
 RoomTicketDesk::RoomTicketDesk(std::string key, const RoomTicketTerms& terms, ServerClock clock)
-    : _key(std::move(key)), _terms(terms), _clock(std::move(clock)), _perAccount(terms.perAccount) {}
+    : _key(std::move(key)),
+      _terms(terms),
+      _clock(std::move(clock)),
+      _perAccount(terms.perAccount, terms.accountsCounted) {}
 
 // The serial is taken before the name is read: so a ticket with a name that changed hands since has a lower serial
 // than every ticket of the new owner.

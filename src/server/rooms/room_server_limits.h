@@ -2,7 +2,7 @@
 
 #include "protocol/rooms/match_length.h"
 #include "protocol/rooms/udp_host.h"
-#include "server/limits/token_bucket.h"
+#include "server/limits/token_buckets.h"
 
 namespace brimbo::server {
 
@@ -14,6 +14,9 @@ struct RoomTicketTerms {
     Rate perAccount{.burst = 10, .every = 6 * TICKS_PER_SECOND};
     /// An account this young is a newcomer in the rooms. Guest accounts come cheaply; a day of waiting does not.
     int64_t newcomerTicks = TICKS_PER_DAY;
+    /// Accounts whose tickets are counted in memory. Past it the full buckets are forgotten, and then some early,
+    /// rather than a player refused.
+    size_t accountsCounted = TokenBuckets::DEFAULT_MAX_KEYS;
 };
 
 /// What strangers can make the room service hold or do. The defaults suit a server on the internet.
@@ -44,6 +47,9 @@ struct RoomServerLimits {
     /// Rooms made or joined, from one address and by one account: a café's players enter one a match each.
     Rate roomsPerAddress{.burst = 20, .every = 3 * TICKS_PER_SECOND};
     Rate roomsPerAccount{.burst = 5, .every = 10 * TICKS_PER_SECOND};
+    /// Addresses and accounts whose rooms are counted in memory, of each kind. Past it the full buckets are forgotten,
+    /// and then some early, rather than a newcomer refused.
+    size_t keysPerTable = TokenBuckets::DEFAULT_MAX_KEYS;
     RoomTicketTerms tickets;
 
     /// At least one place of a share of them.

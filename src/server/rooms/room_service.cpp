@@ -47,8 +47,8 @@ RoomService::RoomService(RoomOutbox& outbox, TicketReader tickets, const RoomSer
     : _outbox(outbox),
       _tickets(std::move(tickets)),
       _limits(limits),
-      _roomsByAddress(limits.roomsPerAddress),
-      _roomsByAccount(limits.roomsPerAccount) {}
+      _roomsByAddress(limits.roomsPerAddress, limits.keysPerTable),
+      _roomsByAccount(limits.roomsPerAccount, limits.keysPerTable) {}
 
 void RoomService::Advance(double now) {
     _now = now;
