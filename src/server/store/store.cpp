@@ -1,6 +1,7 @@
 #include "server/store/store.h"
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 #include <utility>
 
@@ -12,7 +13,15 @@ namespace {
 // How long to wait while an operator's command or a backup holds the file.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
+// SQLite keeps statistics of its memory that nothing here reads, under a lock that it takes for every allocation. They
+// can only be left out before the process's first connection; a process that opened one earlier keeps them.
+void LeaveOutMemoryStatistics() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
+    LeaveOutMemoryStatistics();
     // Only the writer uses the connection, so it goes without a lock of its own on every call.
     auto database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
