@@ -38,9 +38,10 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
 
 Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transaction(*_database) {
     _writer = std::jthread([this](const std::stop_token& stop) {
-        for (std::vector<Job> jobs = TakeJobs(stop); !jobs.empty(); jobs = TakeJobs(stop)) {
+        uint32_t batch = 0;
+        for (std::vector<Job*> jobs = TakeJobs(stop, batch); !jobs.empty(); jobs = TakeJobs(stop, batch)) {
             Commit(jobs);
-            for (Job& job : jobs) job.done.set_value(std::move(job.failure));
+            Finish(batch);
         }
     });
 }
@@ -48,30 +49,58 @@ Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transa
 Store::~Store() = default;
 
 void Store::Submit(std::function<void(Transaction&)> work) {
-    Job job{std::move(work), {}, nullptr};
-    std::future<std::exception_ptr> done = job.done.get_future();
-    {
-        const std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-    }
-    _jobsWaiting.notify_one();
-    if (const std::exception_ptr failure = done.get()) std::rethrow_exception(failure);
+    Job job{std::move(work), nullptr};
+    AwaitBatch(Queue(job));
+    if (job.failure) std::rethrow_exception(job.failure);
 }
 
-std::vector<Store::Job> Store::TakeJobs(const std::stop_token& stop) {
+uint32_t Store::Queue(Job& job) {
+    uint32_t batch = 0;
+    {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(&job);
+        batch = _nextBatch;
+    }
+    _jobsWaiting.notify_one();
+    return batch;
+}
+
+// A caller that was held up may only look after later batches of the same parity were committed too. The writer wakes
+// one caller of the batch, and the first one up wakes the others, so that the writer can go on with the next batch.
+void Store::AwaitBatch(uint32_t batch) {
+    std::atomic<uint32_t>& committed = _committed.at(batch % 2);
+    bool slept = false;
+    for (uint32_t seen = committed.load(std::memory_order_acquire); static_cast<int32_t>(seen - batch) < 0;
+         seen = committed.load(std::memory_order_acquire)) {
+        committed.wait(seen, std::memory_order_acquire);
+        slept = true;
+    }
+    if (slept) committed.notify_all();
+}
+
+std::vector<Store::Job*> Store::TakeJobs(const std::stop_token& stop, uint32_t& batch) {
     std::unique_lock lock(_mutex);
     _jobsWaiting.wait(lock, stop, [this] { return !_jobs.empty(); });
+    batch = _nextBatch++;
     return std::exchange(_jobs, {});
 }
 
-void Store::Commit(std::vector<Job>& jobs) {
+// Its jobs live on their callers' stacks, and may be gone once it is told. The store is sequentially consistent, so
+// that the look for sleepers that follows it cannot be done before it and miss a caller that went to sleep meanwhile.
+void Store::Finish(uint32_t batch) {
+    std::atomic<uint32_t>& committed = _committed.at(batch % 2);
+    committed.store(batch, std::memory_order_seq_cst);
+    committed.notify_one();
+}
+
+void Store::Commit(const std::vector<Job*>& jobs) {
     try {
         _transaction.Run("BEGIN IMMEDIATE");
-        for (Job& job : jobs) RunAlone(job);
+        for (Job* job : jobs) RunAlone(*job);
         _transaction.Run("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
-        for (Job& job : jobs) job.failure = std::current_exception();
+        for (Job* job : jobs) job->failure = std::current_exception();
     }
 }
 

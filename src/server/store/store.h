@@ -1,13 +1,16 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "server/store/transaction.h"
 
@@ -35,24 +38,30 @@ public:
     }
 
 private:
+    /// Lives on its caller's stack until its batch is committed.
     struct Job {
         std::function<void(Transaction&)> work;
-        /// The failure travels as a value, so that the writer keeps no share in an exception that the caller is
-        /// reading.
-        std::promise<std::exception_ptr> done;
         std::exception_ptr failure;
     };
 
     void Submit(std::function<void(Transaction&)> work);
-    std::vector<Job> TakeJobs(const std::stop_token& stop);
-    void Commit(std::vector<Job>& jobs);
+    uint32_t Queue(Job& job);
+    void AwaitBatch(uint32_t batch);
+    std::vector<Job*> TakeJobs(const std::stop_token& stop, uint32_t& batch);
+    void Commit(const std::vector<Job*>& jobs);
     void RunAlone(Job& job);
+    void Finish(uint32_t batch);
 
     std::unique_ptr<SQLite::Database> _database;
     Transaction _transaction;
     std::mutex _mutex;
     std::condition_variable_any _jobsWaiting;
-    std::vector<Job> _jobs;
+    std::vector<Job*> _jobs;
+    /// The batch that the jobs waiting now will be committed in.
+    uint32_t _nextBatch = 1;
+    /// The last batch committed of each parity. A batch's callers all wait on one word and are woken together; those
+    /// of the next batch, which queue meanwhile, wait on the other.
+    std::array<std::atomic<uint32_t>, 2> _committed{};
     std::jthread _writer;
 };
 
