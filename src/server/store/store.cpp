@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "server/store/schema.h"
@@ -20,28 +21,35 @@ void LeaveOutMemoryStatistics() {
     (void)once;
 }
 
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+// Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
+// temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was committed.
+// Once the schema is in place, commits leave the log to the flusher, which flushes it before anyone hears of them;
+// checkpoints and the log's header after a restart are still flushed by SQLite itself.
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     LeaveOutMemoryStatistics();
     // Only the writer uses the connection, so it goes without a lock of its own on every call.
     auto database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
-    // Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
-    // temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was
-    // committed.
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
+    database->exec("PRAGMA synchronous = NORMAL");
     return database;
 }
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transaction(*_database) {
+Store::Store(const std::filesystem::path& file)
+    : _database(Open(file)), _transaction(*_database), _flusher(LogOf(file)) {
     _writer = std::jthread([this](const std::stop_token& stop) {
         uint32_t batch = 0;
         for (std::vector<Job*> jobs = TakeJobs(stop, batch); !jobs.empty(); jobs = TakeJobs(stop, batch)) {
             Commit(jobs);
-            Finish(batch);
+            _flusher.Committed(batch);
         }
     });
 }
@@ -50,7 +58,7 @@ Store::~Store() = default;
 
 void Store::Submit(std::function<void(Transaction&)> work) {
     Job job{std::move(work), nullptr};
-    AwaitBatch(Queue(job));
+    _flusher.Await(Queue(job));
     if (job.failure) std::rethrow_exception(job.failure);
 }
 
@@ -65,19 +73,6 @@ uint32_t Store::Queue(Job& job) {
     return batch;
 }
 
-// A caller that was held up may only look after later batches of the same parity were committed too. The writer wakes
-// one caller of the batch, and the first one up wakes the others, so that the writer can go on with the next batch.
-void Store::AwaitBatch(uint32_t batch) {
-    std::atomic<uint32_t>& committed = _committed.at(batch % 2);
-    bool slept = false;
-    for (uint32_t seen = committed.load(std::memory_order_acquire); static_cast<int32_t>(seen - batch) < 0;
-         seen = committed.load(std::memory_order_acquire)) {
-        committed.wait(seen, std::memory_order_acquire);
-        slept = true;
-    }
-    if (slept) committed.notify_all();
-}
-
 std::vector<Store::Job*> Store::TakeJobs(const std::stop_token& stop, uint32_t& batch) {
     std::unique_lock lock(_mutex);
     _jobsWaiting.wait(lock, stop, [this] { return !_jobs.empty(); });
@@ -85,16 +80,9 @@ std::vector<Store::Job*> Store::TakeJobs(const std::stop_token& stop, uint32_t& 
     return std::exchange(_jobs, {});
 }
 
-// Its jobs live on their callers' stacks, and may be gone once it is told. The store is sequentially consistent, so
-// that the look for sleepers that follows it cannot be done before it and miss a caller that went to sleep meanwhile.
-void Store::Finish(uint32_t batch) {
-    std::atomic<uint32_t>& committed = _committed.at(batch % 2);
-    committed.store(batch, std::memory_order_seq_cst);
-    committed.notify_one();
-}
-
 void Store::Commit(const std::vector<Job*>& jobs) {
     try {
+        if (_flusher.Broken()) throw std::runtime_error("the database can no longer keep changes");
         _transaction.Run("BEGIN IMMEDIATE");
         for (Job* job : jobs) RunAlone(*job);
         _transaction.Run("COMMIT");

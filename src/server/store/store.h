@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -12,12 +10,14 @@
 #include <type_traits>
 #include <vector>
 
+#include "server/store/log_flusher.h"
 #include "server/store/transaction.h"
 
 namespace brimbo::server {
 
 /// The server's SQLite database. Work from any thread is queued for one writer, which commits everything that was
-/// waiting with a single flush: the more clients, the fewer flushes each. Other processes may open the same file.
+/// waiting in one transaction, and goes on with the next while the log is flushed: the more clients, the fewer flushes
+/// each. Other processes may open the same file.
 class Store {
 public:
     explicit Store(const std::filesystem::path& file);
@@ -46,22 +46,19 @@ private:
 
     void Submit(std::function<void(Transaction&)> work);
     uint32_t Queue(Job& job);
-    void AwaitBatch(uint32_t batch);
     std::vector<Job*> TakeJobs(const std::stop_token& stop, uint32_t& batch);
     void Commit(const std::vector<Job*>& jobs);
     void RunAlone(Job& job);
-    void Finish(uint32_t batch);
 
     std::unique_ptr<SQLite::Database> _database;
     Transaction _transaction;
+    LogFlusher _flusher;
     std::mutex _mutex;
     std::condition_variable_any _jobsWaiting;
     std::vector<Job*> _jobs;
     /// The batch that the jobs waiting now will be committed in.
     uint32_t _nextBatch = 1;
-    /// The last batch committed of each parity. A batch's callers all wait on one word and are woken together; those
-    /// of the next batch, which queue meanwhile, wait on the other.
-    std::array<std::atomic<uint32_t>, 2> _committed{};
+    /// Stops before the flusher, which then flushes its last batches.
     std::jthread _writer;
 };
 
