@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "server/store/schema.h"
@@ -37,19 +38,24 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
-    database->exec("PRAGMA synchronous = NORMAL");
+    database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
+                   std::to_string(Checkpointer::LOG_BYTES));
     return database;
 }
 
 }  // namespace
 
 Store::Store(const std::filesystem::path& file)
-    : _database(Open(file)), _transaction(*_database), _flusher(LogOf(file)) {
+    : _database(Open(file)),
+      _transaction(*_database),
+      _flusher(LogOf(file)),
+      _checkpointer(file, _database->getHandle()) {
     _writer = std::jthread([this](const std::stop_token& stop) {
         uint32_t batch = 0;
         for (std::vector<Job*> jobs = TakeJobs(stop, batch); !jobs.empty(); jobs = TakeJobs(stop, batch)) {
             Commit(jobs);
             _flusher.Committed(batch);
+            _checkpointer.BetweenBatches();
         }
     });
 }

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "server/store/checkpointer.h"
 #include "server/store/log_flusher.h"
 #include "server/store/transaction.h"
 
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<SQLite::Database> _database;
     Transaction _transaction;
     LogFlusher _flusher;
+    Checkpointer _checkpointer;
     std::mutex _mutex;
     std::condition_variable_any _jobsWaiting;
     std::vector<Job*> _jobs;
