@@ -115,7 +115,8 @@ public:
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
     /// The same, and writes `marks` of the user data, at version `basedOn`, in the same call: so that a purchase and
-    /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback.
+    /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback,
+    /// SHORT for a price that the player no longer has. With no marks, no user data is written.
     static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
                          int64_t basedOn, ServerSaveCallback callback);
     /// Pays `count` cards and `cost` coins for the level after `currentLevel`. It answers CHANGED when the backend has

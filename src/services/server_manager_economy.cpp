@@ -147,11 +147,12 @@ void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& mark
                              ServerSaveCallback callback) {
     if (coin != 0) items[backend::COIN_KEY] = coin;
     if (gem != 0) items[backend::GEM_KEY] = gem;
+    const bool marking = !marks.empty();
     const backend::RunFunction<backend::AddSkin> grant{.parameters = {{items}},
                                                        .revision = API_VERSION,
                                                        .operation = Operation::Next(),
-                                                       .data = marks,
-                                                       .dataVersion = basedOn};
+                                                       .data = marking ? std::optional(marks) : std::nullopt,
+                                                       .dataVersion = marking ? std::optional(basedOn) : std::nullopt};
     const auto booked = [marks, callback](const backend::FunctionOutcome<backend::Amounts>& outcome) {
         for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
         if (outcome.error) return Answer(callback, ResultOf(*outcome.error));
