@@ -233,8 +233,25 @@ Signal<>& ServerManager::DataRead() {
 }
 
 void ServerManager::Stored(const TextMap& data, int64_t version) {
-    for (const auto& [key, value] : data) _storedData[key] = value;
+    for (const auto& [key, value] : data) {
+        _storedData[key] = value;
+        _unheld.erase(key);
+    }
     _dataVersion = version;
+}
+
+void ServerManager::NoteUnheld(const TextMap& data) {
+    _unheld.clear();
+    for (const auto& [key, value] : UserManager::GetKeyDic(WHOLE_PROFILE)) {
+        if (!data.contains(key)) _unheld[key] = value;
+    }
+}
+
+std::optional<std::string> ServerManager::BaseOf(const std::string& key) {
+    for (const TextMap* known : {&_storedData, &_unheld}) {
+        if (const auto entry = known->find(key); entry != known->end()) return entry->second;
+    }
+    return std::nullopt;
 }
 
 // Totals older than those taken are left, and the inventory is read again: the later answers may not have told all
