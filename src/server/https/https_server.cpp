@@ -1,6 +1,7 @@
 #include "server/https/https_server.h"
 
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 
 #include <csignal>
@@ -16,6 +17,10 @@ namespace {
 
 // The fastest first, as the server's preference: X25519, then P-256.
 constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256";
+// TLS 1.3's suites, the one that every client must have first: its key schedule and transcript hash are SHA-256,
+// which processors compute with instructions of their own, and cost a handshake less than SHA-384 does. Each is as
+// strong as the key exchange and the signature that the handshake rests on.
+constexpr const char* TLS13_SUITES = "TLS_AES_128_GCM_SHA256:TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256";
 
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
@@ -47,10 +52,11 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
 }
 
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed. The loops share one
-// listening socket instead.
-void AllowQuickRestart(socket_t socket) {
+// listening socket instead. Each accepted connection takes TCP_NODELAY from it, so that an answer goes at once.
+void SetListenerOptions(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 // Written here, as the HTTP library would read such a request in a way of its own. False: the connection is done.
@@ -65,21 +71,39 @@ bool RefuseMalformed(httplib::Stream& stream) {
 
 using ContextHandle = Owned<SSL_CTX, SSL_CTX_free>;
 
+void Require(bool succeeded) {
+    if (!succeeded) throw std::runtime_error("cannot set up TLS");
+}
+
+// Its own choice, never the machine's: a stranger who offers only a group without a fast implementation, such as
+// P-384 or P-521, would make each handshake cost ten times as much. Every TLS 1.3 client has X25519 or P-256. The
+// server's order of suites holds too, but a phone without AES instructions, which puts ChaCha20 first, keeps it.
+void ChooseAlgorithms(SSL_CTX& context) {
+    SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION);
+    SSL_CTX_set_options(&context, SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION | SSL_OP_CIPHER_SERVER_PREFERENCE |
+                                      SSL_OP_PRIORITIZE_CHACHA);
+    Require(SSL_CTX_set1_groups_list(&context, KEY_EXCHANGE_GROUPS) == 1 &&
+            SSL_CTX_set_ciphersuites(&context, TLS13_SUITES) == 1);
+}
+
+// What each handshake would otherwise do again, or do in more system calls than it needs.
+void SpareEachHandshake(SSL_CTX& context) {
+    // Games make a fresh connection for each burst of calls and resume none.
+    SSL_CTX_set_num_tickets(&context, 0);
+    // The certificate goes alone: games trust the server's identity, which signed it. Without this each handshake
+    // would look for its issuer in the context's store, which is empty.
+    SSL_CTX_set_mode(&context, SSL_MODE_NO_AUTO_CHAIN);
+    // A read takes whatever has come, rather than a record's header and then its body with a call each.
+    SSL_CTX_set_read_ahead(&context, 1);
+}
+
 ContextHandle ContextFor(const KeyPair& certificate) {
     ContextHandle context(SSL_CTX_new(TLS_server_method()));
-    if (!context) throw std::runtime_error("cannot set up TLS");
-    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-    // Games make a fresh connection for each burst of calls and resume none.
-    SSL_CTX_set_num_tickets(context.get(), 0);
-    // Its own choice, never the machine's: a stranger who offers only a group without a fast implementation, such as
-    // P-384 or P-521, would make each handshake cost ten times as much. Every TLS 1.3 client has X25519 or P-256.
-    if (SSL_CTX_set1_groups_list(context.get(), KEY_EXCHANGE_GROUPS) != 1)
-        throw std::runtime_error("cannot set up TLS");
-    if (SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) != 1 ||
-        SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) != 1) {
-        throw std::runtime_error("cannot set up TLS");
-    }
+    Require(context != nullptr);
+    ChooseAlgorithms(*context);
+    SpareEachHandshake(*context);
+    Require(SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) == 1 &&
+            SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) == 1);
     return context;
 }
 
@@ -99,7 +123,7 @@ public:
           _workers(options.limits.workers) {
         // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
         signal(SIGPIPE, SIG_IGN);
-        set_socket_options(AllowQuickRestart);
+        set_socket_options(SetListenerOptions);
         set_address_family(AF_INET);
         set_payload_max_length(options.limits.bodyBytes);
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -171,7 +195,8 @@ private:
     bool NextRequestIsIn(TlsConnection& connection) const {
         pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
         const auto wait = static_cast<int>(_limits.nextRequestWait.count());
-        if (connection.inbox.empty() && poll(&watched, 1, wait) <= 0) return false;
+        const bool buffered = !connection.inbox.empty() || SSL_has_pending(&connection.Tls());
+        if (!buffered && poll(&watched, 1, wait) <= 0) return false;
         connection.firstByte.reset();
         connection.Blocking(false);
         const bool read = connection.Read(_limits.RequestBytes()) != TlsConnection::PROGRESS::FAILED;

@@ -205,7 +205,10 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     ASSERT_TRUE(peer.Handshake(2s));
     peer.Send(peer.Seal("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"));
     EXPECT_NE(peer.Receive(2s, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
-    peer.Send(peer.Seal("{}"));
+    // Two records that come at once: the server reads both at a go, and must open the second without the socket.
+    std::string records = peer.Seal("{");
+    records += peer.Seal("}");
+    peer.Send(records);
     EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
 }
 
@@ -246,6 +249,22 @@ TEST_F(ConnectionLimitsTest, HandshakesOnlyInAFastGroup) {
     EXPECT_EQ(negotiated("P-384:P-256"), NID_X9_62_prime256v1);
     EXPECT_EQ(negotiated("X25519:P-256"), NID_X25519);
     EXPECT_EQ(negotiated("P-384:P-521"), 0);
+}
+
+// The suite whose hash costs a handshake least, unless the client puts ChaCha20 first, as a phone without AES does.
+TEST_F(ConnectionLimitsTest, HandshakesInTheCheapestSuiteThatTheClientTakes) {
+    const auto negotiated = [this](const char* suites) {
+        const HostilePeer peer = Peer();
+        const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+        SSL_CTX_set_ciphersuites(context.get(), suites);
+        const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), peer.Socket());
+        return SSL_connect(tls.get()) == 1 ? std::string(SSL_get_cipher_name(tls.get())) : "";
+    };
+    EXPECT_EQ(negotiated("TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256"),
+              "TLS_AES_128_GCM_SHA256");
+    EXPECT_EQ(negotiated("TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256"), "TLS_CHACHA20_POLY1305_SHA256");
+    EXPECT_EQ(negotiated("TLS_AES_256_GCM_SHA384"), "TLS_AES_256_GCM_SHA384");
 }
 
 // A server started again on its port, as after a change of settings, finds it free.
