@@ -22,19 +22,29 @@ double ThreadSeconds() {
 }
 
 // As the game's TLS offers, with a key share that the server takes at once.
-server::TlsContext ClientContext() {
-    server::TlsContext context(SSL_CTX_new(TLS_client_method()));
+Owned<SSL_CTX, SSL_CTX_free> ClientContext() {
+    Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
     SSL_CTX_set1_groups_list(context.get(), "X25519:P-256");
     return context;
 }
 
-// Adds this thread's time for `work` to `spent`.
+// Adds this thread's time from its making to its end to `spent`.
+class ThreadTimer {
+public:
+    explicit ThreadTimer(double& spent) : _spent(spent), _began(ThreadSeconds()) {}
+    ~ThreadTimer() { _spent += ThreadSeconds() - _began; }
+    ThreadTimer(const ThreadTimer&) = delete;
+
+private:
+    double& _spent;
+    double _began;
+};
+
+// What `work` gives, its time added to `spent`.
 template <class Work>
-auto Timed(double& spent, Work work) {
-    const double began = ThreadSeconds();
-    auto result = work();
-    spent += ThreadSeconds() - began;
-    return result;
+decltype(auto) Timed(double& spent, Work work) {
+    const ThreadTimer timing(spent);
+    return work();
 }
 
 TlsHandle EndOf(SSL_CTX& context, BIO* bio) {
@@ -62,7 +72,7 @@ double ServerSecondsOfOne(SSL_CTX& server, SSL_CTX& client) {
     const TlsHandle dialler = EndOf(client, clientEnd);
     TlsHandle answerer = Timed(spent, [&] { return EndOf(server, serverEnd); });
     Shake(*dialler, *answerer, spent);
-    Timed(spent, [&] { return answerer.reset(), 0; });
+    Timed(spent, [&] { answerer.reset(); });
     return spent;
 }
 
@@ -78,7 +88,7 @@ InMemoryHandshakes MeasureInMemory(double seconds) {
     constexpr int KEYS = 2'000;
     const server::TlsContext server =
         server::MakeServerContext(server::IssueHostCertificate(server::MakeServerIdentity(), "127.0.0.1"));
-    const server::TlsContext client = ClientContext();
+    const Owned<SSL_CTX, SSL_CTX_free> client = ClientContext();
     double spent = 0;
     int made = 0;
     for (const Stopwatch running; running.Seconds() < seconds; ++made) spent += ServerSecondsOfOne(*server, *client);
