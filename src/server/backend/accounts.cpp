@@ -159,16 +159,20 @@ void Accounts::Keep(Transaction& db, const std::string& player, CREDENTIAL kind,
     AddCredential(db, player, kind, secret, kind == CREDENTIAL::SOCIAL ? "" : _vault.Seal(secret));
 }
 
+TicketHolder Accounts::Holder(Transaction& db, std::string_view ticket) const {
+    std::optional<TicketHolder> holder = FindTicketHolder(db, ticket, _clock().Ticks());
+    Require(holder.has_value(), NOT_SIGNED_IN, "the call needs the ticket of a sign-in");
+    return std::move(*holder);
+}
+
 std::string Accounts::Player(Transaction& db, std::string_view ticket) const {
-    const std::optional<std::string> player = TicketHolder(db, ticket, _clock().Ticks());
-    Require(player.has_value(), NOT_SIGNED_IN, "the call needs the ticket of a sign-in");
-    return *player;
+    return Holder(db, ticket).player;
 }
 
 std::string Accounts::ActivePlayer(Transaction& db, std::string_view ticket) const {
-    std::string player = Player(db, ticket);
-    Require(!IsBanned(db, player), ACCOUNT_BANNED, "the account is banned");
-    return player;
+    TicketHolder holder = Holder(db, ticket);
+    Require(!holder.banned, ACCOUNT_BANNED, "the account is banned");
+    return std::move(holder.player);
 }
 
 backend::Done Accounts::AddPassword(std::string_view ticket, const backend::AddPassword& call) {

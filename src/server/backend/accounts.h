@@ -36,6 +36,8 @@ public:
     backend::Done Link(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
 
 private:
+    TicketHolder Holder(Transaction& db, std::string_view ticket) const;
+
     using PasswordLookup = std::optional<PasswordRecord> (*)(Transaction&, const std::string&);
 
     /// Whose buckets a password try is counted in: its device's, or else its login's from here and from anywhere.

@@ -42,11 +42,15 @@ void GraduateDue(Transaction& db, const BackendLimits& limits, int64_t now) {
     GraduateNewcomers(db, now - limits.newcomerTicks, limits.graduatesPerSave);
 }
 
-// A sixteenth of the player's data more than the excess is cleared, so that a player at its bound pays for finding
-// its oldest answers once in some twenty calls rather than at each.
+// Its ids are kept within their count first. A sixteenth of the player's data more than the excess is cleared, so
+// that a player at its bound pays for finding its oldest answers once in some twenty calls rather than at each.
 void MakeRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now, int64_t keep) {
     GraduateDue(db, limits, now);
-    const DataUse use = ReadDataUse(db, player);
+    DataUse use = ReadDataUse(db, player);
+    if (use.answers > limits.operationsPerAccount) {
+        ForgetIdsBeyond(db, player, use.answers, limits.operationsPerAccount);
+        use = ReadDataUse(db, player);
+    }
     const int64_t excess = Excess(use, limits);
     if (excess > 0) ForgetOldestAnswers(db, player, excess + use.player / 16, keep);
 }

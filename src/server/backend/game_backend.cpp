@@ -142,11 +142,12 @@ void GameBackend::ServeFunction(Rule rule) {
     });
 }
 
-// The answer kept counts in the player's data use, and the oldest answers make way for it when there is no room.
+// The answer kept counts in the player's data use and among its ids, and the oldest answers make way for it when there
+// is no room.
 std::string GameBackend::KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
                                   std::string_view body, const std::function<std::string()>& act) const {
     const DateTime now = _clock();
-    std::string answer = Once(db, {player, id, now, _limits.operations, _limits.operationsPerAccount}, body, act);
+    std::string answer = Once(db, {player, id, now, _limits.operations}, body, act);
     if (id) MakeRoom(db, player, _limits, now.Ticks(), 1);
     return answer;
 }

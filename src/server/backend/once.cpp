@@ -25,8 +25,7 @@ std::string Once(Transaction& db, const Operation& operation, std::string_view b
     std::string answer = act();
     if (db.TotalChanges() == changesBefore) return answer;
     const Forgetting forgetting{operation.now.AddDays(-operation.rules.days).Ticks(), operation.rules.forgottenPerKept};
-    WriteOperation(db, {operation.scope, *operation.id, operation.kept}, {digest, answer}, operation.now.Ticks(),
-                   forgetting);
+    WriteOperation(db, {operation.scope, *operation.id}, {digest, answer}, operation.now.Ticks(), forgetting);
     return answer;
 }
 

@@ -19,7 +19,6 @@ struct Operation {
     std::optional<std::string> id;  ///< none: the call is carried out each time that it comes
     DateTime now;
     const OperationRules& rules;
-    std::optional<int64_t> kept;  ///< at most this many ids in the scope; none for one bounded otherwise
 };
 
 /// Runs `act` and keeps its answer, inside the caller's transaction; or returns what was kept for the id. A repeat

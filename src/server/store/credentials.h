@@ -40,6 +40,13 @@ struct TicketTerms {
 
 /// Returns a new ticket.
 std::string IssueTicket(Transaction& db, const std::string& player, const TicketTerms& terms);
-std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now);
+
+struct TicketHolder {
+    std::string player;
+    bool banned = false;
+};
+
+/// Whose live ticket this is, and whether they are banned, which every call after a sign-in asks.
+std::optional<TicketHolder> FindTicketHolder(Transaction& db, std::string_view ticket, int64_t now);
 
 }  // namespace brimbo::server
