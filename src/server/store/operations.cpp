@@ -92,15 +92,17 @@ void ForgetIdsBeyond(Transaction& db, const std::string& scope, int64_t kept, in
 
 // The oldest are read in the order of their rowids along the key by scope and id, and forgotten and counted with one
 // statement each, so that a call at its bound, which forgets about one answer, pays for little more.
-void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
-    for (int64_t left = bytes, forgettable = KeptIn(db, scope) - keep; left > 0 && forgettable > 0;) {
+int64_t ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
+    int64_t left = bytes;
+    for (int64_t forgettable = KeptIn(db, scope) - keep; left > 0 && forgettable > 0;) {
         const Cut cut = CutFor(OldestAnswers(db, scope, std::min(AT_ONCE, forgettable)), left);
-        if (cut.answers == 0) return;
+        if (cut.answers == 0) break;
         db.Run("DELETE FROM operations WHERE scope = ? AND rowid <= ?", scope, cut.rowid);
         CountDataGrowth(db, scope, -cut.bytes, -cut.answers);
         forgettable -= cut.answers;
         left -= cut.bytes;
     }
+    return bytes - left;
 }
 
 }  // namespace brimbo::server

@@ -32,9 +32,10 @@ void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer
 /// call in so many pays for finding them: it keeps no more than `most`, and at least fifteen sixteenths of it.
 void ForgetIdsBeyond(Transaction& db, const std::string& scope, int64_t kept, int64_t most);
 
-/// Forgets the oldest answers of `scope` that together make up `bytes` or just more, but never its newest `keep`.
+/// Forgets the oldest answers of `scope` that together make up `bytes` or just more, but never its newest `keep`, and
+/// returns what they made up.
 /// Each answer counts in its player's data use (data_use.h), so that this makes room. Only these functions keep and
 /// forget answers, and they count them: a statement of any other that wrote the table would leave the counts wrong.
-void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep);
+int64_t ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep);
 
 }  // namespace brimbo::server
