@@ -68,12 +68,9 @@ private:
         Send(answer);
     }
 
-    // What the backend held for them, as far as this game knows, and the version that the change is made on.
+    // What this game made them from, and the version that the change is made on.
     void Capture(TextMap entries) {
-        _base.clear();
-        for (const auto& [key, value] : entries) {
-            if (const auto stored = Find(ServerManager::StoredData(), key)) _base[key] = *stored;
-        }
+        _base = BasesOf(entries);
         _entries = std::move(entries);
         _basedOn = ServerManager::DataVersion();
         _state = STATE::MADE;
@@ -158,14 +155,23 @@ private:
     }
 
     // Reads the data again. What this game changed elsewhere in the profile and has not saved yet, such as celebration
-    // slots in a window still open, it keeps over what it reads.
+    // slots in a window still open, it keeps over what it reads; a value that it only holds where the backend had
+    // none, it gives up for another game's.
     void Reload(const Answer& then) const {
         TextMap unsaved = UserManager::GetKeyDic(WHOLE_PROFILE);
         for (const auto& [key, value] : _entries) unsaved.erase(key);
-        ServerManager::LoadData([base = ServerManager::StoredData(), unsaved = std::move(unsaved), then](bool loaded) {
+        ServerManager::LoadData([base = BasesOf(unsaved), unsaved = std::move(unsaved), then](bool loaded) {
             if (loaded) KeepUnsaved(base, unsaved);
             then(loaded);
         });
+    }
+
+    static TextMap BasesOf(const TextMap& entries) {
+        TextMap bases;
+        for (const auto& [key, value] : entries) {
+            if (const auto base = ServerManager::BaseOf(key)) bases[key] = *base;
+        }
+        return bases;
     }
 
     static void KeepUnsaved(const TextMap& base, const TextMap& unsaved) {

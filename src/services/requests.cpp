@@ -22,10 +22,6 @@ ServerManager::Cards Price(CostData price) {
     return Change(price._type, -price._value);
 }
 
-BackendStep::Request Grant(COIN_TYPE type, int amount) {
-    return [=](auto answer) { ServerManager::AddCurrency(type, amount, answer); };
-}
-
 namespace {
 
 /// The groups as they are with the mark set, while the profile has it as it was.

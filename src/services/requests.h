@@ -14,7 +14,6 @@ namespace brimbo::Requests {
 BackendStep::Request Save(ProfileGroups groups);
 /// What a price takes, for ProfileChange::currencies.
 ServerManager::Cards Price(CostData price);
-BackendStep::Request Grant(COIN_TYPE type, int amount);
 /// A gift and the profile's `mark` that it was paid, in one save of those groups: a game that quits or is killed
 /// between the two would otherwise pay it again at its next start. The mark is set once the save is answered. When
 /// another game on the account saved first, the profile is read again, and the gift counts as paid when that game

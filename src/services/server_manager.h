@@ -115,7 +115,8 @@ public:
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
     /// The same, and writes `marks` of the user data, at version `basedOn`, in the same call: so that a purchase and
-    /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback.
+    /// the mark that it was made count together or not at all. It answers as SaveData does, through its own callback,
+    /// SHORT for a price that the player no longer has. With no marks, no user data is written.
     static void AddItems(int coin, int gem, Cards items, const std::map<std::string, std::string>& marks,
                          int64_t basedOn, ServerSaveCallback callback);
     /// Pays `count` cards and `cost` coins for the level after `currentLevel`. It answers CHANGED when the backend has
@@ -139,6 +140,11 @@ public:
     static int64_t DataVersion() { return _dataVersion; }
     /// The user data as the backend has it at DataVersion, as far as this game knows.
     static const std::map<std::string, std::string>& StoredData() { return _storedData; }
+    /// What this game's changes of a key of the user data were made from: the key in StoredData; or, for one that
+    /// the backend did not hold when this game signed in, such as a new account's, the profile's value as the sign-in
+    /// left it, while the backend still does not hold it. So a value that only stands where the backend had none
+    /// counts as no change of this game's, and gives way to another game's.
+    static std::optional<std::string> BaseOf(const std::string& key);
 
     /// Whether an answer's totals are of the books as this game last heard of them, or later (see BOOKS_VERSION_KEY):
     /// an answer kept for an operation id and sent again may be older, and must not overwrite what came since. For
@@ -192,10 +198,13 @@ private:
     static inline ServerSuccessCallback _timeCallback;
 
     static void Stored(const std::map<std::string, std::string>& data, int64_t version);
+    /// After a sign-in: the profile's values of the keys that `data` lacks.
+    static void NoteUnheld(const std::map<std::string, std::string>& data);
 
     static inline int64_t _dataVersion = 0;
     static inline int64_t _booksVersion = 0;  ///< of the last totals taken; a new sign-in starts again
     static inline std::map<std::string, std::string> _storedData;
+    static inline std::map<std::string, std::string> _unheld;  ///< see BaseOf
 
     static inline DateTime _networkTime = DateTime::Now();
     static inline DateTime _networkLoadTime = _networkTime;  ///< The device's time when _networkTime arrived.

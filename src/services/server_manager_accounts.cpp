@@ -223,6 +223,7 @@ void ServerManager::SetPlayerData(const std::optional<backend::SignInPayload>& p
     _storedData.clear();
     Stored(*payload->userData, payload->dataVersion.value_or(0));
     for (const auto& [key, value] : *payload->userData) UserManager::SetKeyValue(key, value);
+    NoteUnheld(*payload->userData);
     if (payload->profile) UserManager::SetNickName(payload->profile->displayName);
 }
 

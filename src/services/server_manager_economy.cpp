@@ -147,11 +147,12 @@ void ServerManager::AddItems(int coin, int gem, Cards items, const TextMap& mark
                              ServerSaveCallback callback) {
     if (coin != 0) items[backend::COIN_KEY] = coin;
     if (gem != 0) items[backend::GEM_KEY] = gem;
+    const bool marking = !marks.empty();
     const backend::RunFunction<backend::AddSkin> grant{.parameters = {{items}},
                                                        .revision = API_VERSION,
                                                        .operation = Operation::Next(),
-                                                       .data = marks,
-                                                       .dataVersion = basedOn};
+                                                       .data = marking ? std::optional(marks) : std::nullopt,
+                                                       .dataVersion = marking ? std::optional(basedOn) : std::nullopt};
     const auto booked = [marks, callback](const backend::FunctionOutcome<backend::Amounts>& outcome) {
         for (const std::string& line : outcome.logs) Log::Debug("Script log : {}", line);
         if (outcome.error) return Answer(callback, ResultOf(*outcome.error));
@@ -232,8 +233,25 @@ Signal<>& ServerManager::DataRead() {
 }
 
 void ServerManager::Stored(const TextMap& data, int64_t version) {
-    for (const auto& [key, value] : data) _storedData[key] = value;
+    for (const auto& [key, value] : data) {
+        _storedData[key] = value;
+        _unheld.erase(key);
+    }
     _dataVersion = version;
+}
+
+void ServerManager::NoteUnheld(const TextMap& data) {
+    _unheld.clear();
+    for (const auto& [key, value] : UserManager::GetKeyDic(WHOLE_PROFILE)) {
+        if (!data.contains(key)) _unheld[key] = value;
+    }
+}
+
+std::optional<std::string> ServerManager::BaseOf(const std::string& key) {
+    for (const TextMap* known : {&_storedData, &_unheld}) {
+        if (const auto entry = known->find(key); entry != known->end()) return entry->second;
+    }
+    return std::nullopt;
 }
 
 // Totals older than those taken are left, and the inventory is read again: the later answers may not have told all

@@ -167,8 +167,10 @@ void PlayMatch(const char* winnersGoals) {
     Click({"Result/Ok"});
 }
 
-// The share is paid when the game comes back from the browser.
+// The share is paid when the game comes back from the browser. A video watched before the player quit is paid from the
+// outbox as the game starts again, and the lobby then offers another, which they need not watch.
 void CollectLobbyRewards() {
+    if (resumed) firstDeed = std::max(firstDeed, 1);
     Click({"HUD/Ad/Watch"});
     Do([] { User::Click("HUD/Share"); });
     Deed([] { Device::Paused().Raise(false); });

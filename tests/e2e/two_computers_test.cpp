@@ -9,6 +9,7 @@
 #include "scenario/front_end.h"
 #include "scenario/user.h"
 #include "screens/shop/shop_skin_cell.h"
+#include "services/requests.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -84,6 +85,33 @@ TEST_F(TwoComputers, BuyingAtOnceNeverPaysTwiceNorLosesAPurchase) {
     ClickOnBoth("CelebrationUI/Buy", "CelebrationUI/Buy");
     EXPECT_THAT(venue.SavedData(home, "etc"), testing::ContainsRegex(R"("celeb_list":\[1,(2,4|4,2)\])"));
     EXPECT_EQ(venue.BankedCoins(home), COINS - levelPrice - Price(2) - Price(4));
+    EXPECT_EQ(home.Faults() + away.Faults(), "");
+}
+
+// This computer's account had never saved its league points, as a new account has not, and the other saves some. A
+// purchase here is refused as stale and reads the data again: this computer then has the other's points, not the ones
+// that it held by default, and saves those.
+TEST_F(TwoComputers, PointsSavedOnTheOtherAreNotUndoneByThisOnesDefault) {
+    venue.ForgetSavedData(home, "league");
+    home.Do([] { Scenes::Load("LogoScene"); });
+    home.AwaitLobby();
+    const int held = home.Do([] { return UserManager::_leaguePoint; });
+    away.Do(
+        [](int points) {
+            UserManager::_leaguePoint = points;
+            BackendStep::Run(Requests::Save({.league = true}));
+        },
+        held + 7);
+    away.Await("the save", [] { return !PopupManager::IsLoading(); });
+    ASSERT_EQ(venue.SavedData(home, "league"), std::to_string(held + 7));
+
+    for (const char* button : {"HUD/Celebrations", "CelebrationUI/Right", "CelebrationUI/Buy"}) home.Click(button);
+    home.Await("the celebration", [] { return !PopupManager::IsLoading(); });
+    EXPECT_THAT(venue.SavedData(home, "etc"), testing::HasSubstr(R"("celeb_list":[1,2])"));
+    EXPECT_EQ(home.Do([] { return UserManager::_leaguePoint; }), held + 7);
+    home.Do([] { BackendStep::Run(Requests::Save({.league = true})); });
+    home.Await("the save", [] { return !PopupManager::IsLoading(); });
+    EXPECT_EQ(venue.SavedData(home, "league"), std::to_string(held + 7));
     EXPECT_EQ(home.Faults() + away.Faults(), "");
 }
 

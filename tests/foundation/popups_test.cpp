@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/scenes.h"
 #include "engine/scene/schema.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -90,6 +91,31 @@ TEST_F(Popups, ResetAllKeepsWhatItsCallbacksOpen) {
     EXPECT_EQ(PopupManager::GetCount(), 1);
     EXPECT_EQ(TopOrder(), 1001);
     EXPECT_EQ(User::Read("Message"), "late");
+}
+
+// A window that is up as the scene changes goes back to its pool, and is lent again, where it went down with the scene
+// and left its pool to make another. Its callback hears nothing, as before; one inside the scene still goes with it.
+TEST_F(Popups, AWindowUpAsTheSceneChangesGoesBackToItsPool) {
+    Template::Define("Scene/Next", "{}");
+    PopupManager::OkPopUp("on its own", Record("lone"));
+    const Ref<SceneObject> lone = &Top().Object();
+    SceneObject& holder = SceneObject::Create("Holder");
+    PopupManager::OkPopUp("inside", Record("inside"));
+    const Ref<SceneObject> inside = &Top().Object();
+    inside->SetParent(&holder);
+    Scenes::Load("Next");
+    RunFrames(2);
+    ASSERT_TRUE(lone);
+    EXPECT_FALSE(lone->ActiveInHierarchy());
+    EXPECT_FALSE(inside);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(PopupManager::GetCount(), 0);
+
+    PopupManager::OkPopUp("again", Record("again"));
+    EXPECT_EQ(&Top().Object(), lone);
+    EXPECT_EQ(User::Read("Message"), "again");
+    User::Click("Ok");
+    EXPECT_THAT(answers, ElementsAre("again ok"));
 }
 
 TEST_F(Popups, TheShopIsMadeOnceAndOpensOnItsTab) {

@@ -50,6 +50,11 @@ const std::string& Scenes::Current() {
     return current;
 }
 
+Signal<>& Scenes::Leaving() {
+    static Signal<> leaving;
+    return leaving;
+}
+
 SceneObject* Scenes::AdvanceLoad() {
     if (!request) return nullptr;
     // Taken out while it works, so that a broken scene fails once and not every frame.

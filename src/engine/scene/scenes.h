@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "base/signal.h"
+
 namespace brimbo {
 
 class SceneObject;
@@ -28,6 +30,8 @@ public:
 
     /// Empty before the first scene.
     static const std::string& Current();
+    /// Raised as the next scene is entered, before the objects of the one left are destroyed.
+    static Signal<>& Leaving();
 
 private:
     friend class World;

@@ -57,6 +57,7 @@ void World::Step(float delta) {
 void World::ChangeScene() {
     SceneObject* next = Scenes::AdvanceLoad();
     if (!next) return;
+    Scenes::Leaving().Raise();
     for (SceneObject* root : SceneObject::Roots()) {
         if (root != next && !root->IsKeptAcrossScenes()) root->Destroy();
     }

@@ -113,6 +113,13 @@ void PopupManager::ResetAll() {
     _resetting = outer;
 }
 
+void PopupManager::ReturnWindows() {
+    for (SceneObject* window : _popupList) {
+        const bool standsAlone = IsOpen(window) && !window->Parent() && !window->IsKeptAcrossScenes();
+        if (standsAlone && ResourceManager::IsPooled(*window)) ResourceManager::Release(window);
+    }
+}
+
 SceneObject& PopupManager::ShowKept(Ref<SceneObject>& window, std::string_view path) {
     if (!window) {
         Initialize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "foundation/manager.h"
 #include "foundation/shared_types.h"
 
@@ -58,6 +59,9 @@ private:
     static void ShowMessage(std::string_view path, std::string_view msg, PopupCallback callback);
     /// Shows a window that is made once, on first use, and kept under the manager.
     static SceneObject& ShowKept(Ref<SceneObject>& window, std::string_view path);
+    /// As a scene is left: the windows that a pool lent, and that stand on their own in it, go back to their pools
+    /// rather than down with the scene. Their callbacks hear nothing, as when the scene took them.
+    static void ReturnWindows();
 
     static inline Ref<SceneObject> _fadeUI;  ///< No screen fades yet, so it stays empty.
     static inline Ref<SceneObject> _loadingUI;
@@ -66,6 +70,8 @@ private:
     static inline std::vector<Ref<SceneObject>> _popupList;
     static inline int _lastSortIndex = FIRST_SORT_INDEX;
     static inline bool _resetting = false;
+
+    Subscription _leaving = Scenes::Leaving().Connect(ReturnWindows);
 };
 
 }  // namespace brimbo

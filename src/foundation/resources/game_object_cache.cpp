@@ -1,5 +1,7 @@
 #include "foundation/resources/game_object_cache.h"
 
+#include <algorithm>
+
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
@@ -19,6 +21,10 @@ SceneObject& GameObjectCache::GetObject() {
 
 void GameObjectCache::PreLoad(int count, SceneObject* parent) {
     while (std::ssize(_objList) < count) _objList.emplace_back(&_targetObj.InstantiateInactive(parent));
+}
+
+bool GameObjectCache::Holds(const SceneObject& object) const {
+    return std::ranges::any_of(_objList, [&](const SceneObject* lent) { return lent == &object; });
 }
 
 void GameObjectCache::Clean() {

@@ -21,6 +21,7 @@ public:
     void PreLoad(int count, SceneObject* parent);
     /// Destroys every instance, in use or not.
     void Clean();
+    bool Holds(const SceneObject& object) const;
 
 private:
     const Template& _targetObj;

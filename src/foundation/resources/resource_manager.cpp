@@ -1,5 +1,7 @@
 #include "foundation/resources/resource_manager.h"
 
+#include <algorithm>
+
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
 
@@ -50,6 +52,10 @@ void ResourceManager::Release(SceneObject* object) {
     StopTimersOf(*object);
     object->SetActive(false);
     if (_instance) object->SetParent(&_instance->Object());
+}
+
+bool ResourceManager::IsPooled(const SceneObject& object) {
+    return std::ranges::any_of(_gameObjCache, [&](const auto& pool) { return pool.second.Holds(object); });
 }
 
 void ResourceManager::ReleaseAtTime(SceneObject* object, float seconds) {

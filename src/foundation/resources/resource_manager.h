@@ -30,6 +30,8 @@ public:
 
     /// Hides the instance and parks it where scene loads spare it. All three accept null.
     static void Release(SceneObject* object);
+    /// Whether a pool lent it.
+    static bool IsPooled(const SceneObject& object);
     /// The timer ends with the loan, so it never takes the instance from its next borrower.
     static void ReleaseAtTime(SceneObject* object, float seconds);
     /// Also ends its emission now, so that the live particles can fade out first.

@@ -13,6 +13,7 @@
 #include "screens/lobby/main_ui.h"
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
+#include "services/outbox/outbox.h"
 #include "services/requests.h"
 #include "services/server_manager.h"
 
@@ -25,9 +26,10 @@ int64_t DayOf(int64_t seconds) {
     return seconds / (TICKS_PER_DAY / TICKS_PER_SECOND);
 }
 
-/// `book` runs once the backend has paid, before the player is told.
+/// `book` runs once the backend has paid, before the player is told. By way of the outbox, so that a game that quits
+/// or is killed before the backend answers pays it at its next start.
 void Pay(COIN_TYPE type, int reward, UICallback book) {
-    BackendStep::Run(Requests::Grant(type, reward), [=] {
+    BackendStep::Run(Outbox::Grant(type, reward), [=] {
         book();
         PopupManager::OkPopUp(Till::GiftText(type, reward));
     });

@@ -22,7 +22,8 @@ bool HoldsCoins(const Shop_Data& pack) {
 void BookPack(const Shop_Data& pack, const BackendStep::Answer& answer) {
     const int coins = HoldsCoins(pack) ? pack._value : 0;
     const int gems = HoldsCoins(pack) ? 0 : pack._value;
-    ServerManager::AddItems(coins, gems - pack._cost, {}, answer);
+    ServerManager::AddItems(coins, gems - pack._cost, {}, {}, 0,
+                            Till::AnswerPriced({COIN_TYPE::SPECIAL, pack._cost}, answer));
 }
 
 }  // namespace
@@ -57,6 +58,7 @@ void ShopCell::Buy() {
 }
 
 void ShopCell::OnAnswer(bool success) {
+    if (Till::IsUnpaid()) return;
     if (success) return PopupManager::OkPopUp("shop_success");
     // Nothing is half done, so giving up need not end the game.
     PopupManager::OkCancelPopUp("network_error", [self = Ref(this)](bool retry) {

@@ -19,10 +19,15 @@ void ShopUI::BoxOpen(const std::string& type) {
     SaveBoxReward(list, box->_cost, [self = Ref(this), box, list] { self->ShowBoxEffect(*box, "", list, false, {}); });
 }
 
+// A box whose gems another game on the account spent meanwhile is not opened.
 void ShopUI::SaveBoxReward(std::vector<RewardData> list, int cost, ServerCallback callback) {
     const CostData price{COIN_TYPE::SPECIAL, cost};
-    BackendStep::Run([list = std::move(list), price](auto answer) { BookRewards(list, price, answer); },
-                     std::move(callback));
+    const auto book = [list = std::move(list), price](const BackendStep::Answer& answer) {
+        BookRewards(list, price, {}, 0, Till::AnswerPriced(price, answer));
+    };
+    BackendStep::Run(book, [callback = std::move(callback)] {
+        if (!Till::IsUnpaid() && callback) callback();
+    });
 }
 
 void ShopUI::ShowBoxEffect(const Box_Data& boxData, std::string title, std::vector<RewardData> list, bool ad,

@@ -106,11 +106,13 @@ void SkinInfoUI::Upgrade() {
     BackendStep::Run(UpgradeStep(*owned, need, cost, end), [self = Ref(this), end] { self->OnUpgraded(*end); });
 }
 
-// A level that the other game bought is told in the staff's words, which fit it. A skin that it moved to another
-// level below the one meant only shows that level, with its price, for the player to decide on.
+// A level that the other game bought is told in the staff's words, which fit it, and coins that it spent as any
+// price out of reach. A skin that it moved to another level below the one meant only shows that level, with its
+// price, for the player to decide on.
 void SkinInfoUI::OnUpgraded(UPGRADE_END end) {
     if (end == UPGRADE_END::BOUGHT) PopupManager::OkPopUp("upgrade_success");
     if (end == UPGRADE_END::BOUGHT_ELSEWHERE) PopupManager::OkPopUp("staff_bought_elsewhere");
+    if (end == UPGRADE_END::SHORT) PopupManager::OkPopUp("no_coin");
     Initialize(_data, _parent);
     SkinCell::Refresh(_data);
     if (end == UPGRADE_END::BOUGHT) PlatformManager::Analytics().PushEvent(ANALYTICS_EVENT::SKIN_UPGRADE, _data->_id);

@@ -1,7 +1,7 @@
 // What the game sent that must not be lost with it: a match's result with what it pays, and the reward of a video
-// watched on the result screen. Each is written to a local file, "outbox.dat", under its operation id before it is
-// sent, and leaves the file once the backend has it. What a game left there when it quit or was killed is sent again
-// at its next start, under the same id, so the backend carries it out once.
+// watched on the result screen or in the lobby. Each is written to a local file, "outbox.dat", under its operation id
+// before it is sent, and leaves the file once the backend has it. What a game left there when it quit or was killed is
+// sent again at its next start, under the same id, so the backend carries it out once.
 #pragma once
 
 #include <map>

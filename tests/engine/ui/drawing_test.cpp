@@ -3,6 +3,7 @@
 #include "base/assets.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
@@ -132,6 +133,27 @@ TEST_F(UiDrawing, EachCharacterOfANameDrawsOnceWhateverItIsMadeOf) {
         Draw();
         EXPECT_TRUE(_frame.pixels == expected.pixels) << typed;
         EXPECT_EQ(TextBlock(ReadPlain(typed)).Boxes(), boxes) << typed;
+    }
+}
+
+// A password shows one dot for each character that its player typed, however many code points make it.
+TEST_F(UiDrawing, AMaskedFieldShowsADotForEachCharacter) {
+    const struct {
+        const char* typed;
+        const char* asMany;
+    } passwords[] = {
+        {"Zoe\u0301!", "abcd"},     {"\u2764\uFE0Fx", "ab"}, {"👨\u200D👩\u200D👧", "a"},
+        {"👍🏽🇯🇵", "ab"}, {"か\u3099本", "ab"},    {"\u1112\u1161\u11AB1", "ab"},
+    };
+    InputField& field = *ShowCanvas(R"("Code": {"extends": "Prefab/UI/Kit/InputField", "with": {"masked": true}})")
+                             .GetInChildren<InputField>();
+    for (const auto& [typed, asMany] : passwords) {
+        field.Text(asMany);
+        Draw();
+        const Bitmap expected = _frame;
+        field.Text(typed);
+        Draw();
+        EXPECT_TRUE(_frame.pixels == expected.pixels) << typed;
     }
 }
 

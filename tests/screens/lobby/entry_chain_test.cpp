@@ -1,6 +1,8 @@
 #include "engine/render/camera.h"
 #include "foundation/tables/data_manager.h"
 #include "lobby_fixture.h"
+#include "protocol/backend/economy_calls.h"
+#include "services/outbox/outbox.h"
 #include "support/browser.h"
 #include "support/log_capture.h"
 
@@ -117,6 +119,51 @@ TEST_F(EntryChain, ANewcomerOnAFullServerIsToldSoAndTheLobbyOpensWithoutTheGifts
     EXPECT_EQ(Saved("etc"), "");
     EXPECT_FALSE(World::IsQuitting());
     EXPECT_EQ(User::Read("TopBar/Nickname"), "Rocket Panda");
+}
+
+/// As strangers' accounts would fill the newcomers' share, and as they would free it again when they come of age.
+void CountStrangersData(FrontEnd& game, int64_t bytes) {
+    game.server.Desk().Database().Transact([&](server::Transaction& db) {
+        db.Run("UPDATE totals SET value = value + ? WHERE name = 'newcomer_data_bytes'", bytes);
+    });
+}
+
+// What earlier lives of the game left in the outbox: a won match's result, which the server now has no room for, and
+// a video's coins behind it. The refusal is told once, with its wait, and the start goes on: the coins are paid, the
+// result stays in the outbox, and the lobby opens. The next start, with room again, books the result.
+TEST_F(EntryChain, TheOutboxGoesOnPastAnEntryThatALimitRefusesAndKeepsIt) {
+    Enter();
+    const int coins = BankedCoins();
+    game.server.Offline(true);
+    BackendStep::RunOnce(SaveChange(Outbox::MatchResult(true, 100, 1, {{backend::COIN_KEY, 150}})), {});
+    BackendStep::RunOnce(Outbox::Grant(COIN_TYPE::DEFAULT, 50), {});
+    Settle();
+    const std::vector<Posting> left = OUTBOX_FILE.Read();
+    ASSERT_EQ(left.size(), 2);
+    game.server.Offline(false);
+    CountStrangersData(game, TestServer::LIMITS.newcomerDataBytes);
+
+    const size_t before = game.server.Calls().size();
+    LaunchToFirstQuestion();
+    EXPECT_EQ(Message(), StringManager::GetString("newcomers_full_days", 7));
+    Confirm();
+    EXPECT_EQ(Message(), "");
+    AwaitLobby();
+    // The result was sent once, and the coins after it.
+    const std::vector<std::string> calls = game.server.Calls();
+    const auto paid = std::find(calls.begin() + static_cast<ptrdiff_t>(before), calls.end(), "AddCurrency");
+    EXPECT_EQ(std::count(calls.begin() + static_cast<ptrdiff_t>(before), paid, "UpdateUserData"), 1);
+    EXPECT_EQ(BankedCoins(), coins + 50);
+    ASSERT_EQ(OUTBOX_FILE.Read().size(), 1);
+    EXPECT_EQ(OUTBOX_FILE.Read().front().operation, left.front().operation);
+    EXPECT_EQ(UserManager::_totalPlayCount, 0);
+
+    CountStrangersData(game, -TestServer::LIMITS.newcomerDataBytes);
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_EQ(BankedCoins(), coins + 200);
+    EXPECT_TRUE(OUTBOX_FILE.Read().empty());
+    EXPECT_EQ(UserManager::_totalPlayCount, 1);
 }
 
 TEST_F(EntryChain, HotTimePaysOnceInEachWindowAndAgainOnANewShopDay) {

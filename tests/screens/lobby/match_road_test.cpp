@@ -13,8 +13,12 @@ TEST_F(MatchRoad, AFirstLeagueMatchCostsItsFeeAndEndsInTheLobbyWithThePrize) {
     Enter({.wallet = {100, 0}});
     Press("HUD/Play");
     User::Click("Bronze/Start");
+    const Ref<SceneObject> search = User::Find("StartLoadingUI");
     ASSERT_TRUE(RunUntilRealTime([] { return PlayManager::GameStart(); }));
     EXPECT_EQ(BankedCoins(), 50);
+    // The search's window went back to its pool as the lobby was left, not down with it.
+    ASSERT_TRUE(search);
+    EXPECT_FALSE(search->ActiveInHierarchy());
 
     RoomClient::CurrentRoom().SetProperties({{"hg", 5}});
     ASSERT_TRUE(RunUntilRealTime(PlayScene::IsResultShown));

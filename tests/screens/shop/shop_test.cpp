@@ -5,6 +5,7 @@
 #include "screens/shop/offer_price.h"
 #include "screens/shop/shop_cell.h"
 #include "screens/shop/shop_ui.h"
+#include "services/server_manager.h"
 #include "support/log_capture.h"
 
 namespace brimbo {
@@ -205,6 +206,34 @@ TEST_F(Shop, ABoxIsChargedOnceAndNothingInterruptsItsOpening) {
     Press("WorldBox/Buy");
     EXPECT_TRUE(Says("no_gem"));
     EXPECT_EQ(Wallet().gems, 0);
+}
+
+// Another game on the account spends the gems just before this one's booking reaches the server: the player is told
+// that the gems are short and sees how many are left, and nothing is opened, paid or sent again.
+TEST_F(Shop, AGemPurchaseWhoseGemsAnotherGameSpentSaysTheyAreShort) {
+    const Shop_Data& pack = *DataManager::GetShopDataByID(2);
+    const Box_Data& box = *DataManager::GetBoxData("world_box");
+    Enter({});
+    for (const auto& [tab, button, cost] :
+         {std::tuple{"CoinTab", "ShopCell#1/Buy", pack._cost}, {"SkinTab", "WorldBox/Buy", box._cost}}) {
+        SCOPED_TRACE(button);
+        game.server.Wallet(me, {0, cost});
+        ServerManager::GetInventory({});
+        Settle();
+        Press(tab);
+        const int before = CallsOf(BOOKING);
+        game.server.Meanwhile(BOOKING, 1, [&, cost = cost] { game.server.Wallet(me, {0, cost - 1}); });
+        Press(button);
+        EXPECT_TRUE(Says("no_gem"));
+        EXPECT_FALSE(User::Find("OkCancelUI"));
+        Confirm();
+        EXPECT_FALSE(User::Find("OkUI"));
+        EXPECT_FALSE(User::Find("BoxStage"));
+        EXPECT_FALSE(User::Find("RandomBoxUI"));
+        EXPECT_EQ(CallsOf(BOOKING) - before, 1);
+        EXPECT_EQ(Wallet(), (server::Wallet{0, cost - 1}));
+        EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::SPECIAL), cost - 1);
+    }
 }
 
 TEST_F(Shop, ABoxBoughtAboveTheSkinsWindowPaysWhatItShowsAndRestocksThatWindow) {

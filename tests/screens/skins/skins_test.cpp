@@ -88,6 +88,32 @@ TEST_F(Skins, ALevelBoughtOnAnotherGameIsNotBoughtAgain) {
     EXPECT_EQ(game.server.Skin(me, "maid")->level, 5);
 }
 
+// Another game on the account spends the coins just before this one's press reaches the server. The player is told
+// that the coins are short, as with a balance that this game knew, sees the balance as it now is, and pays nothing;
+// where the refusal used to read as the network's, whose OK sent the same refused request again.
+TEST_F(Skins, AnUpgradeWhoseCoinsAnotherGameSpentSaysTheyAreShort) {
+    const int cost = DataManager::GetUpgradeCost(3);
+    Enter({cost, 0});
+    game.server.Meanwhile("RunFunction/upgradeSkin", 1, [&] { game.server.Wallet(me, {cost - 1, 0}); });
+    Press("HUD/Skins");
+    Press("SkinCell#2");
+    Press("UpgradeButton");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_FALSE(User::Find("OkCancelUI"));
+    Confirm();
+    EXPECT_FALSE(User::Find("OkUI"));
+    EXPECT_EQ(CallsOf("RunFunction/upgradeSkin"), 1);
+    EXPECT_EQ(BankedCoins(), cost - 1);
+    EXPECT_EQ(User::Read("TopBar/Coins"), std::to_string(cost - 1));
+    EXPECT_EQ(game.server.Skin(me, "maid")->level, 3);
+    EXPECT_EQ(User::Read("SkinCell#2/Level"), "LV3");
+    EXPECT_EQ(User::Read("UpgradeButton/Amount"), std::to_string(cost));
+
+    Press("UpgradeButton");
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_EQ(CallsOf("RunFunction/upgradeSkin"), 1);
+}
+
 TEST_F(Skins, AnUpgradeThatCannotBeSaysWhy) {
     Enter({DataManager::GetUpgradeCost(3) - 1, 0});
     Press("HUD/Skins");

@@ -25,7 +25,8 @@ void TakeSignIn(const Gallery& gallery) {
     gallery.Shoot("sign_in");
     User::Click("LoginUI/UserName");
     User::Type("Name/Input", "rocketpanda");
-    User::Type("Password/Input", "top corner");
+    // Five characters, one with its accent typed apart and one an emoji of two code points: five dots.
+    User::Type("Password/Input", "e\u0301te\u0301 \u2764\uFE0F");
     gallery.Shoot("sign_in_user_name");
     User::PressBack();
     User::Click("LoginUI/Email");

@@ -32,6 +32,13 @@ std::string OnlineVenue::SavedData(OnlinePlayer& player, const std::string& key)
     });
 }
 
+void OnlineVenue::ForgetSavedData(OnlinePlayer& player, const std::string& key) {
+    const std::string id = player.Do([] { return ServerManager::UserID(); });
+    server::OperatorDesk(ServerHome()).Database().Transact([&](server::Transaction& db) {
+        db.Run("DELETE FROM user_data WHERE player_id = ? AND key = ?", id, key);
+    });
+}
+
 void MeetInLeague(OnlinePlayer& first, OnlinePlayer& second, const std::string& league) {
     first.WaitInLeague(league);
     second.Click(league + "/Start");

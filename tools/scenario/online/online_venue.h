@@ -20,6 +20,8 @@ public:
     int BankedCoins(OnlinePlayer& player);
     void BankedCoins(OnlinePlayer& player, int coins);
     std::string SavedData(OnlinePlayer& player, const std::string& key);
+    /// As though the player had never saved it.
+    void ForgetSavedData(OnlinePlayer& player, const std::string& key);
     void KillServer() { _server.Process().Kill(); }
 
 private:

@@ -11,12 +11,15 @@
 #include "engine/ui/controls/hit_test.h"
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/layout/placing.h"
+#include "engine/ui/text/characters.h"
 #include "engine/ui/ui.h"
 
 namespace brimbo {
 namespace {
 
 constexpr char32_t MASK = U'•';
+/// In a masked field, for the code points of a character after its first: it draws nothing and takes no room.
+constexpr char32_t HIDDEN = U'\u200B';
 constexpr float CARET_WIDTH = 3;
 constexpr double BLINK_SECONDS = 1;
 constexpr float HINT_ALPHA = 0.4f;
@@ -25,6 +28,20 @@ constexpr float SELECTION_ALPHA = 0.3f;
 Ref<InputField> focused;
 /// The field that had the keyboard last, which may have lost it to a press on a button of its window.
 Ref<InputField> recent;
+
+/// One dot for each character as the reader sees it, whatever it is made of; the caret still counts code points.
+std::vector<Letter> MaskedLetters(std::u32string_view text) {
+    std::vector<Letter> letters(text.size(), Letter{HIDDEN});
+    const std::vector<size_t> starts = CharacterStarts(text);
+    for (size_t i = 0; i + 1 < starts.size(); ++i) letters[starts[i]].code = MASK;
+    return letters;
+}
+
+std::vector<Letter> PlainLetters(std::u32string_view text) {
+    std::vector<Letter> letters;
+    for (const char32_t code : text) letters.push_back({code < U' ' ? U' ' : code});
+    return letters;
+}
 
 }  // namespace
 
@@ -124,8 +141,7 @@ TextBlock& InputField::Shown() const {
     std::u32string text = _editor.Letters();
     text.insert(_editor.Caret(), _composition);
     if (_shown && text == _shownText) return *_shown;
-    std::vector<Letter> letters;
-    for (const char32_t code : text) letters.push_back({_masked ? MASK : code < U' ' ? U' ' : code});
+    std::vector<Letter> letters = _masked ? MaskedLetters(text) : PlainLetters(text);
     _shownText = std::move(text);
     return _shown.emplace(std::move(letters));
 }
