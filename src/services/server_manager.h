@@ -109,8 +109,9 @@ public:
     static void GetInventory(ServerSuccessCallback callback);
 
     static void AddCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
-    /// A count of 0 answers true inside the call.
-    static void UseCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
+    /// A count of 0 answers SAVED inside the call. It answers SHORT for more than the player has, and otherwise as
+    /// SaveData does.
+    static void UseCurrency(COIN_TYPE type, int count, ServerSaveCallback callback);
     /// All or nothing; `coin` and `gem` may be negative. Those that are sent along with cards are left in `items`.
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);
