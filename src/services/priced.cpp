@@ -13,11 +13,17 @@ std::string_view ShortText(COIN_TYPE type) {
     return type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin";
 }
 
+void TellShort(COIN_TYPE type, UICallback then) {
+    ServerManager::GetInventory([type, then = std::move(then)](bool) {
+        PopupManager::OkPopUp(ShortText(type));
+        then();
+    });
+}
+
 ServerSaveCallback Answer(CostData price, BackendStep::Answer answer) {
     return [type = price._type, answer = std::move(answer)](SAVE_RESULT result) {
         if (result != SAVE_RESULT::SHORT) return answer(result == SAVE_RESULT::SAVED);
-        ServerManager::GetInventory([type, answer](bool) {
-            PopupManager::OkPopUp(ShortText(type));
+        TellShort(type, [answer] {
             const bool outer = std::exchange(answeringUnpaid, true);
             answer(true);
             answeringUnpaid = outer;

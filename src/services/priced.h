@@ -14,6 +14,10 @@ namespace brimbo::Priced {
 /// The text that tells the player that they have too few of that currency.
 std::string_view ShortText(COIN_TYPE type);
 
+/// Reads the balances again, which another game on the account may have spent, and then tells the player that they
+/// have too few of that currency; then `then`.
+void TellShort(COIN_TYPE type, UICallback then);
+
 /// Answers the priced call as a step. A price that the player no longer has reads the balances again, tells the
 /// player as when the balance that the game knew falls short, and succeeds, with nothing to retry, though nothing was
 /// bought.

@@ -89,7 +89,8 @@ public:
     static void LinkGoogleID(const std::string& id, ServerSuccessResultCallback callback);
     static void LinkGameCenterID(const std::string& id, ServerSuccessResultCallback callback);
 
-    /// A rename that costs coins takes them in the same call.
+    /// A rename that costs coins takes them in the same call. A price that another game on the account spent
+    /// meanwhile is told as coins short, over the balance read again.
     static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback, int price = 0);
 
     /// Answers 10302 for "1.3.2", and 0 when the backend sets no minimum.
