@@ -193,6 +193,10 @@ row "... so full handshakes at most" "$crypto"
 row "Full TLS handshakes a second on one loop, from 12 clients" 'map(.per_loop // empty)[0]'
 row "... for each second of the server's cores" 'map(.per_core // empty)[0]'
 row "... as a share of what the cryptography allows" "map(.per_core // empty)[0] / $crypto" '>=' 0.5
+row "... the TLS library alone, the server's side of handshakes in memory, for each second of a core" \
+    'map(.in_memory_per_core // empty)[0]'
+row "... as a share of what the cryptography allows" "map(.in_memory_per_core // empty)[0] / $crypto"
+row "... of which the fresh X25519 key that each makes, which the share leaves out, µs" 'map(.x25519_key_us // empty)[0]'
 churn() {
     brimbo-hostile-https --trickles 0 --requests 0 --churns "$1" --addresses 100 --seconds 15 --max-sign-in 1
 }

@@ -141,6 +141,7 @@ TEST(Names, TheOnesStoredBeforeStayAsWrittenAndTheOperatorPicksByCodeWhereTwoAre
         TestServer before(TestServer::LIMITS, home.Path());
         for (const auto& [login, name] : stored) ids.push_back(BackendCaller(before.Access()).Join(login));
         before.Desk().Database().Transact([&](Transaction& db) {
+            RestoreCountsApart(db);
             RestoreIdsByScope(db);
             DropAnswerBytes(db);
             DropNameForms(db);

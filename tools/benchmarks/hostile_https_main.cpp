@@ -8,6 +8,7 @@
 #include "base/file.h"
 #include "base/program.h"
 #include "base/text.h"
+#include "benchmarks/handshakes_in_memory.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 constexpr auto TRICKLE = 2s;
 constexpr auto CHURN_ROUND = 100ms;
 constexpr const char* NEIGHBOUR = "127.0.0.2";
+constexpr double IN_MEMORY_SECONDS = 3;
 
 // The neighbour's own address, or one of many.
 // The trickle's address among `addresses` of its kind: one alone, or a block of loopback that begins at 127.0.`block`.
@@ -194,7 +196,8 @@ std::vector<std::string> ServerOptionsOf(const Attack& attack) {
     return options;
 }
 
-// Only the rate of full handshakes, the neighbour being a crowd of eager clients.
+// Only the rate of full handshakes, the neighbour being a crowd of eager clients; then, for the TLS library's own share
+// of it, the server's side of handshakes made in memory.
 int MeasureHandshakes(const Attack& attack) {
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
@@ -206,6 +209,10 @@ int MeasureHandshakes(const Attack& attack) {
                R"("server_cores":{:.2f},"per_core":{:.0f}}})"
                "\n",
                attack.handshakers, loops, attack.seconds, rate, rate / loops, cores, rate / cores);
+    const InMemoryHandshakes alone = MeasureInMemory(IN_MEMORY_SECONDS);
+    fmt::print(R"({{"in_memory_us":{:.1f},"in_memory_per_core":{:.0f},"x25519_key_us":{:.1f}}})"
+               "\n",
+               alone.serverMicroseconds, 1e6 / alone.serverMicroseconds, alone.keyMicroseconds);
     return EXIT_SUCCESS;
 }
 

@@ -15,6 +15,7 @@
 #include "protocol/rooms/connect_cookie.h"
 #include "protocol/rooms/room_messages.h"
 #include "scenario/backend_caller.h"
+#include "scenario/honest_room_player.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
 #include "scenario/room_tickets.h"
@@ -116,32 +117,21 @@ private:
     std::string _ticket;
 };
 
-/// An honest player on the game's own link, from 127.0.0.1.
-class Honest final : UdpHost::Listener {
+/// An honest player on the game's own link, from 127.0.0.1, on its way into a room of its own.
+class Honest {
 public:
-    Honest(const ENetAddress& server, std::string ticket)
-        : _name("honest-" + SecureRandomHex(8)), _ticket(std::move(ticket)) {
-        _host.Connect({server.host, server.port});
-    }
+    Honest(const ENetAddress& server, const std::string& ticket)
+        : _player({server.host, server.port}, {.nickname = "honest-" + SecureRandomHex(8), .gameVersion = "hostile"}),
+          _visit(_player.Dial({HonestRoomPlayer::Ask::CREATE}, ticket)) {}
+    Honest(const Honest&) = delete;
 
-    void Step() { _host.Service(0, *this); }
-
-    bool seated = false;
-    bool dropped = false;
+    void Step() { _player.Step(0); }
+    bool Seated() const { return _visit.joined.has_value(); }
+    bool Dropped() const { return _visit.step == HonestRoomPlayer::STEP::GONE; }
 
 private:
-    void OnConnected(UdpHost::Peer) override {
-        Send(msg::Encode(msg::Hello{.gameVersion = "hostile", .ticket = TicketBytes(_ticket)}));
-    }
-    void OnPacket(UdpHost::Peer, PacketView packet) override {
-        if (const auto reply = Answer(packet, _name, seated)) Send(*reply);
-    }
-    void OnDisconnected(UdpHost::Peer) override { dropped = true; }
-    void Send(const Packet& packet) { _host.Send(0, packet, Delivery::RELIABLE); }
-
-    std::string _name;
-    std::string _ticket;
-    UdpHost _host{std::nullopt, 1, RoomLimits::SERVER_MESSAGE_BYTES};
+    HonestRoomPlayer _player;
+    const HonestRoomPlayer::Visit& _visit;
 };
 
 /// How long an honest player takes from dialling to sitting in a room, while the attack goes on.
@@ -149,11 +139,11 @@ std::optional<double> HonestSeat(const ENetAddress& server, const std::string& t
                                  const std::function<void()>& meanwhile) {
     Honest player(server, ticket);
     const Stopwatch clock;
-    while (!player.seated && !player.dropped && clock.Seconds() < SEAT_SECONDS) {
+    while (!player.Seated() && !player.Dropped() && clock.Seconds() < SEAT_SECONDS) {
         meanwhile();
         player.Step();
     }
-    return player.seated ? std::optional(clock.Milliseconds()) : std::nullopt;
+    return player.Seated() ? std::optional(clock.Milliseconds()) : std::nullopt;
 }
 
 /// Signs in once on another thread, and tells how long it took.
@@ -204,7 +194,7 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
     HonestSignIn signIn(server.Access());
     double peak = 0;
     for (const Stopwatch clock;
-         clock.Seconds() < HOARD_SECONDS && !(honest.seated && std::ranges::all_of(hoarders, &Hoarder::Done));) {
+         clock.Seconds() < HOARD_SECONDS && !(honest.Seated() && std::ranges::all_of(hoarders, &Hoarder::Done));) {
         for (Hoarder& hoarder : hoarders) hoarder.Step();
         honest.Step();
         peak = std::max(peak, ProcessMegabytes(process, "VmRSS:"));
@@ -219,7 +209,7 @@ void Hoard(ServerProcess& server, size_t peers, int packets) {
                R"("server_mb_before": {:.1f}, "server_mb": {:.1f}, "honest_kept": {}, "honest_seated_ms": {}, )"
                R"("honest_signin_ms": {:.1f}}})"
                "\n",
-               peers, packets, wereSeated, dropped, before, peak, honest.seated && !honest.dropped, Json(seated),
+               peers, packets, wereSeated, dropped, before, peak, honest.Seated() && !honest.Dropped(), Json(seated),
                signIn.Milliseconds());
 }
 

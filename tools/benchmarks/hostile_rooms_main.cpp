@@ -18,6 +18,7 @@
 #include "protocol/rooms/room_messages.h"
 #include "protocol/rooms/udp_host.h"
 #include "scenario/backend_caller.h"
+#include "scenario/honest_room_player.h"
 #include "scenario/measuring.h"
 #include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
@@ -325,29 +326,34 @@ private:
 /// An honest player, on 127.0.0.1 from the main thread, who goes the game's way into a room: a new ticket, then a
 /// random join, and a room of its own when that finds nothing. Or a friend's way, by a room's name. Given several
 /// accounts, it takes them in turn, as the players of a café.
-class Honest final : UdpHost::Listener {
+class Honest {
 public:
+    using Ask = HonestRoomPlayer::Ask;
+    using Visit = HonestRoomPlayer::Visit;
+
     Honest(const ServerAccess& access, std::vector<GuestSession> accounts, std::string nickname = "honest")
         : _access(access),
-          _server(RoomsOf(access)),
           _accounts(std::move(accounts)),
-          _nickname(std::move(nickname)),
-          _host(Loopback(1), 8, RoomLimits::SERVER_MESSAGE_BYTES) {}
+          _player(RoomsOf(access), {.nickname = std::move(nickname),
+                                    .gameVersion = GAME_VERSION,
+                                    .room = OpenRoom(HONEST_LEVEL),
+                                    .lookingFor = Lobby(HONEST_LEVEL),
+                                    .from = Loopback(1)}) {}
 
     /// Connected, greeted and in a room, trying as often as the game does: the seconds that took, or nothing.
     std::optional<double> ReachRoom() {
         const double start = ProgramSeconds();
         for (int attempt = 0; attempt < CONNECT_ATTEMPTS; ++attempt) {
-            const Visit& visit = Go({Ask::RANDOM}, CONNECT_SECONDS);
-            if (visit.step == Step::IN_ROOM) return Leave(visit), ProgramSeconds() - start;
-            Leave(visit);
+            const Visit& visit = Go({Ask::RANDOM});
+            if (visit.step == HonestRoomPlayer::STEP::IN_ROOM) return _player.Leave(visit), ProgramSeconds() - start;
+            _player.Leave(visit);
         }
         return std::nullopt;
     }
 
     /// A room that random joins find, for as long as this lives.
     void Host() {
-        if (Go({Ask::CREATE}, CONNECT_SECONDS).step != Step::IN_ROOM) {
+        if (Go({Ask::CREATE}).step != HonestRoomPlayer::STEP::IN_ROOM) {
             throw std::runtime_error("the honest host got no room");
         }
     }
@@ -355,124 +361,40 @@ public:
     /// Seconds until the server dropped it from the room that it is in, or the whole time if it did not.
     double Holds(double seconds) {
         const double start = ProgramSeconds();
-        const auto inRoom = [&] {
-            return std::ranges::any_of(_visits, [](const auto& each) { return each.second.step == Step::IN_ROOM; });
-        };
-        while (inRoom() && ProgramSeconds() < start + seconds) _host.Service(1, *this);
+        while (_player.InAnyRoom() && ProgramSeconds() < start + seconds) _player.Step(1);
         return ProgramSeconds() - start;
     }
 
     /// From asking for a random room to the server's answer.
     std::optional<double> JoinRandom() {
-        const Visit& visit = Go({Ask::RANDOM}, CONNECT_SECONDS);
+        const Visit& visit = Go({Ask::RANDOM});
         const std::optional<double> wait =
             visit.answeredAt ? std::optional(*visit.answeredAt - visit.askedAt) : std::nullopt;
-        Leave(visit);
+        _player.Leave(visit);
         return wait;
     }
 
     /// Makes a room, named or not, and stays in it if it may: the room, or nothing when refused or unanswered.
-    std::optional<msg::Joined> Make(const std::string& name = "") {
-        return Stay(Go({Ask::CREATE, name}, CONNECT_SECONDS));
-    }
-    std::optional<msg::Joined> Join(const std::string& name) { return Stay(Go({Ask::JOIN, name}, CONNECT_SECONDS)); }
-    void LeaveAll() {
-        while (!_visits.empty()) Leave(_visits.begin()->second);
-    }
+    std::optional<msg::Joined> Make(const std::string& name = "") { return Stay(Go({Ask::CREATE, name})); }
+    std::optional<msg::Joined> Join(const std::string& name) { return Stay(Go({Ask::JOIN, name})); }
+    void LeaveAll() { _player.LeaveAll(); }
 
 private:
-    enum class Step { CONNECTING, GREETING, ASKING, IN_ROOM, GONE };
-
-    struct Ask {
-        enum Kind { RANDOM, CREATE, JOIN } kind;
-        std::string name;
-    };
-
-    struct Visit {
-        Ask ask;
-        Step step = Step::CONNECTING;
-        double askedAt = 0;
-        std::optional<double> answeredAt;
-        std::optional<msg::Joined> joined;
-    };
-
-    const Visit& Go(Ask ask, double patience) {
-        _ticket = RoomTicketFor(_access, _accounts[_nextAccount++ % _accounts.size()]).value_or("");
-        const UdpHost::Peer peer = _host.Connect(_server);
-        Visit& visit = _visits[peer] = {std::move(ask)};
-        const double start = ProgramSeconds();
-        while (!Over(visit) && ProgramSeconds() < start + patience) _host.Service(1, *this);
-        return visit;
-    }
-
-    // In a room, gone, or refused what it asked for; a refused random join goes on to make a room.
-    static bool Over(const Visit& visit) {
-        const bool refused = visit.answeredAt && !visit.joined && visit.ask.kind != Ask::RANDOM;
-        return visit.step == Step::IN_ROOM || visit.step == Step::GONE || refused;
+    const Visit& Go(Ask ask) {
+        const std::string ticket = RoomTicketFor(_access, _accounts[_nextAccount++ % _accounts.size()]).value_or("");
+        return _player.Go(std::move(ask), ticket, CONNECT_SECONDS);
     }
 
     std::optional<msg::Joined> Stay(const Visit& visit) {
         const std::optional<msg::Joined> joined = visit.joined;
-        if (!joined) Leave(visit);
+        if (!joined) _player.Leave(visit);
         return joined;
     }
 
-    void Leave(const Visit& visit) {
-        const auto entry = std::ranges::find_if(_visits, [&](const auto& each) { return &each.second == &visit; });
-        if (entry->second.step != Step::GONE) _host.Drop(entry->first);
-        _visits.erase(entry);
-        _host.Flush();
-    }
-
-    void OnConnected(UdpHost::Peer peer) override {
-        if (!_visits.contains(peer)) return;
-        _visits[peer].step = Step::GREETING;
-        Send(_host, peer, msg::Hello{.gameVersion = GAME_VERSION, .ticket = TicketBytes(_ticket)});
-    }
-
-    void OnPacket(UdpHost::Peer peer, PacketView packet) override {
-        if (!_visits.contains(peer)) return;
-        Visit& visit = _visits[peer];
-        const auto body = msg::DecodeFromServer(packet).body;
-        if (std::holds_alternative<msg::Welcome>(body)) {
-            visit.step = Step::ASKING;
-            visit.askedAt = ProgramSeconds();
-            Send(_host, peer, Request(visit.ask));
-        } else if (const auto* failed = std::get_if<msg::JoinFailed>(&body)) {
-            if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
-            if (failed->attempt == msg::Attempt::JOIN_RANDOM) {
-                Send(_host, peer, msg::CreateRoom{_nickname, "", OpenRoom(HONEST_LEVEL)});
-            }
-        } else if (const auto* joined = std::get_if<msg::Joined>(&body)) {
-            if (!visit.answeredAt) visit.answeredAt = ProgramSeconds();
-            visit.joined = *joined;
-            visit.step = Step::IN_ROOM;
-        }
-    }
-
-    msg::FromClient Request(const Ask& ask) const {
-        switch (ask.kind) {
-            case Ask::RANDOM: return msg::JoinRandomRoom{_nickname, Lobby(HONEST_LEVEL)};
-            case Ask::JOIN: return msg::JoinRoom{_nickname, ask.name};
-            case Ask::CREATE: break;
-        }
-        RoomOptions options = OpenRoom(HONEST_LEVEL);
-        options.visible = ask.name.empty();
-        return msg::CreateRoom{_nickname, ask.name, options};
-    }
-
-    void OnDisconnected(UdpHost::Peer peer) override {
-        if (const auto visit = _visits.find(peer); visit != _visits.end()) visit->second.step = Step::GONE;
-    }
-
     ServerAccess _access;
-    UdpAddress _server;
     std::vector<GuestSession> _accounts;
     size_t _nextAccount = 0;
-    std::string _ticket;
-    std::string _nickname;
-    UdpHost _host;
-    std::map<UdpHost::Peer, Visit> _visits;
+    HonestRoomPlayer _player;
 };
 
 /// An honest player who calls the game backend all along, on a thread of its own.

@@ -159,19 +159,23 @@ void Accounts::Keep(Transaction& db, const std::string& player, CREDENTIAL kind,
     AddCredential(db, player, kind, secret, kind == CREDENTIAL::SOCIAL ? "" : _vault.Seal(secret));
 }
 
-std::string Accounts::Player(Transaction& db, std::string_view ticket) const {
-    const std::optional<std::string> player = TicketHolder(db, ticket, _clock().Ticks());
-    Require(player.has_value(), NOT_SIGNED_IN, "the call needs the ticket of a sign-in");
-    return *player;
+TicketHolder Accounts::Holder(Transaction& db, const TicketHash& ticket) const {
+    std::optional<TicketHolder> holder = FindTicketHolder(db, ticket, _clock().Ticks());
+    Require(holder.has_value(), NOT_SIGNED_IN, "the call needs the ticket of a sign-in");
+    return std::move(*holder);
 }
 
-std::string Accounts::ActivePlayer(Transaction& db, std::string_view ticket) const {
-    std::string player = Player(db, ticket);
-    Require(!IsBanned(db, player), ACCOUNT_BANNED, "the account is banned");
-    return player;
+std::string Accounts::Player(Transaction& db, const TicketHash& ticket) const {
+    return Holder(db, ticket).player;
 }
 
-backend::Done Accounts::AddPassword(std::string_view ticket, const backend::AddPassword& call) {
+std::string Accounts::ActivePlayer(Transaction& db, const TicketHash& ticket) const {
+    TicketHolder holder = Holder(db, ticket);
+    Require(!holder.banned, ACCOUNT_BANNED, "the account is banned");
+    return std::move(holder.player);
+}
+
+backend::Done Accounts::AddPassword(const TicketHash& ticket, const backend::AddPassword& call) {
     // Strangers are turned away before the hash is paid for.
     const std::string player = _store.Transact([&](Transaction& db) { return ActivePlayer(db, ticket); });
     CheckForm(call, _limits);

@@ -29,13 +29,15 @@ public:
     backend::SignedIn SignIn(const backend::SignInWithEmail& call, uint32_t address);
 
     /// The player whose ticket this is. ActivePlayer also refuses one who is banned.
-    std::string Player(Transaction& db, std::string_view ticket) const;
-    std::string ActivePlayer(Transaction& db, std::string_view ticket) const;
+    std::string Player(Transaction& db, const TicketHash& ticket) const;
+    std::string ActivePlayer(Transaction& db, const TicketHash& ticket) const;
 
-    backend::Done AddPassword(std::string_view ticket, const backend::AddPassword& call);
+    backend::Done AddPassword(const TicketHash& ticket, const backend::AddPassword& call);
     backend::Done Link(Transaction& db, const std::string& player, CREDENTIAL kind, const std::string& secret) const;
 
 private:
+    TicketHolder Holder(Transaction& db, const TicketHash& ticket) const;
+
     using PasswordLookup = std::optional<PasswordRecord> (*)(Transaction&, const std::string&);
 
     /// Whose buckets a password try is counted in: its device's, or else its login's from here and from anywhere.

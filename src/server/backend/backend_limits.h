@@ -22,6 +22,10 @@ struct OperationRules {
     int64_t forgottenPerKept = 2;
     /// The game sends 32 hexadecimal digits.
     LengthRange idLength{16, 64};
+    /// A player's newest answers that its own data never pushes out: a save that does not fit beside them is refused.
+    /// A call that keeps an answer forgets them only when the player's newest answers have grown past the room that
+    /// its data leaves, and then down to the newest one. The game retries a step before it sends this many others.
+    int64_t keptAtLeast = 16;
 };
 
 /// What one player may keep in user data. The game keeps a dozen keys of under a kilobyte.

@@ -42,17 +42,33 @@ void GraduateDue(Transaction& db, const BackendLimits& limits, int64_t now) {
     GraduateNewcomers(db, now - limits.newcomerTicks, limits.graduatesPerSave);
 }
 
-// A sixteenth of the player's data more than the excess is cleared, so that a player at its bound pays for finding
-// its oldest answers once in some twenty calls rather than at each.
-void MakeRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now, int64_t keep) {
+namespace {
+
+// The player's use once the newcomers whose time is up are established and its ids are within their count.
+DataUse UseWithinIds(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now) {
     GraduateDue(db, limits, now);
     const DataUse use = ReadDataUse(db, player);
+    if (use.answers <= limits.operationsPerAccount) return use;
+    ForgetIdsBeyond(db, player, use.answers, limits.operationsPerAccount);
+    return ReadDataUse(db, player);
+}
+
+}  // namespace
+
+// Its ids are kept within their count first. A sixteenth of the player's data more than the excess is cleared, so
+// that a player at its bound pays for finding its oldest answers once in some twenty calls rather than at each; but
+// that much more only from beyond its newest few.
+void MakeRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now, int64_t keep) {
+    const DataUse use = UseWithinIds(db, player, limits, now);
     const int64_t excess = Excess(use, limits);
-    if (excess > 0) ForgetOldestAnswers(db, player, excess + use.player / 16, keep);
+    if (excess <= 0) return;
+    const int64_t atLeast = std::max(keep, limits.operations.keptAtLeast);
+    const int64_t forgotten = ForgetOldestAnswers(db, player, excess + use.player / 16, atLeast);
+    if (forgotten < excess && keep < atLeast) ForgetOldestAnswers(db, player, excess - forgotten, keep);
 }
 
 void RequireRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now) {
-    MakeRoom(db, player, limits, now, 0);
+    MakeRoom(db, player, limits, now, limits.operations.keptAtLeast);
     const DataUse use = ReadDataUse(db, player);
     if (Excess(use, limits) <= 0) return;
     if (use.newcomer && use.player <= limits.newcomerBytes) RefuseNewcomer(db, use, limits, now);

@@ -7,10 +7,12 @@
 // oldest are forgotten to make room, as the newest are the ones a game may still retry.
 namespace brimbo::server {
 
-/// Forgets as many of the player's oldest answers as its data goes past what it may keep, all but the newest `keep`.
+/// Forgets the player's oldest answers beyond the ids that it may keep, and as many more as its data goes past what it
+/// may keep: all but its newest `keptAtLeast`, unless those alone go past it, and then all but the newest `keep`.
 void MakeRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now, int64_t keep);
 
-/// Makes room, then refuses, as Refusal, when the player's data is still past what it may keep: NEWCOMERS_FULL for a
+/// Makes room beside the player's newest `keptAtLeast` answers, then refuses, as Refusal, when the player's data is
+/// still past what it may keep: NEWCOMERS_FULL for a
 /// newcomer when the newcomers' share or the ceiling is met, with the wait until the oldest newcomer leaves the
 /// share; else STORAGE_FULL.
 void RequireRoom(Transaction& db, const std::string& player, const BackendLimits& limits, int64_t now);

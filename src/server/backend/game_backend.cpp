@@ -67,8 +67,8 @@ Reply GameBackend::Answer(const PostRequest& request) const {
     try {
         const auto handler = _handlers.find(request.path);
         Require(handler != _handlers.end(), INVALID_REQUEST, "there is no such call");
-        return {HTTP_STATUS::OK, handler->second({TicketOf(request.authorization), request.peer}, request.body),
-                JSON_TYPE};
+        return {HTTP_STATUS::OK,
+                handler->second({HashTicket(TicketOf(request.authorization)), request.peer}, request.body), JSON_TYPE};
     } catch (const Refusal& refusal) {
         return ErrorReply(refusal.code, refusal.what(), refusal.retryAfterSeconds);
     } catch (const WireError& error) {
@@ -103,9 +103,10 @@ template <class Call, class Rule>
 void GameBackend::ServeOnce(Rule rule) {
     _handlers.emplace(Call::NAME, [this, rule](const Caller& caller, std::string_view body) {
         const Call call = DecodeMessage<Call>(body);
+        const CallDigest digest = DigestOf(body);
         return _store.Transact([&](Transaction& db) {
             const std::string player = _accounts.ActivePlayer(db, caller.ticket);
-            return KeptOnce(db, player, call.operation, body, [&] {
+            return KeptOnce(db, player, call.operation, digest, [&] {
                 return EncodeMessage<typename Call::Result>(Stamped(db, player, rule(db, player, call)));
             });
         });
@@ -119,12 +120,13 @@ void GameBackend::ServeFunction(Rule rule) {
     using Call = backend::RunFunction<Function>;
     _handlers.emplace(Call::NAME, [this, rule](const Caller& caller, std::string_view body) {
         const Call call = DecodeMessage<Call>(body);
+        const CallDigest digest = DigestOf(body);
         std::optional<std::string> player;
         try {
             return _store.Transact([&](Transaction& db) {
                 Require(call.revision == backend::FUNCTION_REVISION, INVALID_REQUEST, "there is no such revision");
                 player = _accounts.ActivePlayer(db, caller.ticket);
-                return KeptOnce(db, *player, call.operation, body, [&] {
+                return KeptOnce(db, *player, call.operation, digest, [&] {
                     typename Call::Result outcome{rule(db, *player, call.parameters), {}, {}};
                     if (call.data) {
                         const DataWrite write{*call.data, call.dataVersion};
@@ -142,11 +144,12 @@ void GameBackend::ServeFunction(Rule rule) {
     });
 }
 
-// The answer kept counts in the player's data use, and the oldest answers make way for it when there is no room.
+// The answer kept counts in the player's data use and among its ids, and the oldest answers make way for it when there
+// is no room.
 std::string GameBackend::KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
-                                  std::string_view body, const std::function<std::string()>& act) const {
+                                  const CallDigest& body, const std::function<std::string()>& act) const {
     const DateTime now = _clock();
-    std::string answer = Once(db, {player, id, now, _limits.operations, _limits.operationsPerAccount}, body, act);
+    std::string answer = Once(db, {player, id, now, _limits.operations}, body, act);
     if (id) MakeRoom(db, player, _limits, now.Ticks(), 1);
     return answer;
 }

@@ -4,6 +4,7 @@
 
 #include "server/backend/accounts.h"
 #include "server/backend/catalog.h"
+#include "server/backend/once.h"
 #include "server/backend/room_ticket_desk.h"
 #include "server/https/exchange.h"
 
@@ -23,7 +24,7 @@ public:
 
 private:
     struct Caller {
-        std::string_view ticket;
+        TicketHash ticket;
         uint32_t address = 0;  // IPv4
     };
     using Handler = std::function<std::string(const Caller& caller, std::string_view body)>;
@@ -42,7 +43,7 @@ private:
     template <class Function, class Rule>
     void ServeFunction(Rule rule);
     std::string KeptOnce(Transaction& db, const std::string& player, const std::optional<std::string>& id,
-                         std::string_view body, const std::function<std::string()>& act) const;
+                         const CallDigest& body, const std::function<std::string()>& act) const;
 
     Store& _store;
     Catalog _catalog;

@@ -19,13 +19,19 @@ struct Operation {
     std::optional<std::string> id;  ///< none: the call is carried out each time that it comes
     DateTime now;
     const OperationRules& rules;
-    std::optional<int64_t> kept;  ///< at most this many ids in the scope; none for one bounded otherwise
 };
 
+/// What a repeat must match: a digest of the call's body, worked out before the writer is asked.
+struct CallDigest {
+    std::string bytes;
+};
+
+CallDigest DigestOf(std::string_view body);
+
 /// Runs `act` and keeps its answer, inside the caller's transaction; or returns what was kept for the id. A repeat
-/// whose `body` differs from the first is refused. An answer is kept only when `act` changed a row: a call that
-/// changed nothing has nothing to be repeated, and a stranger cannot fill the table with them. Throws Refusal.
-std::string Once(Transaction& db, const Operation& operation, std::string_view body,
+/// whose body had another digest than the first is refused. An answer is kept only when `act` changed a row: a call
+/// that changed nothing has nothing to be repeated, and a stranger cannot fill the table with them. Throws Refusal.
+std::string Once(Transaction& db, const Operation& operation, const CallDigest& body,
                  const std::function<std::string()>& act);
 
 }  // namespace brimbo::server

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "base/log.h"
+#include "server/https/peer_address.h"
 
 namespace brimbo::server {
 namespace {
@@ -89,17 +90,18 @@ void ConnectionLoop::Watch(std::vector<pollfd>& watched) const {
 
 void ConnectionLoop::AcceptAll() {
     for (;;) {
-        const int socket = accept4(_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        uint32_t peer = 0;
+        const int socket = AcceptWithPeer(_listener, peer);
         if (socket >= 0) {
-            Take(socket);
+            Take(socket, peer);
         } else if (!Recover(errno)) {
             return;
         }
     }
 }
 
-void ConnectionLoop::Take(int socket) {
-    std::shared_ptr<TlsConnection> connection = TlsConnection::Accept(socket, _context, _quota);
+void ConnectionLoop::Take(int socket, uint32_t peer) {
+    std::shared_ptr<TlsConnection> connection = TlsConnection::Accept(socket, peer, _context, _quota);
     if (!connection) return;
     connection->idleUntil = connection->Accepted() + _limits.handshake;
     Admit({std::move(connection)});

@@ -45,7 +45,7 @@ private:
     void Run(const std::stop_token& stop);
     void Watch(std::vector<pollfd>& watched) const;
     void AcceptAll();
-    void Take(int socket);
+    void Take(int socket, uint32_t peer);
     bool Recover(int error);
     void RestFromAccepting(int error);
     void TakeReturned();

@@ -1,6 +1,7 @@
 #include "server/https/https_server.h"
 
 #include <httplib.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 
 #include <csignal>
@@ -8,14 +9,11 @@
 
 #include "base/log.h"
 #include "server/https/connection_loop.h"
-#include "server/https/openssl_handles.h"
+#include "server/https/tls_context.h"
 #include "server/https/tls_stream.h"
 
 namespace brimbo::server {
 namespace {
-
-// The fastest first, as the server's preference: X25519, then P-256.
-constexpr const char* KEY_EXCHANGE_GROUPS = "X25519:P-256";
 
 void Send(httplib::Response& response, const Reply& reply) {
     response.status = static_cast<int>(reply.status);
@@ -47,10 +45,11 @@ httplib::Server::HandlerResponse Screen(const httplib::Request& request, httplib
 }
 
 // The library's own choice, SO_REUSEPORT, would let a second server share the port unnoticed. The loops share one
-// listening socket instead.
-void AllowQuickRestart(socket_t socket) {
+// listening socket instead. Each accepted connection takes TCP_NODELAY from it, so that an answer goes at once.
+void SetListenerOptions(socket_t socket) {
     const int on = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 }
 
 // Written here, as the HTTP library would read such a request in a way of its own. False: the connection is done.
@@ -63,26 +62,6 @@ bool RefuseMalformed(httplib::Stream& stream) {
     return false;
 }
 
-using ContextHandle = Owned<SSL_CTX, SSL_CTX_free>;
-
-ContextHandle ContextFor(const KeyPair& certificate) {
-    ContextHandle context(SSL_CTX_new(TLS_server_method()));
-    if (!context) throw std::runtime_error("cannot set up TLS");
-    SSL_CTX_set_min_proto_version(context.get(), TLS1_2_VERSION);
-    SSL_CTX_set_options(context.get(), SSL_OP_NO_COMPRESSION | SSL_OP_NO_RENEGOTIATION);
-    // Games make a fresh connection for each burst of calls and resume none.
-    SSL_CTX_set_num_tickets(context.get(), 0);
-    // Its own choice, never the machine's: a stranger who offers only a group without a fast implementation, such as
-    // P-384 or P-521, would make each handshake cost ten times as much. Every TLS 1.3 client has X25519 or P-256.
-    if (SSL_CTX_set1_groups_list(context.get(), KEY_EXCHANGE_GROUPS) != 1)
-        throw std::runtime_error("cannot set up TLS");
-    if (SSL_CTX_use_certificate(context.get(), ParseCertificate(certificate.certificate).get()) != 1 ||
-        SSL_CTX_use_PrivateKey(context.get(), ParsePrivateKey(certificate.privateKey).get()) != 1) {
-        throw std::runtime_error("cannot set up TLS");
-    }
-    return context;
-}
-
 }  // namespace
 
 // The library parses and answers the requests; the sockets, their TLS and the threads are this server's own.
@@ -93,13 +72,13 @@ public:
     Listener(const HttpsOptions& options, HttpsServer::Handler handler)
         : _handler(std::move(handler)),
           _limits(options.limits),
-          _context(ContextFor(options.certificate)),
+          _context(MakeServerContext(options.certificate)),
           _connectionLimits(*_context, options.limits),
           _quota(options.limits.connectionsPerAddress),
           _workers(options.limits.workers) {
         // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
         signal(SIGPIPE, SIG_IGN);
-        set_socket_options(AllowQuickRestart);
+        set_socket_options(SetListenerOptions);
         set_address_family(AF_INET);
         set_payload_max_length(options.limits.bodyBytes);
         set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
@@ -171,7 +150,8 @@ private:
     bool NextRequestIsIn(TlsConnection& connection) const {
         pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
         const auto wait = static_cast<int>(_limits.nextRequestWait.count());
-        if (connection.inbox.empty() && poll(&watched, 1, wait) <= 0) return false;
+        const bool buffered = !connection.inbox.empty() || SSL_has_pending(&connection.Tls());
+        if (!buffered && poll(&watched, 1, wait) <= 0) return false;
         connection.firstByte.reset();
         connection.Blocking(false);
         const bool read = connection.Read(_limits.RequestBytes()) != TlsConnection::PROGRESS::FAILED;
@@ -199,7 +179,7 @@ private:
 
     HttpsServer::Handler _handler;
     const HttpsLimits _limits;
-    ContextHandle _context;
+    TlsContext _context;
     ConnectionLimits _connectionLimits;
     AddressQuota _quota;  // before the workers, whose connections count in it
     httplib::ThreadPool _workers;

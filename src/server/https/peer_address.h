@@ -4,7 +4,8 @@
 
 namespace brimbo::server {
 
-/// The IPv4 address at the other end of a connected socket, in host byte order; 0 when it has none.
-uint32_t PeerAddress(int socket);
+/// Accepts a connection that reads and writes without waiting, and tells the IPv4 address at its other end, in host
+/// byte order (0 when it has none), from the accept itself. -1, with errno, when there was none to take.
+int AcceptWithPeer(int listener, uint32_t& peer);
 
 }  // namespace brimbo::server

@@ -1,12 +1,9 @@
 #include "server/https/tls_connection.h"
 
 #include <fcntl.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include "server/https/deadline_timer.h"
-#include "server/https/peer_address.h"
 #include "server/https/tls_call.h"
 
 namespace brimbo::server {
@@ -24,8 +21,7 @@ bool TlsConnection::RequestIsIn(size_t limit) {
     return request != REQUEST::PARTIAL;
 }
 
-std::unique_ptr<TlsConnection> TlsConnection::Accept(int socket, SSL_CTX& context, AddressQuota& quota) {
-    const uint32_t peer = PeerAddress(socket);
+std::unique_ptr<TlsConnection> TlsConnection::Accept(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota) {
     if (!quota.Take(peer)) {
         DeadlineTimer::Cut(socket);
         close(socket);
@@ -36,9 +32,6 @@ std::unique_ptr<TlsConnection> TlsConnection::Accept(int socket, SSL_CTX& contex
 
 TlsConnection::TlsConnection(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota)
     : _socket(socket), _peer(peer), _quota(quota), _tls(SSL_new(&context)) {
-    const int on = 1;
-    setsockopt(_socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    NonBlocking(_socket, true);
     idleUntil = _accepted;
     SSL_set_fd(_tls.get(), _socket);
     SSL_set_accept_state(_tls.get());

@@ -20,8 +20,9 @@ public:
     using Clock = std::chrono::steady_clock;
     enum class PROGRESS { MORE, DONE, FAILED };
 
-    /// Takes over the socket. Refused, and closed at once, when the address holds its share already.
-    static std::unique_ptr<TlsConnection> Accept(int socket, SSL_CTX& context, AddressQuota& quota);
+    /// Takes over the socket, which must not wait on reads and writes, from `peer`. Refused, and closed at once, when
+    /// the address holds its share already.
+    static std::unique_ptr<TlsConnection> Accept(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota);
     ~TlsConnection();
     TlsConnection(const TlsConnection&) = delete;
     TlsConnection& operator=(const TlsConnection&) = delete;

@@ -21,7 +21,8 @@ std::string DottedAddress(in_addr address) {
 }  // namespace
 
 bool TlsStream::is_readable() const {
-    return !_connection.inbox.empty() || SSL_pending(&_connection.Tls()) > 0 ||
+    // Records read ahead and not yet opened count: the socket has nothing more to say of them.
+    return !_connection.inbox.empty() || SSL_has_pending(&_connection.Tls()) ||
            Await(_connection.Socket(), POLLIN, _patience);
 }
 

@@ -52,8 +52,9 @@ Json Once(Store& store, const MakerContext& context, const std::string& function
           const std::function<Json(Transaction&)>& act) {
     const auto id = Field<std::optional<std::string>>(context.request, backend::OPERATION_KEY);
     const Operation operation{"maker " + function, id, context.clock(), context.operations};
+    const CallDigest digest = DigestOf(members.dump());
     return Json::parse(store.Transact(
-        [&](Transaction& db) { return server::Once(db, operation, members.dump(), [&] { return Dump(act(db)); }); }));
+        [&](Transaction& db) { return server::Once(db, operation, digest, [&] { return Dump(act(db)); }); }));
 }
 
 Json DeleteMails(Store& store, const MakerContext& context) {

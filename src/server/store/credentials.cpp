@@ -63,8 +63,17 @@ std::string IssueTicket(Transaction& db, const std::string& player, const Ticket
     return ticket;
 }
 
-std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now) {
-    return db.FirstText("SELECT player_id FROM tickets WHERE hash = ? AND expires_at > ?", Hashed(ticket), now);
+TicketHash HashTicket(std::string_view ticket) {
+    return {Hashed(ticket)};
+}
+
+std::optional<TicketHolder> FindTicketHolder(Transaction& db, const TicketHash& ticket, int64_t now) {
+    const std::vector<Row> rows = db.Query(
+        "SELECT player_id, banned FROM tickets JOIN players ON players.id = tickets.player_id "
+        "WHERE hash = ? AND expires_at > ?",
+        ticket.hex, now);
+    if (rows.empty()) return std::nullopt;
+    return TicketHolder{rows[0].Text(0), rows[0].Long(1) != 0};
 }
 
 }  // namespace brimbo::server

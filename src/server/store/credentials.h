@@ -40,6 +40,20 @@ struct TicketTerms {
 
 /// Returns a new ticket.
 std::string IssueTicket(Transaction& db, const std::string& player, const TicketTerms& terms);
-std::optional<std::string> TicketHolder(Transaction& db, std::string_view ticket, int64_t now);
+
+/// A ticket as it is stored, hashed: the hash is worked out before the writer is asked for the holder.
+struct TicketHash {
+    std::string hex;
+};
+
+TicketHash HashTicket(std::string_view ticket);
+
+struct TicketHolder {
+    std::string player;
+    bool banned = false;
+};
+
+/// Whose live ticket this is, and whether they are banned, which every call after a sign-in asks.
+std::optional<TicketHolder> FindTicketHolder(Transaction& db, const TicketHash& ticket, int64_t now);
 
 }  // namespace brimbo::server

@@ -18,19 +18,25 @@ DataUse ReadDataUse(Transaction& db, const std::optional<std::string>& player) {
     if (!player) return {Total(db, "user_data_bytes"), Total(db, "newcomer_data_bytes")};
     const Row row = db.Query(
                           "SELECT (SELECT value FROM totals WHERE name = 'user_data_bytes'), "
-                          "(SELECT value FROM totals WHERE name = 'newcomer_data_bytes'), data_bytes, newcomer "
-                          "FROM players WHERE id = ?",
+                          "(SELECT value FROM totals WHERE name = 'newcomer_data_bytes'), data_bytes, newcomer, "
+                          "answers_kept FROM players WHERE id = ?",
                           *player)
                         .at(0);
-    return {row.Long(0), row.Long(1), row.Long(2), row.Long(3) != 0};
+    return {row.Long(0), row.Long(1), row.Long(2), row.Long(3) != 0, row.Long(4)};
 }
 
-void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth) {
-    const Row row =
-        db.Query("UPDATE players SET data_bytes = data_bytes + ? WHERE id = ? RETURNING newcomer", growth, player)
-            .at(0);
-    AddToTotal(db, "user_data_bytes", growth);
-    if (row.Long(0) != 0) AddToTotal(db, "newcomer_data_bytes", growth);
+// The newcomers' total counts the bytes only while the player is one; the maker's scope is no player and counts
+// nothing. Neither statement returns a row, which would cost about as much again.
+void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth, int64_t answers) {
+    if (db.Run("UPDATE players SET data_bytes = data_bytes + ?, answers_kept = answers_kept + ? WHERE id = ?", growth,
+               answers, player) == 0) {
+        return;
+    }
+    // A walk over the few totals costs less than finding two of them by name.
+    db.Run(
+        "UPDATE totals SET value = value + ?1 * iif(name = 'user_data_bytes', 1, "
+        "iif(name = 'newcomer_data_bytes', (SELECT newcomer FROM players WHERE id = ?2), 0))",
+        growth, player);
 }
 
 // Most saves find nobody due: that costs one look along the index, and no write.

@@ -1,24 +1,65 @@
 #include "server/store/operations.h"
 
-#include <set>
+#include <algorithm>
+#include <map>
+
+#include "server/store/data_use.h"
 
 namespace brimbo::server {
 namespace {
 
-// A scope at its bound forgets a sixteenth of it more than it must, so that one write in so many pays for finding its
-// oldest rather than each: it still holds no more than its bound, and at least fifteen sixteenths of it.
-int64_t Slack(int64_t most) {
-    return most / 16;
+// Enough of a scope's oldest answers, read at once, for the sixteenth of its bound that a call past it forgets.
+constexpr int64_t AT_ONCE = 64;
+
+int64_t KeptIn(Transaction& db, const std::string& scope) {
+    const std::vector<Row> rows = db.Query("SELECT answers_kept FROM players WHERE id = ?", scope);
+    return rows.empty() ? 0 : rows[0].Long(0);
 }
 
-// A rowid is one past the largest there is, so the rowids of a scope tell the order in which its ids came; the key by
-// scope and id, which finds an id, holds them too, and no other index need be written for each id.
-void Trim(Transaction& db, const std::string& scope, int64_t most) {
-    const int64_t kept = db.Query("SELECT kept FROM operation_counts WHERE scope = ?", scope).at(0).Long(0);
-    if (kept <= most) return;
-    db.Run(
-        "DELETE FROM operations WHERE rowid IN (SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?)",
-        scope, kept - most + Slack(most));
+// Takes what the deleted answers (scope, bytes) took out of their players' data use.
+void CountForgotten(Transaction& db, const std::vector<Row>& forgotten) {
+    std::map<std::string, std::pair<int64_t, int64_t>> byScope;
+    for (const Row& row : forgotten) {
+        auto& [bytes, answers] = byScope[row.Text(0)];
+        bytes += row.Long(1);
+        ++answers;
+    }
+    for (const auto& [scope, use] : byScope) CountDataGrowth(db, scope, -use.first, -use.second);
+}
+
+// The oldest of all scopes come first in the order of their rowids. Most calls find none due, for one look at the
+// first row.
+void ForgetOld(Transaction& db, const Forgetting& forgetting) {
+    const std::vector<Row> first = db.Query("SELECT made_at FROM operations ORDER BY rowid LIMIT 1");
+    if (first.empty() || first[0].Long(0) >= forgetting.before) return;
+    CountForgotten(db, db.Query("DELETE FROM operations WHERE rowid IN "
+                                "(SELECT rowid FROM operations ORDER BY rowid LIMIT ?) AND made_at < ? "
+                                "RETURNING scope, bytes",
+                                forgetting.count, forgetting.before));
+}
+
+// Where to stop forgetting: the newest of the oldest answers that make up the bytes, and what they make up.
+struct Cut {
+    int64_t rowid = 0;
+    int64_t bytes = 0;
+    int64_t answers = 0;
+};
+
+// A scope's oldest answers, their rowids and sizes, the oldest first.
+std::vector<Row> OldestAnswers(Transaction& db, const std::string& scope, int64_t count) {
+    return db.Query(
+        "SELECT rowid, bytes FROM operations WHERE rowid IN "
+        "(SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?) ORDER BY rowid",
+        scope, count);
+}
+
+Cut CutFor(const std::vector<Row>& oldest, int64_t bytes) {
+    Cut cut;
+    for (const Row& row : oldest) {
+        if (cut.bytes >= bytes) break;
+        cut = {row.Long(0), cut.bytes + row.Long(1), cut.answers + 1};
+    }
+    return cut;
 }
 
 }  // namespace
@@ -31,40 +72,37 @@ std::optional<StoredAnswer> ReadOperation(Transaction& db, const std::string& sc
 
 void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer& stored, int64_t now,
                     const Forgetting& forgetting) {
-    db.Run(
-        "DELETE FROM operations WHERE rowid IN "
-        "(SELECT rowid FROM operations WHERE made_at < ? ORDER BY made_at LIMIT ?)",
-        forgetting.before, forgetting.count);
+    ForgetOld(db, forgetting);
     const auto bytes =
         static_cast<int64_t>(key.scope.size() + key.id.size() + stored.digest.size() + stored.answer.size());
     db.Run("INSERT INTO operations (scope, id, digest, answer, made_at, bytes) VALUES (?, ?, ?, ?, ?, ?)", key.scope,
            key.id, stored.digest, stored.answer, now, bytes);
-    if (key.kept) Trim(db, key.scope, *key.kept);
+    CountDataGrowth(db, key.scope, bytes, 1);
 }
 
-// The oldest are read a few at a time, in the order of their rowids along the key by scope and id, and only those are
-// looked up for their size, so that a call at its bound, which forgets about one answer, pays for little more.
-void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
-    constexpr int64_t AT_ONCE = 16;
-    std::set<int64_t> kept;
-    for (const Row& row :
-         db.Query("SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid DESC LIMIT ?", scope, keep)) {
-        kept.insert(row.Long(0));
+// A rowid is one past the largest there is, so the rowids of a scope tell the order in which its ids came; the key by
+// scope and id, which finds an id, holds them too, and no other index need be written for each id.
+void ForgetIdsBeyond(Transaction& db, const std::string& scope, int64_t kept, int64_t most) {
+    if (kept <= most) return;
+    CountForgotten(db, db.Query("DELETE FROM operations WHERE rowid IN "
+                                "(SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?) "
+                                "RETURNING scope, bytes",
+                                scope, kept - most + most / 16));
+}
+
+// The oldest are read in the order of their rowids along the key by scope and id, and forgotten and counted with one
+// statement each, so that a call at its bound, which forgets about one answer, pays for little more.
+int64_t ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
+    int64_t left = bytes;
+    for (int64_t forgettable = KeptIn(db, scope) - keep; left > 0 && forgettable > 0;) {
+        const Cut cut = CutFor(OldestAnswers(db, scope, std::min(AT_ONCE, forgettable)), left);
+        if (cut.answers == 0) break;
+        db.Run("DELETE FROM operations WHERE scope = ? AND rowid <= ?", scope, cut.rowid);
+        CountDataGrowth(db, scope, -cut.bytes, -cut.answers);
+        forgettable -= cut.answers;
+        left -= cut.bytes;
     }
-    for (int64_t left = bytes; left > 0;) {
-        const std::vector<Row> oldest = db.Query(
-            "SELECT rowid, bytes FROM operations WHERE rowid IN "
-            "(SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?) ORDER BY rowid",
-            scope, AT_ONCE);
-        bool forgot = false;
-        for (const Row& row : oldest) {
-            if (left <= 0 || kept.contains(row.Long(0))) break;
-            db.Run("DELETE FROM operations WHERE rowid = ?", row.Long(0));
-            left -= row.Long(1);
-            forgot = true;
-        }
-        if (!forgot) return;
-    }
+    return bytes - left;
 }
 
 }  // namespace brimbo::server

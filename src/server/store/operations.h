@@ -16,7 +16,6 @@ std::optional<StoredAnswer> ReadOperation(Transaction& db, const std::string& sc
 struct OperationKey {
     const std::string& scope;
     const std::string& id;
-    std::optional<int64_t> kept;  ///< the most that the scope may hold: the oldest beyond it are forgotten
 };
 
 /// Which of the old answers a write clears away, so that the table stays as small as the time that it covers.
@@ -29,8 +28,14 @@ struct Forgetting {
 void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer& stored, int64_t now,
                     const Forgetting& forgetting);
 
-/// Forgets the oldest answers of `scope` that together make up `bytes` or just more, but never its newest `keep`.
-/// Each answer counts in its player's data use (schema.cpp), so that this makes room.
-void ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep);
+/// Forgets the oldest of the `kept` answers of `scope` beyond its `most`, and a sixteenth of `most` more, so that one
+/// call in so many pays for finding them: it keeps no more than `most`, and at least fifteen sixteenths of it.
+void ForgetIdsBeyond(Transaction& db, const std::string& scope, int64_t kept, int64_t most);
+
+/// Forgets the oldest answers of `scope` that together make up `bytes` or just more, but never its newest `keep`, and
+/// returns what they made up.
+/// Each answer counts in its player's data use (data_use.h), so that this makes room. Only these functions keep and
+/// forget answers, and they count them: a statement of any other that wrote the table would leave the counts wrong.
+int64_t ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep);
 
 }  // namespace brimbo::server

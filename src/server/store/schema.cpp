@@ -188,6 +188,21 @@ constexpr std::array STEPS{
     // keeping an id writes one index fewer.
     R"sql(
     DROP INDEX operations_by_scope;
+)sql",
+    // A player's kept answers are counted beside their bytes, by the statements that keep and forget them
+    // (operations.cpp), which count the many that they forget at once in one write rather than a trigger's for each;
+    // the maker's need no count. Answers are forgotten for their age in the order in which they came, their rowids',
+    // with no index by age.
+    R"sql(
+    ALTER TABLE players ADD COLUMN answers_kept INTEGER NOT NULL DEFAULT 0;
+    UPDATE players SET answers_kept = (SELECT kept FROM operation_counts WHERE scope = players.id)
+        WHERE id IN (SELECT scope FROM operation_counts);
+    DROP TRIGGER operation_kept;
+    DROP TRIGGER operation_forgotten;
+    DROP TABLE operation_counts;
+    DROP TRIGGER answer_kept;
+    DROP TRIGGER answer_forgotten;
+    DROP INDEX operations_by_age;
 )sql"};
 
 size_t Version(SQLite::Database& database) {

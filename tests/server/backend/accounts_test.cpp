@@ -358,6 +358,47 @@ TEST(AccountLimits, KeptAnswersCountInThePlayersDataAndMakeWayForIt) {
     });
 }
 
+// A player whose data comes near its bound keeps its newest answers all the same: a save that would push them out is
+// refused, and the calls after it forget only older ones, so that a retry of any of its last steps is not carried out
+// twice.
+TEST(AccountLimits, APlayersNewestAnswersOutlastItsData) {
+    const server::BackendLimits limits{.newAccounts = {.burst = 1000}, .newcomerBytes = 12'000};
+    TestServer server(limits);
+    BackendCaller ann(server.Access());
+    const std::string annId = ann.Join("ZOT-ann");
+    const auto id = [](int number) { return fmt::format("{:032}", number); };
+    const int newest = static_cast<int>(limits.operations.keptAtLeast);
+    for (int call = 0; call < 3 * newest; ++call) ann.Must(AddCurrency{{"CO", 1, id(call)}});
+    const int64_t newestBytes = server.Desk().Database().Transact([&](server::Transaction& db) {
+        return db
+            .Query("SELECT sum(bytes) FROM (SELECT bytes FROM operations WHERE scope = ? ORDER BY rowid DESC LIMIT ?)",
+                   annId, newest)
+            .at(0)
+            .Long(0);
+    });
+    // Values that fill the bound but for the room given, less their keys.
+    const auto save = [&](int64_t room) {
+        const std::string rest(static_cast<size_t>(12'000 - 8'000 - 2 - room), 'y');
+        return ann.ErrorOf(UpdateUserData{{{{"a", std::string(8'000, 'x')}, {"b", rest}}}});
+    };
+    EXPECT_EQ(save(newestBytes / 2), STORAGE_FULL);
+    EXPECT_EQ(save(newestBytes + newestBytes / newest), std::nullopt);  // room for one answer more
+    EXPECT_LE(DataBytes(server, annId), 12'000);
+
+    const auto kept = [&] {
+        return server.Desk().Database().Transact(
+            [&](server::Transaction& db) { return server::ReadDataUse(db, annId).answers; });
+    };
+    const int sent = 5 * newest;
+    for (int call = 3 * newest; call < sent; ++call) {
+        ann.Must(AddCurrency{{"CO", 1, id(call)}});
+        EXPECT_GE(kept(), newest);
+        EXPECT_LE(DataBytes(server, annId), 12'000);
+    }
+    for (int call = sent - newest; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, id(call)}});
+    EXPECT_EQ(server.Wallet(annId).coins, sent);
+}
+
 TEST_F(Accounts, ABannedPlayerGetsAsFarAsBeingToldAndNoFurther) {
     server.Desk().Ban(server::PlayerCode{annId});
     ann.Join("ZOT-ann's-secret");

@@ -9,7 +9,9 @@
 #include "protocol/cipher/cipher_blob.h"
 #include "scenario/backend_caller.h"
 #include "scenario/test_server.h"
+#include "server/store/data_use.h"
 #include "server/store/gifts.h"
+#include "server/store/players.h"
 
 namespace brimbo::backend {
 namespace {
@@ -82,6 +84,24 @@ TEST_F(Once, AnotherPlayersIdIsTheirsAlone) {
     EXPECT_EQ(server.Wallet(id).coins, 100);
 }
 
+// The running counts of what players keep, which the forgetting of answers must take from as it goes, match a count of
+// what is kept. The players here keep no user data.
+void ExpectCountsTrue(TestServer& server) {
+    server.Desk().Database().Transact([](server::Transaction& db) {
+        for (const std::string& player : server::AllPlayers(db)) {
+            const server::Row kept =
+                db.Query("SELECT count(*), coalesce(sum(bytes), 0) FROM operations WHERE scope = ?", player).at(0);
+            EXPECT_EQ(server::ReadDataUse(db, player).answers, kept.Long(0));
+            EXPECT_EQ(server::ReadDataUse(db, player).player, kept.Long(1));
+        }
+        const int64_t all =
+            db.Query("SELECT coalesce(sum(bytes), 0) FROM operations WHERE scope IN (SELECT id FROM players)")
+                .at(0)
+                .Long(0);
+        EXPECT_EQ(server::ReadDataUse(db, std::nullopt).all, all);
+    });
+}
+
 TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
     const DateTime start = DateTime::UtcNow();
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
@@ -94,6 +114,7 @@ TEST_F(Once, AnIdIsKeptForItsDaysAndThenForgotten) {
     server.Clock(start.AddDays(server::BackendLimits{}.operations.days + 1));
     ann.Join("ZOT-ann");  // the ticket has run out too
     ann.Must(AddCurrency{{"CO", 1, Id(1)}});
+    ExpectCountsTrue(server);
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
     EXPECT_EQ(server.Wallet(id).coins, 301);
 }
@@ -132,6 +153,7 @@ TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     // Past it, the oldest are forgotten some at a time, never below fifteen sixteenths of it.
     EXPECT_LE(KeptIds(server), bound + 1);
     EXPECT_GE(KeptIds(server), bound * 15 / 16 + 1);
+    ExpectCountsTrue(server);
 
     ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
     EXPECT_EQ(server.Wallet(id).coins, sent);

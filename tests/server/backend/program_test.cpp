@@ -11,6 +11,7 @@
 #include "server/server_home.h"
 #include "server/store/data_use.h"
 #include "server/store/gifts.h"
+#include "server/store/operations.h"
 #include "server/store/players.h"
 #include "support/older_schema.h"
 
@@ -117,6 +118,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheUserDataThatItHolds) {
     const TemporaryFolder home;
     const std::filesystem::path file = server::ServerHome(home.Path()).Database();
     server::Store(file).Transact([](server::Transaction& db) {
+        RestoreCountsApart(db);
         db.Run("DROP TABLE totals");
         db.Run("DROP TABLE operations");
         UndoNewcomers(db);
@@ -141,6 +143,7 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
     const TemporaryFolder home;
     const std::filesystem::path file = server::ServerHome(home.Path()).Database();
     server::Store(file).Transact([](server::Transaction& db) {
+        RestoreCountsApart(db);
         UndoNewcomers(db);
         db.Run("DELETE FROM totals WHERE name = 'newcomer_data_bytes'");
         db.Run("DROP TRIGGER operation_kept");
@@ -159,10 +162,10 @@ TEST(ServerProgram, AnOlderDatabaseCountsTheOperationIdsThatItKeeps) {
     // Each answer of a player counts in its data: its scope, id, digest and answer.
     constexpr int64_t ANSWER_BYTES = 3 + 1 + 6 + 6;
     server::Store(file).Transact([](server::Transaction& db) {
-        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ANN'").at(0).Long(0), 3);
+        EXPECT_EQ(db.Query("SELECT answers_kept FROM players WHERE id = 'ANN'").at(0).Long(0), 3);
         EXPECT_EQ(server::ReadDataUse(db, "ANN").player, 3 * ANSWER_BYTES);
-        db.Run("DELETE FROM operations WHERE id = 'a'");
-        EXPECT_EQ(db.Query("SELECT kept FROM operation_counts WHERE scope = 'ANN'").at(0).Long(0), 2);
+        server::ForgetOldestAnswers(db, "ANN", 1, 0);
+        EXPECT_EQ(db.Query("SELECT answers_kept FROM players WHERE id = 'ANN'").at(0).Long(0), 2);
         const server::DataUse use = server::ReadDataUse(db, "ANN");
         EXPECT_EQ(use.player, 2 * ANSWER_BYTES);
         EXPECT_EQ(use.all, 2 * ANSWER_BYTES);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "base/text.h"
@@ -39,6 +41,19 @@ protected:
     std::vector<uint32_t> Peers() const {
         const std::scoped_lock lock(_lock);
         return _peers;
+    }
+
+    // A handshake from a client that `offer` sets up: what `read` tells of it, or nothing when it failed.
+    template <class Read>
+    auto Shake(const std::function<void(SSL_CTX&)>& offer, Read read) const
+        -> std::optional<std::invoke_result_t<Read, SSL&>> {
+        const HostilePeer peer = Peer();
+        const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
+        offer(*context);
+        const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
+        SSL_set_fd(tls.get(), peer.Socket());
+        if (SSL_connect(tls.get()) != 1) return std::nullopt;
+        return read(*tls);
     }
 
     static int Answers(const std::string& received) {
@@ -205,7 +220,10 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     ASSERT_TRUE(peer.Handshake(2s));
     peer.Send(peer.Seal("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"));
     EXPECT_NE(peer.Receive(2s, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
-    peer.Send(peer.Seal("{}"));
+    // Two records that come at once: the server reads both at a go, and must open the second without the socket.
+    std::string records = peer.Seal("{");
+    records += peer.Seal("}");
+    peer.Send(records);
     EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
 }
 
@@ -235,17 +253,25 @@ TEST_F(ConnectionLimitsTest, AHeadThatCouldEndInMoreThanOnePlaceIsRefusedAtOnce)
 // Its own groups, not whatever the machine's TLS settings prefer: a stranger cannot make it use a slow one.
 TEST_F(ConnectionLimitsTest, HandshakesOnlyInAFastGroup) {
     const auto negotiated = [this](const char* groups) {
-        const HostilePeer peer = Peer();
-        const Owned<SSL_CTX, SSL_CTX_free> context(SSL_CTX_new(TLS_client_method()));
-        SSL_CTX_set1_groups_list(context.get(), groups);
-        const Owned<SSL, SSL_free> tls(SSL_new(context.get()));
-        SSL_set_fd(tls.get(), peer.Socket());
-        return SSL_connect(tls.get()) == 1 ? SSL_get_negotiated_group(tls.get()) : 0;
+        const auto offer = [groups](SSL_CTX& context) { SSL_CTX_set1_groups_list(&context, groups); };
+        return Shake(offer, [](SSL& tls) { return SSL_get_negotiated_group(&tls); }).value_or(0);
     };
     EXPECT_EQ(negotiated("P-384:P-521:P-256:X25519"), NID_X25519);
     EXPECT_EQ(negotiated("P-384:P-256"), NID_X9_62_prime256v1);
     EXPECT_EQ(negotiated("X25519:P-256"), NID_X25519);
     EXPECT_EQ(negotiated("P-384:P-521"), 0);
+}
+
+// The suite whose hash costs a handshake least, unless the client puts ChaCha20 first, as a phone without AES does.
+TEST_F(ConnectionLimitsTest, HandshakesInTheCheapestSuiteThatTheClientTakes) {
+    const auto negotiated = [this](const char* suites) {
+        const auto offer = [suites](SSL_CTX& context) { SSL_CTX_set_ciphersuites(&context, suites); };
+        return Shake(offer, [](SSL& tls) { return std::string(SSL_get_cipher_name(&tls)); }).value_or("");
+    };
+    EXPECT_EQ(negotiated("TLS_AES_256_GCM_SHA384:TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256"),
+              "TLS_AES_128_GCM_SHA256");
+    EXPECT_EQ(negotiated("TLS_CHACHA20_POLY1305_SHA256:TLS_AES_128_GCM_SHA256"), "TLS_CHACHA20_POLY1305_SHA256");
+    EXPECT_EQ(negotiated("TLS_AES_256_GCM_SHA384"), "TLS_AES_256_GCM_SHA384");
 }
 
 // A server started again on its port, as after a change of settings, finds it free.
