@@ -18,6 +18,7 @@
 #include "online/backend/server_link.h"
 #include "online/rooms/room_client.h"
 #include "services/platform/platform_manager.h"
+#include "services/priced.h"
 #include "services/requests.h"
 
 namespace brimbo {
@@ -156,7 +157,9 @@ void StartLoadingUI::HandOver() {
         WindowCallback(this, &StartLoadingUI::OnFeeCharged));
 }
 
+// A fee that another game on the account spent meanwhile has been told as coins short, and nothing was charged.
 void StartLoadingUI::OnFeeCharged(bool success) {
+    if (Priced::IsUnpaid()) return Leave();
     if (!success) return PopupManager::OkPopUp("playfab_error", WindowCallback(this, [this](bool) { Leave(); }));
     UserManager::_matchAds = false;
     Scenes::LoadAsync(std::string(ProjectGlobal::PLAYSCENE_NAME));

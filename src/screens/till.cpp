@@ -5,39 +5,14 @@
 #include "foundation/profile/user_manager.h"
 #include "foundation/text/string_manager.h"
 #include "services/platform/platform_manager.h"
+#include "services/priced.h"
 
 namespace brimbo::Till {
 
-namespace {
-
-bool answeringUnpaid = false;
-
-void TellShort(COIN_TYPE type) {
-    PopupManager::OkPopUp(type == COIN_TYPE::SPECIAL ? "no_gem" : "no_coin");
-}
-
-}  // namespace
-
 bool CanPay(CostData price) {
     if (UserManager::GetCoin(price._type) >= price._value) return true;
-    TellShort(price._type);
+    PopupManager::OkPopUp(Priced::ShortText(price._type));
     return false;
-}
-
-ServerSaveCallback AnswerPriced(CostData price, BackendStep::Answer answer) {
-    return [type = price._type, answer = std::move(answer)](SAVE_RESULT result) {
-        if (result != SAVE_RESULT::SHORT) return answer(result == SAVE_RESULT::SAVED);
-        ServerManager::GetInventory([type, answer](bool) {
-            TellShort(type);
-            const bool outer = std::exchange(answeringUnpaid, true);
-            answer(true);
-            answeringUnpaid = outer;
-        });
-    };
-}
-
-bool IsUnpaid() {
-    return answeringUnpaid;
 }
 
 std::string GiftText(COIN_TYPE type, int amount) {

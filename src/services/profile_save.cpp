@@ -15,6 +15,7 @@
 #include "online/backend/operation.h"
 #include "protocol/backend/economy_calls.h"
 #include "services/data_merge.h"
+#include "services/priced.h"
 
 namespace brimbo {
 namespace {
@@ -131,8 +132,8 @@ private:
     void Unaffordable(const Answer& answer) {
         Finish();
         if (_change.undo) _change.undo();
-        const bool gems = _change.currencies.contains(backend::GEM_KEY);
-        Reload([gems, answer](bool) { Tell(gems ? "no_gem" : "no_coin", answer); });
+        const COIN_TYPE type = _change.currencies.contains(backend::GEM_KEY) ? COIN_TYPE::SPECIAL : COIN_TYPE::DEFAULT;
+        Reload([type, answer](bool) { Tell(std::string(Priced::ShortText(type)), answer); });
     }
 
     void Gone(const Answer& answer) {

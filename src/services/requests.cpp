@@ -1,6 +1,7 @@
 #include "services/requests.h"
 
 #include "protocol/backend/economy_calls.h"
+#include "services/priced.h"
 #include "services/server_manager.h"
 
 namespace brimbo::Requests {
@@ -44,7 +45,9 @@ BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups) {
 }
 
 BackendStep::Request Charge(CostData price) {
-    return [=](auto answer) { ServerManager::UseCurrency(price._type, price._value, answer); };
+    return [=](const BackendStep::Answer& answer) {
+        ServerManager::UseCurrency(price._type, price._value, Priced::Answer(price, answer));
+    };
 }
 
 }  // namespace brimbo::Requests

@@ -19,6 +19,7 @@ ServerManager::Cards Price(CostData price);
 /// another game on the account saved first, the profile is read again, and the gift counts as paid when that game
 /// paid it; otherwise it is saved again on what was read.
 BackendStep::Request Gift(CostData gift, bool& mark, ProfileGroups groups);
+/// Spends the price. One that another game on the account spent meanwhile is answered as Priced::Answer does.
 BackendStep::Request Charge(CostData price);
 
 }  // namespace brimbo::Requests

@@ -89,7 +89,8 @@ public:
     static void LinkGoogleID(const std::string& id, ServerSuccessResultCallback callback);
     static void LinkGameCenterID(const std::string& id, ServerSuccessResultCallback callback);
 
-    /// A rename that costs coins takes them in the same call.
+    /// A rename that costs coins takes them in the same call. A price that another game on the account spent
+    /// meanwhile is told as coins short, over the balance read again.
     static void UpdateDisplayName(const std::string& name, ServerSuccessCallback callback, int price = 0);
 
     /// Answers 10302 for "1.3.2", and 0 when the backend sets no minimum.
@@ -109,8 +110,9 @@ public:
     static void GetInventory(ServerSuccessCallback callback);
 
     static void AddCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
-    /// A count of 0 answers true inside the call.
-    static void UseCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback);
+    /// A count of 0 answers SAVED inside the call. It answers SHORT for more than the player has, and otherwise as
+    /// SaveData does.
+    static void UseCurrency(COIN_TYPE type, int count, ServerSaveCallback callback);
     /// All or nothing; `coin` and `gem` may be negative. Those that are sent along with cards are left in `items`.
     static void AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback);
     static void AddItems(int coin, int gem, Cards&& items, ServerSuccessCallback callback);

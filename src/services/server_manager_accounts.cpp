@@ -13,6 +13,7 @@
 #include "protocol/backend/data_calls.h"
 #include "protocol/cipher/secrets.h"
 #include "services/answer.h"
+#include "services/priced.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -286,6 +287,10 @@ void ServerManager::UpdateDisplayName(const std::string& name, ServerSuccessCall
     };
     const backend::SetDisplayName call{name, price == 0 ? std::nullopt : std::optional(price), Operation::Next()};
     Backend().Send(call, renamed, [callback](const BackendError& error) {
+        // Another game on the account spent the coins meanwhile, and the same call would be refused again.
+        if (error.code == BACKEND_ERROR::INSUFFICIENT_FUNDS) {
+            return Priced::TellShort(COIN_TYPE::DEFAULT, [callback] { Answer(callback, false); });
+        }
         BackendErrorPopup(error);
         Answer(callback, false);
         Log::Error("{}", error.Report());

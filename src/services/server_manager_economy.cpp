@@ -23,13 +23,14 @@ BackendClient::ErrorHandler AnswerFalse(const ServerSuccessCallback& callback) {
     return [callback](const BackendError&) { Answer(callback, false); };
 }
 
-template <class Call>
-void ChangeCurrency(COIN_TYPE type, int count, const ServerSuccessCallback& callback) {
+template <class Call, class Callback, class Done>
+void ChangeCurrency(COIN_TYPE type, int count, const Callback& callback, Done done,
+                    const BackendClient::ErrorHandler& failed) {
     const auto changed = [=](backend::Balance result) {
         if (ServerManager::IsFresh(result.booksVersion)) UserManager::SetCoin(type, result.balance);
-        Answer(callback, true);
+        Answer(callback, done);
     };
-    Backend().Send(Call{{CurrencyOf(type), count, Operation::Next()}}, changed, AnswerFalse(callback));
+    Backend().Send(Call{{CurrencyOf(type), count, Operation::Next()}}, changed, failed);
 }
 
 int NumberIn(const TextMap& data, const char* key, int fallback) {
@@ -119,13 +120,15 @@ void ServerManager::OnInventoryError(const BackendError& error) {
 }
 
 void ServerManager::AddCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback) {
-    ChangeCurrency<backend::AddCurrency>(type, count, callback);
+    ChangeCurrency<backend::AddCurrency>(type, count, callback, true, AnswerFalse(callback));
 }
 
-void ServerManager::UseCurrency(COIN_TYPE type, int count, ServerSuccessCallback callback) {
-    if (count == 0) return Answer(callback, true);
-    _inventoryCallback = callback;
-    ChangeCurrency<backend::SubtractCurrency>(type, count, callback);
+void ServerManager::UseCurrency(COIN_TYPE type, int count, ServerSaveCallback callback) {
+    if (count == 0) return Answer(callback, SAVE_RESULT::SAVED);
+    // An inventory call still on its way answers here too, as it would to any of its family.
+    _inventoryCallback = [callback](bool done) { Answer(callback, done ? SAVE_RESULT::SAVED : SAVE_RESULT::FAILED); };
+    const auto failed = [callback](const BackendError& error) { Answer(callback, ResultOf(error.code)); };
+    ChangeCurrency<backend::SubtractCurrency>(type, count, callback, SAVE_RESULT::SAVED, failed);
 }
 
 void ServerManager::AddItems(int coin, int gem, Cards& items, ServerSuccessCallback callback) {

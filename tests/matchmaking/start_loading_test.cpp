@@ -227,6 +227,27 @@ TEST_F(StartLoading, AMadeMatchCannotBeCancelledButAFailedFeeLeadsBackToTheLobby
     EXPECT_EQ(Spent(), NORMAL_FEE);
 }
 
+// Another game on the account spends the coins just before the fee reaches the server. The player is told that the
+// coins are short, over the balance as it now is, and goes back to the lobby with nothing charged; where the refusal
+// read as the backend's failure. With the coins again, the next search pays its fee.
+TEST_F(StartLoading, AFeeWhoseCoinsAnotherGameSpentSaysTheyAreShort) {
+    server.Meanwhile("SubtractCurrency", 1, [&] { server.Wallet(me, {.coins = NORMAL_FEE - 1}); });
+    Search(NORMAL);
+    EXPECT_FALSE(ReachesTheMatch(17));
+    EXPECT_TRUE(Says("no_coin"));
+    EXPECT_FALSE(StartLoadingUI::IsWaiting() || RoomClient::IsConnected());
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), NORMAL_FEE - 1);
+    EXPECT_EQ(server.Wallet(me).coins, NORMAL_FEE - 1);
+    EXPECT_EQ(std::ranges::count(server.Calls(), "SubtractCurrency"), 1);
+    Confirm();
+    EXPECT_EQ(Message(), "");
+
+    server.Wallet(me, {.coins = START_COINS});
+    Search(NORMAL);
+    EXPECT_TRUE(ReachesTheMatch(17));
+    EXPECT_EQ(Spent(), NORMAL_FEE);
+}
+
 class Alone : public testing::TestWithParam<MATCH_LEAGUE> {};
 
 int Coins() {

@@ -186,13 +186,13 @@ TEST_F(Backend, TheProfileMirrorsEveryChangeAndNoRefusal) {
     expect(true, "RunFunction/upgradeSkin", {200, 10});
     ServerManager::UpgradeItem("maid", 4, 100, 2, saved());
     expect(false, "RunFunction/upgradeSkin", {200, 10});
-    ServerManager::UseCurrency(COIN_TYPE::SPECIAL, 10, answers.Callback());
+    ServerManager::UseCurrency(COIN_TYPE::SPECIAL, 10, saved());
     expect(true, "SubtractCurrency", {200, 0});
     server.FailRequest(1);
     ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 5, answers.Callback());
     expect(false, "AddCurrency", {200, 0});
 
-    ServerManager::UseCurrency(COIN_TYPE::DEFAULT, 0, answers.Callback());
+    ServerManager::UseCurrency(COIN_TYPE::DEFAULT, 0, saved());
     EXPECT_EQ(answers.Take(), TRUE_ONCE);
     const UserSkinData& maid = *UserManager::GetUserSkinData("maid");
     EXPECT_EQ(std::pair(maid._level, maid._count), std::pair(2, 3));
@@ -204,7 +204,11 @@ TEST_F(Backend, AnAnswerSentAgainFromTheStoreLeavesTheTotalsThatCameSince) {
     server.Wallet(me, {1000, 100});
     AwaitSuccess("inventory", ServerManager::GetInventory);
     const std::pair<const char*, std::function<void(ServerSuccessCallback)>> calls[] = {
-        {"a fee", [](auto done) { ServerManager::UseCurrency(COIN_TYPE::DEFAULT, 100, done); }},
+        {"a fee",
+         [](auto done) {
+             ServerManager::UseCurrency(COIN_TYPE::DEFAULT, 100,
+                                        [done](SAVE_RESULT result) { done(result == SAVE_RESULT::SAVED); });
+         }},
         {"lobby coins", [](auto done) { ServerManager::AddCurrency(COIN_TYPE::DEFAULT, 10, done); }},
         {"a box",
          [](auto done) {

@@ -26,15 +26,6 @@ int64_t DayOf(int64_t seconds) {
     return seconds / (TICKS_PER_DAY / TICKS_PER_SECOND);
 }
 
-/// `book` runs once the backend has paid, before the player is told. By way of the outbox, so that a game that quits
-/// or is killed before the backend answers pays it at its next start.
-void Pay(COIN_TYPE type, int reward, UICallback book) {
-    BackendStep::Run(Outbox::Grant(type, reward), [=] {
-        book();
-        PopupManager::OkPopUp(Till::GiftText(type, reward));
-    });
-}
-
 }  // namespace
 
 void MainUI::OfferAd() {
@@ -82,14 +73,19 @@ void MainUI::ShowAds() {
                      [self = Ref(this)] { self->AddAdsReward(_adType, _adValue * AD_REWARD); });
 }
 
+// By way of the outbox, so that a game that quits or is killed before the backend answers pays it at its next start.
+// The video counts once the outbox has it, since it is then paid either way: counted at the answer, one paid at the
+// next start would not count, and the player could watch one more that day than the limit allows.
 void MainUI::AddAdsReward(COIN_TYPE type, int reward) {
-    Pay(type, reward, [self = Ref(this)] {
+    const auto count = [self = Ref(this)] {
         _lastAdTime = ServerManager::GetNetworkTime(true);
         ++_adViewCount;
         _adReady = false;
         SaveAdsInfo();
-        self->CheckAdStatus();
-    });
+        if (self) self->CheckAdStatus();
+    };
+    BackendStep::Run(Outbox::Grant(type, reward, count),
+                     [type, reward] { PopupManager::OkPopUp(Till::GiftText(type, reward)); });
 }
 
 void MainUI::ShareSNS() {

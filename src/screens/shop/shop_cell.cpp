@@ -10,6 +10,7 @@
 #include "foundation/resources/resource_manager.h"
 #include "screens/till.h"
 #include "screens/widgets/currency_ui.h"
+#include "services/priced.h"
 #include "services/server_manager.h"
 
 namespace brimbo {
@@ -23,7 +24,7 @@ void BookPack(const Shop_Data& pack, const BackendStep::Answer& answer) {
     const int coins = HoldsCoins(pack) ? pack._value : 0;
     const int gems = HoldsCoins(pack) ? 0 : pack._value;
     ServerManager::AddItems(coins, gems - pack._cost, {}, {}, 0,
-                            Till::AnswerPriced({COIN_TYPE::SPECIAL, pack._cost}, answer));
+                            Priced::Answer({COIN_TYPE::SPECIAL, pack._cost}, answer));
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void ShopCell::Buy() {
 }
 
 void ShopCell::OnAnswer(bool success) {
-    if (Till::IsUnpaid()) return;
+    if (Priced::IsUnpaid()) return;
     if (success) return PopupManager::OkPopUp("shop_success");
     // Nothing is half done, so giving up need not end the game.
     PopupManager::OkCancelPopUp("network_error", [self = Ref(this)](bool retry) {

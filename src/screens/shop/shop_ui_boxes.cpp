@@ -9,6 +9,7 @@
 #include "screens/shop/reward_booking.h"
 #include "screens/shop/shop_ui.h"
 #include "screens/till.h"
+#include "services/priced.h"
 
 namespace brimbo {
 
@@ -23,10 +24,10 @@ void ShopUI::BoxOpen(const std::string& type) {
 void ShopUI::SaveBoxReward(std::vector<RewardData> list, int cost, ServerCallback callback) {
     const CostData price{COIN_TYPE::SPECIAL, cost};
     const auto book = [list = std::move(list), price](const BackendStep::Answer& answer) {
-        BookRewards(list, price, {}, 0, Till::AnswerPriced(price, answer));
+        BookRewards(list, price, {}, 0, Priced::Answer(price, answer));
     };
     BackendStep::Run(book, [callback = std::move(callback)] {
-        if (!Till::IsUnpaid() && callback) callback();
+        if (!Priced::IsUnpaid() && callback) callback();
     });
 }
 

@@ -56,14 +56,15 @@ ProfileChange MatchResult(bool win, int points, int league, ServerManager::Cards
             .outbox = Posting{.kind = POSTING_KIND::MATCH_RESULT, .win = win, .points = points, .league = league}};
 }
 
-BackendStep::Request Grant(COIN_TYPE type, int amount) {
+BackendStep::Request Grant(COIN_TYPE type, int amount, UICallback posted) {
     const auto posting =
         std::make_shared<Posting>(Posting{.kind = POSTING_KIND::GRANT, .type = type, .amount = amount});
-    return [posting](BackendStep::Answer answer) {
+    return [posting, posted = std::move(posted)](BackendStep::Answer answer) {
         if (posting->operation.empty()) {
             posting->player = ServerManager::UserID();
             posting->operation = Operation::Next();
             OUTBOX_FILE.Write(*posting);
+            if (posted) posted();
         }
         SendGrant(*posting, answer);
     };

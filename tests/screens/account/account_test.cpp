@@ -249,6 +249,30 @@ TEST(Nickname, AChangeIsChargedOnceAndNeedsTheCoins) {
     EXPECT_EQ(UserManager::GetNickName(), "Volley Queen");
 }
 
+// Another game on the account spends the coins just before the rename reaches the server. The player is told that the
+// coins are short, over the balance as it now is, and keeps the window and the name; where the refusal read as the
+// backend's failure. Sent again, the balance now known says so without a call.
+TEST(Nickname, ARenameWhoseCoinsAnotherGameSpentSaysTheyAreShort) {
+    FrontEnd game;
+    const int price = DataManager::GetEtcData("nickname_cost").GetIntValue();
+    const std::string player = game.EnterAs({.wallet = {price, 0}});
+    const auto before = std::ranges::count(game.server.Calls(), "SetDisplayName");
+    const auto renames = [&] { return std::ranges::count(game.server.Calls(), "SetDisplayName") - before; };
+    game.server.Meanwhile("SetDisplayName", 1, [&] { game.server.Wallet(player, {price - 1, 0}); });
+    User::Click("Profile/Nickname");
+    Rename("Volley Queen");
+    Acknowledge("no_coin");
+    EXPECT_TRUE(User::Find("NicknameSettingUI_edit"));
+    EXPECT_EQ(UserManager::GetCoin(COIN_TYPE::DEFAULT), price - 1);
+    EXPECT_EQ(game.server.Wallet(player).coins, price - 1);
+    EXPECT_EQ(UserManager::GetNickName(), "Rocket Panda");
+    EXPECT_EQ(renames(), 1);
+
+    Press("Send");
+    Acknowledge("no_coin");
+    EXPECT_EQ(renames(), 1);
+}
+
 // Sent again after another name was taken, a rename whose answer was lost is a rename of its own.
 TEST(Nickname, ALostRenameIsForgottenOnceAnotherIsSent) {
     FrontEnd game;

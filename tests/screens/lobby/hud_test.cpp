@@ -1,9 +1,13 @@
+#include "base/file.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "foundation/files/local_files.h"
 #include "foundation/option_manager.h"
 #include "lobby_fixture.h"
+#include "scenario/child_process.h"
 #include "screens/lobby/help_ui.h"
 #include "screens/lobby/main_ui.h"
+#include "services/server_manager.h"
 #include "support/browser.h"
 
 namespace brimbo {
@@ -73,7 +77,8 @@ TEST_F(LobbyHud, AVideoPaysWhatItsButtonShowsOnceAVisitAndOnlyWhenWatched) {
     game.server.FailCall("AddCurrency");
     Press("HUD/Ad/Watch");
     WatchVideo();
-    EXPECT_EQ(MainUI::_adViewCount, 0);
+    // It counts once the outbox has it, and a retry counts nothing more.
+    EXPECT_EQ(MainUI::_adViewCount, 1);
     Confirm();
     EXPECT_EQ(Message(), StringManager::GetString("get_coin", promised));
     Confirm();
@@ -105,6 +110,34 @@ TEST_F(LobbyHud, TheDaysVideosRunOutAndComeBackWithAnotherDate) {
         EXPECT_EQ(MainUI::_adViewCount, counted);
         EXPECT_EQ(User::CanClick("HUD/Ad/Watch"), counted < MainUI::MAX_AD_COUNT);
     }
+}
+
+// The player quits at a video's failed grant, the day's last but one, and the next start pays it from the outbox. It
+// counts among the day's videos as one paid at once would, so no other is offered that day; where the day's count
+// missed it, and the player could watch one more than the limit allows.
+TEST(LobbyVideo, OnePaidAtTheNextStartCountsAmongTheDays) {
+    const TemporaryFolder folder;
+    const SandboxOptions device{.home = folder.Path() / "game"};
+    ChildProcess quitter([&] {
+        FrontEnd game(device, folder.Path() / "server");
+        game.EnterAs({});
+        Util::WriteStringToFile(AdsFile(FrontEnd::START.Date(), MainUI::MAX_AD_COUNT - 1), "ads.dat");
+        LobbyFixture::ComeBack();
+        game.server.FailCall("AddCurrency");
+        Press("HUD/Ad/Watch");
+        LobbyFixture::WatchVideo();
+        if (!Says("network_error")) return EXIT_FAILURE;
+        User::Click("OkCancelUI/Cancel");
+        return World::IsQuitting() ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+    ASSERT_EQ(quitter.Wait(), EXIT_SUCCESS);
+
+    FrontEnd game(device, folder.Path() / "server");
+    LaunchToFirstQuestion();
+    AwaitLobby();
+    EXPECT_THAT(game.server.Wallet(ServerManager::UserID()).coins, testing::AnyOf(200, 600, 1000));
+    EXPECT_EQ(MainUI::_adViewCount, MainUI::MAX_AD_COUNT);
+    EXPECT_FALSE(User::Find("HUD/Ad"));
 }
 
 TEST_F(LobbyHud, SharingPaysOnTheFirstReturnToTheGameAndNeverAgain) {

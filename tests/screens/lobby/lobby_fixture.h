@@ -17,10 +17,7 @@ namespace brimbo {
 
 /// A player who comes into the lobby by way of the logo, and the server that keeps their account.
 class LobbyFixture : public testing::Test {
-protected:
-    explicit LobbyFixture(const SandboxOptions& options = {}) : game(options) {}
-
-    void Enter(const Account& account = {}) { me = game.EnterAs(account); }
+public:
     /// As from a match.
     static void ComeBack() {
         Scenes::Load(std::string(ProjectGlobal::MAINSCENE_NAME));
@@ -30,6 +27,11 @@ protected:
         RunSeconds(AdPanel::REWARDED_SECONDS + 1);
         Settle();
     }
+
+protected:
+    explicit LobbyFixture(const SandboxOptions& options = {}) : game(options) {}
+
+    void Enter(const Account& account = {}) { me = game.EnterAs(account); }
     static MainScene& Lobby() { return *MainScene::_instance; }
 
     int BankedCoins() { return game.server.Wallet(me).coins; }

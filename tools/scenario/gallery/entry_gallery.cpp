@@ -7,6 +7,7 @@
 #include "scenario/gallery/picture_sets.h"
 #include "scenario/match/match_venue.h"
 #include "scenario/user.h"
+#include "services/server_manager.h"
 
 namespace brimbo {
 namespace {
@@ -110,6 +111,14 @@ void TakeAccountPictures(const Gallery& gallery) {
     Settle();
     User::Click("Profile/Nickname");
     gallery.Shoot("nickname_change");
+    // The coins that another game on the account spent as the rename went.
+    game.server.Meanwhile("SetDisplayName", 1, [&] { game.server.Wallet(player, {10, 40}); });
+    User::Type("Name/Input", "Volley Queen");
+    Press("Send");
+    gallery.Shoot("nickname_change_short");
+    Confirm();
+    game.server.Wallet(player, {1500, 40});
+    AwaitSuccess("inventory", ServerManager::GetInventory);
     User::PressBack();
     TakeMailbox(gallery, game.server.Desk(), player);
     TakeOptions(gallery);

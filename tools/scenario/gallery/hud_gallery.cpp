@@ -6,6 +6,7 @@
 #include "match/hud/buff_ui.h"
 #include "match/hud/celebration_select_ui.h"
 #include "match/player/player.h"
+#include "matchmaking/start_loading_ui.h"
 #include "online/rooms/room_client.h"
 #include "scenario/frames.h"
 #include "scenario/front_end.h"
@@ -131,7 +132,7 @@ void TakeHudPictures(const Gallery& gallery) {
 
 void TakeMatchmakingPictures(const Gallery& gallery) {
     FrontEnd game(gallery.sandbox);
-    game.EnterAs(Account::Veteran());
+    const std::string player = game.EnterAs(Account::Veteran());
     Press("HUD/Play");
     TakeFriendRoom(gallery, "MakeRoom", "matchmaking_friend_host");
     TakeFriendRoom(gallery, "JoinRoom", "matchmaking_friend_guest");
@@ -142,6 +143,15 @@ void TakeMatchmakingPictures(const Gallery& gallery) {
     Press("Silver/Start");
     RunUntilRealTime([] { return RoomClient::InRoom(); });
     gallery.Shoot("matchmaking_wait", 2);
+
+    // The first league's fee, which another game on the account spent as the match was made.
+    StartLoadingUI::_instance->Cancel();
+    Settle();
+    game.server.Meanwhile("SubtractCurrency", 1, [&] { game.server.Wallet(player, {10, 0}); });
+    Press("HUD/Play");
+    Press("Bronze/Start");
+    RunUntilRealTime([] { return Says("no_coin"); });
+    gallery.Shoot("matchmaking_fee_short");
 }
 
 }  // namespace brimbo
