@@ -21,19 +21,18 @@ int BindOne(sqlite3_stmt* statement, int index, std::string_view text) {
 }
 
 // NULL reads as the empty text, and a number that is not an integer as its text.
+std::variant<int64_t, std::string> Column(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+        return int64_t{sqlite3_column_int64(statement, column)};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
 Row CurrentRow(sqlite3_stmt* statement) {
     Row row;
     const int count = sqlite3_column_count(statement);
     row.columns.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (sqlite3_column_type(statement, i) == SQLITE_INTEGER) {
-            row.columns.emplace_back(int64_t{sqlite3_column_int64(statement, i)});
-        } else {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, i));
-            row.columns.emplace_back(
-                std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, i))));
-        }
-    }
+    for (int i = 0; i < count; ++i) row.columns.push_back(Column(statement, i));
     return row;
 }
 
