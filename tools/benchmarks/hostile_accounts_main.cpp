@@ -49,15 +49,24 @@ int64_t KeptIds(const std::filesystem::path& home) {
         [](server::Transaction& db) { return db.Query("SELECT count(*) FROM operations").at(0).Long(0); });
 }
 
+double FileMb(const std::filesystem::path& home, const char* suffix) {
+    std::error_code missing;
+    const auto size = std::filesystem::file_size(server::ServerHome::DatabaseIn(home).string() + suffix, missing);
+    return missing ? 0 : static_cast<double>(size) / 1e6;
+}
+
 double DatabaseMb(const std::filesystem::path& home) {
-    const std::filesystem::path database = server::ServerHome::DatabaseIn(home);
-    std::error_code ignored;
-    double bytes = 0;
-    for (const char* suffix : {"", "-wal"}) {
-        const auto size = std::filesystem::file_size(database.string() + suffix, ignored);
-        if (!ignored) bytes += static_cast<double>(size);
+    return FileMb(home, "") + FileMb(home, "-wal");
+}
+
+// How large the write-ahead log grew, looked at every 10 ms for so long.
+double LargestLogMb(const std::filesystem::path& home, double seconds) {
+    double largest = 0;
+    for (const Stopwatch watching; watching.Seconds() < seconds;) {
+        largest = std::max(largest, FileMb(home, "-wal"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return bytes / 1e6;
+    return largest;
 }
 
 struct Honest {
@@ -353,6 +362,7 @@ void MeasureIds(double seconds) {
     }
     const double before = DatabaseMb(home.Path());
     Hoard hoard;
+    double largestLogMb = 0;
     {
         std::vector<std::jthread> senders;
         for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
@@ -363,16 +373,17 @@ void MeasureIds(double seconds) {
                 }
             });
         }
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        largestLogMb = LargestLogMb(home.Path(), seconds);
     }
     const double keptMb = server::OperatorDesk(home.Path()).Database().Transact([](server::Transaction& db) {
         return static_cast<double>(db.Query("SELECT coalesce(sum(bytes), 0) FROM operations").at(0).Long(0));
     }) / 1e6;
+    const double logMb = FileMb(home.Path(), "-wal");
     fmt::print(R"({{"attack":"fresh ids","seconds":{},"accounts":{},"fresh_ids":{},"kept_ids":{},"kept_mb":{:.2f},)"
-               R"("db_growth_mb":{:.1f}}})"
+               R"("db_growth_mb":{:.1f},"log_mb":{:.1f},"largest_log_mb":{:.1f}}})"
                "\n",
                seconds, ACCOUNTS, hoard.operationIds.load(), KeptIds(home.Path()), keptMb,
-               DatabaseMb(home.Path()) - before);
+               DatabaseMb(home.Path()) - before, logMb, largestLogMb);
 }
 
 int MeasureMany(double seconds) {

@@ -1,7 +1,10 @@
 #include "server/store/store.h"
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "server/store/schema.h"
@@ -12,26 +15,47 @@ namespace {
 // How long to wait while an operator's command or a backup holds the file.
 constexpr int BUSY_TIMEOUT_MS = 5000;
 
+// SQLite keeps statistics of its memory that nothing here reads, under a lock that it takes for every allocation. They
+// can only be left out before the process's first connection; a process that opened one earlier keeps them.
+void LeaveOutMemoryStatistics() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
+std::filesystem::path LogOf(const std::filesystem::path& file) {
+    return file.string() + "-wal";
+}
+
+// Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
+// temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was committed.
+// Once the schema is in place, commits leave the log to the flusher, which flushes it before anyone hears of them;
+// checkpoints and the log's header after a restart are still flushed by SQLite itself.
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
+    LeaveOutMemoryStatistics();
     // Only the writer uses the connection, so it goes without a lock of its own on every call.
     auto database = std::make_unique<SQLite::Database>(
         file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
-    // Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
-    // temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was
-    // committed.
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
+    database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
+                   std::to_string(Checkpointer::LOG_BYTES));
     return database;
 }
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transaction(*_database) {
+Store::Store(const std::filesystem::path& file)
+    : _database(Open(file)),
+      _transaction(*_database),
+      _flusher(LogOf(file)),
+      _checkpointer(file, _database->getHandle()) {
     _writer = std::jthread([this](const std::stop_token& stop) {
-        for (std::vector<Job> jobs = TakeJobs(stop); !jobs.empty(); jobs = TakeJobs(stop)) {
+        uint32_t batch = 0;
+        for (std::vector<Job*> jobs = TakeJobs(stop, batch); !jobs.empty(); jobs = TakeJobs(stop, batch)) {
             Commit(jobs);
-            for (Job& job : jobs) job.done.set_value(std::move(job.failure));
+            _flusher.Committed(batch);
+            _checkpointer.BetweenBatches();
         }
     });
 }
@@ -39,30 +63,38 @@ Store::Store(const std::filesystem::path& file) : _database(Open(file)), _transa
 Store::~Store() = default;
 
 void Store::Submit(std::function<void(Transaction&)> work) {
-    Job job{std::move(work), {}, nullptr};
-    std::future<std::exception_ptr> done = job.done.get_future();
-    {
-        const std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-    }
-    _jobsWaiting.notify_one();
-    if (const std::exception_ptr failure = done.get()) std::rethrow_exception(failure);
+    Job job{std::move(work), nullptr};
+    _flusher.Await(Queue(job));
+    if (job.failure) std::rethrow_exception(job.failure);
 }
 
-std::vector<Store::Job> Store::TakeJobs(const std::stop_token& stop) {
+uint32_t Store::Queue(Job& job) {
+    uint32_t batch = 0;
+    {
+        const std::lock_guard lock(_mutex);
+        _jobs.push_back(&job);
+        batch = _nextBatch;
+    }
+    _jobsWaiting.notify_one();
+    return batch;
+}
+
+std::vector<Store::Job*> Store::TakeJobs(const std::stop_token& stop, uint32_t& batch) {
     std::unique_lock lock(_mutex);
     _jobsWaiting.wait(lock, stop, [this] { return !_jobs.empty(); });
+    batch = _nextBatch++;
     return std::exchange(_jobs, {});
 }
 
-void Store::Commit(std::vector<Job>& jobs) {
+void Store::Commit(const std::vector<Job*>& jobs) {
     try {
+        if (_flusher.Broken()) throw std::runtime_error("the database can no longer keep changes");
         _transaction.Run("BEGIN IMMEDIATE");
-        for (Job& job : jobs) RunAlone(job);
+        for (Job* job : jobs) RunAlone(*job);
         _transaction.Run("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
-        for (Job& job : jobs) job.failure = std::current_exception();
+        for (Job* job : jobs) job->failure = std::current_exception();
     }
 }
 

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
+#include "server/store/checkpointer.h"
+#include "server/store/log_flusher.h"
 #include "server/store/transaction.h"
 
 namespace brimbo::server {
 
 /// The server's SQLite database. Work from any thread is queued for one writer, which commits everything that was
-/// waiting with a single flush: the more clients, the fewer flushes each. Other processes may open the same file.
+/// waiting in one transaction, and goes on with the next while the log is flushed: the more clients, the fewer flushes
+/// each. Other processes may open the same file.
 class Store {
 public:
     explicit Store(const std::filesystem::path& file);
@@ -35,24 +39,28 @@ public:
     }
 
 private:
+    /// Lives on its caller's stack until its batch is committed.
     struct Job {
         std::function<void(Transaction&)> work;
-        /// The failure travels as a value, so that the writer keeps no share in an exception that the caller is
-        /// reading.
-        std::promise<std::exception_ptr> done;
         std::exception_ptr failure;
     };
 
     void Submit(std::function<void(Transaction&)> work);
-    std::vector<Job> TakeJobs(const std::stop_token& stop);
-    void Commit(std::vector<Job>& jobs);
+    uint32_t Queue(Job& job);
+    std::vector<Job*> TakeJobs(const std::stop_token& stop, uint32_t& batch);
+    void Commit(const std::vector<Job*>& jobs);
     void RunAlone(Job& job);
 
     std::unique_ptr<SQLite::Database> _database;
     Transaction _transaction;
+    LogFlusher _flusher;
+    Checkpointer _checkpointer;
     std::mutex _mutex;
     std::condition_variable_any _jobsWaiting;
-    std::vector<Job> _jobs;
+    std::vector<Job*> _jobs;
+    /// The batch that the jobs waiting now will be committed in.
+    uint32_t _nextBatch = 1;
+    /// Stops before the flusher, which then flushes its last batches.
     std::jthread _writer;
 };
 

@@ -1,70 +1,99 @@
 #include "server/store/transaction.h"
 
-#include <SQLiteCpp/Column.h>
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
+
+#include <stdexcept>
 
 namespace brimbo::server {
 namespace {
 
-void Bind(SQLite::Statement& statement, int index, int64_t number) {
-    statement.bind(index, number);
+// A text is read in place while the statement runs, not copied first.
+int BindOne(sqlite3_stmt* statement, int index, int64_t number) {
+    return sqlite3_bind_int64(statement, index, number);
 }
 
-void Bind(SQLite::Statement& statement, int index, std::string_view text) {
-    statement.bind(index, std::string(text));
+int BindOne(sqlite3_stmt* statement, int index, std::string_view text) {
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int>::max())) return SQLITE_TOOBIG;
+    return sqlite3_bind_text(statement, index, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                             SQLITE_STATIC);
 }
 
-Row CurrentRow(const SQLite::Statement& statement) {
+// NULL reads as the empty text, and a number that is not an integer as its text.
+std::variant<int64_t, std::string> Column(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER)
+        return int64_t{sqlite3_column_int64(statement, column)};
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+    return std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+Row CurrentRow(sqlite3_stmt* statement) {
     Row row;
-    for (int i = 0; i < statement.getColumnCount(); ++i) {
-        const SQLite::Column column = statement.getColumn(i);
-        if (column.isInteger()) {
-            row.columns.emplace_back(column.getInt64());
-        } else {
-            row.columns.emplace_back(column.getString());
-        }
-    }
+    const int count = sqlite3_column_count(statement);
+    row.columns.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) row.columns.push_back(Column(statement, i));
     return row;
 }
 
+/// Leaves a statement ready for its next run, and holding no parameter that may be gone by then.
+struct Rewind {
+    ~Rewind() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    sqlite3_stmt* statement;
+};
+
 }  // namespace
 
-Transaction::Transaction(SQLite::Database& database) : _database(database) {}
+void Transaction::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+Transaction::Transaction(SQLite::Database& database) : _database(database.getHandle()) {}
 
 Transaction::~Transaction() = default;
 
 std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parameters) {
-    SQLite::Statement& statement = Prepared(sql);
+    sqlite3_stmt* statement = Prepared(sql);
+    const Rewind rewind{statement};
+    Bind(statement, parameters);
     std::vector<Row> rows;
-    try {
-        int index = 0;
-        for (const Parameter& parameter : parameters) {
-            std::visit([&](auto value) { Bind(statement, ++index, value); }, parameter);
-        }
-        while (statement.executeStep()) {
-            rows.push_back(CurrentRow(statement));
-        }
-    } catch (...) {
-        statement.tryReset();
-        throw;
-    }
-    statement.reset();
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(CurrentRow(statement));
+    if (step != SQLITE_DONE) throw SQLite::Exception(_database, step);
     return rows;
 }
 
-SQLite::Statement& Transaction::Prepared(Sql sql) {
-    std::unique_ptr<SQLite::Statement>& statement = _statements[sql.text];
-    if (!statement) statement = std::make_unique<SQLite::Statement>(_database, sql.text);
-    return *statement;
+sqlite3_stmt* Transaction::Prepared(Sql sql) {
+    std::unique_ptr<sqlite3_stmt, Finalize>& statement = _statements[sql.text];
+    if (statement) return statement.get();
+    sqlite3_stmt* made = nullptr;
+    const int result = sqlite3_prepare_v3(_database, sql.text, -1, SQLITE_PREPARE_PERSISTENT, &made, nullptr);
+    if (result != SQLITE_OK || !made) {
+        _statements.erase(sql.text);
+        if (result != SQLITE_OK) throw SQLite::Exception(_database, result);
+        throw std::invalid_argument(std::string("no statement in: ") + sql.text);
+    }
+    statement.reset(made);
+    return made;
+}
+
+void Transaction::Bind(sqlite3_stmt* statement, std::span<const Parameter> parameters) {
+    int index = 0;
+    for (const Parameter& parameter : parameters) {
+        const int result = std::visit([&](auto value) { return BindOne(statement, ++index, value); }, parameter);
+        if (result != SQLITE_OK) throw SQLite::Exception(_database, result);
+    }
 }
 
 int Transaction::Changes() const {
-    return _database.getChanges();
+    return sqlite3_changes(_database);
 }
 
 int64_t Transaction::TotalChanges() const {
-    return _database.getTotalChanges();
+    return sqlite3_total_changes64(_database);
 }
 
 }  // namespace brimbo::server

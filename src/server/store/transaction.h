@@ -11,9 +11,11 @@
 #include <variant>
 #include <vector>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace SQLite {
 class Database;
-class Statement;
 }  // namespace SQLite
 
 namespace brimbo::server {
@@ -68,12 +70,18 @@ public:
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
 
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
     std::vector<Row> Execute(Sql sql, std::span<const Parameter> parameters);
-    SQLite::Statement& Prepared(Sql sql);
+    sqlite3_stmt* Prepared(Sql sql);
+    void Bind(sqlite3_stmt* statement, std::span<const Parameter> parameters);
     int Changes() const;
 
-    SQLite::Database& _database;
-    std::unordered_map<std::string_view, std::unique_ptr<SQLite::Statement>> _statements;
+    sqlite3* _database;
+    /// By the address of their text, which is a literal's and so lives as long as the program.
+    std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
 };
 
 }  // namespace brimbo::server

@@ -1,0 +1,86 @@
+#include "server/store/checkpointer.h"
+
+#include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
+
+namespace brimbo::server {
+namespace {
+
+// A pass copies what the log held when it began, while more comes in; once what is left is this small, the writer
+// copies it.
+constexpr int LEFT_FOR_THE_WRITER = 64;
+constexpr int MOST_PASSES = 4;
+constexpr int BUSY_TIMEOUT_MS = 5000;
+
+// A connection opens the log at its first read, and cannot copy it back before.
+std::unique_ptr<SQLite::Database> OpenOwn(const std::filesystem::path& file) {
+    auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX,
+                                                       BUSY_TIMEOUT_MS);
+    database->exec("PRAGMA user_version");
+    return database;
+}
+
+}  // namespace
+
+Checkpointer::Checkpointer(const std::filesystem::path& file, sqlite3* writer)
+    : _own(OpenOwn(file)), _writer(writer), _thread([this](const std::stop_token& stop) { Run(stop); }) {
+    sqlite3_wal_hook(_writer, &Committed, this);
+}
+
+Checkpointer::~Checkpointer() {
+    sqlite3_wal_hook(_writer, nullptr, nullptr);
+}
+
+int Checkpointer::Committed(void* self, sqlite3*, const char*, int pages) {
+    static_cast<Checkpointer*>(self)->_logPages = pages;
+    return SQLITE_OK;
+}
+
+void Checkpointer::BetweenBatches() {
+    if (_logPages < PAGES) return;
+    if (Ask() != COPY::DONE) return;
+    sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    _logPages = 0;
+    const std::lock_guard lock(_mutex);
+    _copy = COPY::NONE;
+}
+
+// Asks for a copy when none is under way, and tells how the last one stands.
+Checkpointer::COPY Checkpointer::Ask() {
+    COPY copy = COPY::NONE;
+    {
+        const std::lock_guard lock(_mutex);
+        copy = _copy;
+        if (copy == COPY::NONE) _copy = COPY::ASKED;
+    }
+    if (copy == COPY::NONE) _asked.notify_one();
+    return copy;
+}
+
+void Checkpointer::Run(const std::stop_token& stop) {
+    while (AwaitAsked(stop)) {
+        CopyMost();
+        const std::lock_guard lock(_mutex);
+        _copy = COPY::DONE;
+    }
+}
+
+bool Checkpointer::AwaitAsked(const std::stop_token& stop) {
+    std::unique_lock lock(_mutex);
+    return _asked.wait(lock, stop, [this] { return _copy == COPY::ASKED; });
+}
+
+// A pass that finds another checkpoint under way, as an operator's command may run, leaves the rest to the next.
+void Checkpointer::CopyMost() {
+    for (int pass = 0; pass < MOST_PASSES; ++pass) {
+        int log = 0;
+        int copied = 0;
+        if (sqlite3_wal_checkpoint_v2(_own->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) !=
+                SQLITE_OK ||
+            log - copied <= LEFT_FOR_THE_WRITER) {
+            return;
+        }
+    }
+}
+
+}  // namespace brimbo::server
