@@ -1,5 +1,6 @@
 #include "services/priced.h"
 
+#include "base/while_set.h"
 #include "foundation/popups/popup_manager.h"
 
 namespace brimbo::Priced {
@@ -23,11 +24,7 @@ void TellShort(COIN_TYPE type, UICallback then) {
 ServerSaveCallback Answer(CostData price, BackendStep::Answer answer) {
     return [type = price._type, answer = std::move(answer)](SAVE_RESULT result) {
         if (result != SAVE_RESULT::SHORT) return answer(result == SAVE_RESULT::SAVED);
-        TellShort(type, [answer] {
-            const bool outer = std::exchange(answeringUnpaid, true);
-            answer(true);
-            answeringUnpaid = outer;
-        });
+        TellShort(type, [answer] { WhileSet(answeringUnpaid, [&] { answer(true); }); });
     };
 }
 

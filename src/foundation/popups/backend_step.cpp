@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/while_set.h"
 #include "foundation/popups/limit_refusal.h"
 #include "foundation/popups/popup_manager.h"
 #include "online/backend/operation.h"
@@ -68,9 +69,7 @@ void OfferRetry(UICallback retry) {
 }
 
 void AnswerStale(const Answer& answer) {
-    const bool outer = std::exchange(answeringStale, true);
-    answer(false);
-    answeringStale = outer;
+    WhileSet(answeringStale, [&] { answer(false); });
 }
 
 bool IsStale() {
