@@ -102,9 +102,11 @@ void ConnectionLoop::Handle(Key key) {
     if (held != _held.end()) Advance(held);
 }
 
-// The loops that share the listener are woken one at a time for a newcomer, rather than all of them to race for it.
+// Every loop that shares the listener is woken for a newcomer, and the first to accept it takes it. Woken one at a time
+// (EPOLLEXCLUSIVE), the loops would not share the work: the kernel wakes the same idle one each time, which then holds
+// more than its share of the connections and shakes hands with most of them.
 void ConnectionLoop::Listen() {
-    _listening = _readiness.Watch(_listener, LISTENER, EPOLLIN | EPOLLEXCLUSIVE);
+    _listening = _readiness.Watch(_listener, LISTENER, EPOLLIN);
 }
 
 // Every newcomer first, then each as far as it goes: shaking hands between two accepts would let eager clients keep the
