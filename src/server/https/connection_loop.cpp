@@ -103,8 +103,7 @@ void ConnectionLoop::Handle(Key key) {
 }
 
 // Every loop that shares the listener is woken for a newcomer, and the first to accept it takes it. Woken one at a time
-// (EPOLLEXCLUSIVE), the loops would not share the work: the kernel wakes the same idle one each time, which then holds
-// more than its share of the connections and shakes hands with most of them.
+// (EPOLLEXCLUSIVE), the loops shared the work less evenly still: one took three newcomers of four.
 void ConnectionLoop::Listen() {
     _listening = _readiness.Watch(_listener, LISTENER, EPOLLIN);
 }
