@@ -140,7 +140,6 @@ void ShmBarrier(sqlite3_file* file) {
     if (state.real->pMethods->iVersion >= 2) state.real->pMethods->xShmBarrier(state.real);
 }
 
-// SQLite's own file for this system has every method of the third version; another is refused at opening.
 const sqlite3_io_methods METHODS = {
     3,
     Close,
@@ -210,16 +209,19 @@ void Remember(State& state) {
     if (database != databases.byName.end()) database->second->log = &state;
 }
 
+// SQLite's own file for this system has every method of the third version; another is refused.
+int OpenOwn(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* real, int flags, int* outFlags) {
+    auto* own = static_cast<sqlite3_vfs*>(vfs->pAppData);
+    const int result = own->xOpen(own, name, real, flags, outFlags);
+    if (result != SQLITE_OK || real->pMethods->iVersion >= METHODS.iVersion) return result;
+    real->pMethods->xClose(real);
+    return SQLITE_CANTOPEN;
+}
+
 int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
     auto* real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + REAL_OFFSET);
     file->pMethods = nullptr;
-    auto* own = static_cast<sqlite3_vfs*>(vfs->pAppData);
-    const int result = own->xOpen(own, name, real, flags, outFlags);
-    if (result != SQLITE_OK || !real->pMethods) return result;
-    if (real->pMethods->iVersion < METHODS.iVersion) {
-        real->pMethods->xClose(real);
-        return SQLITE_CANTOPEN;
-    }
+    if (const int result = OpenOwn(vfs, name, real, flags, outFlags); result != SQLITE_OK) return result;
     const KIND kind = name ? KindOf(flags) : KIND::OTHER;
     auto* state = new State{real, kind, kind == KIND::OTHER ? nullptr : sqlite3_filename_database(name)};
     Remember(*state);
