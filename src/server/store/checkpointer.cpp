@@ -37,12 +37,12 @@ int Checkpointer::Committed(void* self, sqlite3*, const char*, int pages) {
 }
 
 void Checkpointer::BetweenBatches() {
-    if (_logPages < PAGES) return;
-    if (Ask() != COPY::DONE) return;
-    sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    _logPages = 0;
-    const std::lock_guard lock(_mutex);
-    _copy = COPY::NONE;
+    if (_logPages < PAGES || Ask() != COPY::DONE) return;
+    if (_logPages >= RESTART_PAGES) {
+        CopyTheRest();
+    } else if (_logPages >= _askedAt + ROUND_PAGES) {
+        AskAgain();
+    }
 }
 
 // Asks for a copy when none is under way, and tells how the last one stands.
@@ -53,13 +53,33 @@ Checkpointer::COPY Checkpointer::Ask() {
         copy = _copy;
         if (copy == COPY::NONE) _copy = COPY::ASKED;
     }
-    if (copy == COPY::NONE) _asked.notify_one();
+    if (copy == COPY::NONE) {
+        _askedAt = _logPages;
+        _asked.notify_one();
+    }
     return copy;
+}
+
+void Checkpointer::AskAgain() {
+    {
+        const std::lock_guard lock(_mutex);
+        _copy = COPY::ASKED;
+    }
+    _askedAt = _logPages;
+    _asked.notify_one();
+}
+
+void Checkpointer::CopyTheRest() {
+    sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    _logPages = 0;
+    const std::lock_guard lock(_mutex);
+    _copy = COPY::NONE;
 }
 
 void Checkpointer::Run(const std::stop_token& stop) {
     while (AwaitAsked(stop)) {
         CopyMost();
+        FlushDatabase();
         const std::lock_guard lock(_mutex);
         _copy = COPY::DONE;
     }
@@ -81,6 +101,19 @@ void Checkpointer::CopyMost() {
             return;
         }
     }
+}
+
+// SQLite flushes the database only at the end of a copy that reaches the end of the log, which only the writer's does:
+// it would flush every page copied here since the last time, on the writer's thread. Flushed here first, it finds only
+// the few pages that it copied itself. That flush is SQLite's own and still checks them all: a failure here shows
+// again to the writer's descriptor, so the log does not start again over pages that may not be on the disk.
+void Checkpointer::FlushDatabase() {
+    sqlite3_file* database = nullptr;
+    if (sqlite3_file_control(_own->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &database) != SQLITE_OK ||
+        !database || !database->pMethods) {
+        return;
+    }
+    database->pMethods->xSync(database, SQLITE_SYNC_NORMAL);
 }
 
 }  // namespace brimbo::server

@@ -18,13 +18,20 @@ namespace brimbo::server {
 /// Copies what the write-ahead log holds back into the database, on a thread and a connection of its own, while the
 /// writer goes on committing. The log only starts again from its beginning once all of it has been copied with no
 /// commit in between, so the writer copies the little that came meanwhile itself, between two batches; its next commit
-/// then starts the log afresh and cuts the file back to its bound (journal_size_limit). A reader that holds an old
-/// view of the database, as a backup does, keeps the log from starting again until it is done.
+/// then starts the log afresh and cuts the file back to its bound (journal_size_limit). That stops the writer for three
+/// flushes of the disk, so it is done only once the log nears its bound, the copies before it keeping what is left for
+/// the writer small. A reader that holds an old view of the database, as a backup does, keeps the log from starting
+/// again until it is done.
 class Checkpointer {
 public:
-    /// How many pages the log holds before it is copied back, as many as SQLite's own default; it holds a few more
-    /// by the time the copy is done. Fewer cost the backend benchmark a sixth of its changes a second at 256.
+    /// How many pages the log holds before it is first copied back, as many as SQLite's own default. Fewer cost the
+    /// backend benchmark a sixth of its changes a second at 256.
     static constexpr int PAGES = 1000;
+    /// The log holds this many more pages before it is copied again, while it is not yet due to start again.
+    static constexpr int ROUND_PAGES = 300;
+    /// Once a copy is done and the log holds this many pages, the writer copies the rest so that it starts again. It
+    /// holds a round's commits more by then at the most, which is still below the bound.
+    static constexpr int RESTART_PAGES = 1600;
     /// What the file is cut back to once the log starts again, when a reader held it back and it grew past that: twice
     /// what it holds when a copy begins, pages with their headers, so that it is not cut and grown again each time.
     static constexpr int64_t LOG_BYTES = int64_t{2} * PAGES * (4096 + 24);
@@ -45,12 +52,17 @@ private:
     void Run(const std::stop_token& stop);
     bool AwaitAsked(const std::stop_token& stop);
     void CopyMost();
+    void FlushDatabase();
     COPY Ask();
+    void AskAgain();
+    void CopyTheRest();
 
     std::unique_ptr<SQLite::Database> _own;
     sqlite3* _writer;
-    /// What the log held after the writer's last commit; only the writer's thread reads and writes it.
+    /// What the log held after the writer's last commit, and when the copy under way or last done was asked for; only
+    /// the writer's thread reads and writes them.
     int _logPages = 0;
+    int _askedAt = 0;
     std::mutex _mutex;
     std::condition_variable_any _asked;
     COPY _copy = COPY::NONE;

@@ -3,10 +3,12 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
+#include "server/store/gathering_vfs.h"
 #include "server/store/schema.h"
 
 namespace brimbo::server {
@@ -34,7 +36,8 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     LeaveOutMemoryStatistics();
     // Only the writer uses the connection, so it goes without a lock of its own on every call.
     auto database = std::make_unique<SQLite::Database>(
-        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS);
+        file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_NOMUTEX, BUSY_TIMEOUT_MS,
+        GatheringVfs());
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
@@ -43,12 +46,21 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     return database;
 }
 
+// A commit whose log the VFS could not write in full must not be told that it is on disk, nor any after it.
+LogFlusher::Flush FlushUnlessAWriteFailed(sqlite3* database) {
+    return [failed = LogWriteFailed(database)](int log) {
+        if (!failed->load(std::memory_order_acquire)) return fdatasync(log);
+        errno = EIO;
+        return -1;
+    };
+}
+
 }  // namespace
 
 Store::Store(const std::filesystem::path& file)
     : _database(Open(file)),
       _transaction(*_database),
-      _flusher(LogOf(file)),
+      _flusher(LogOf(file), FlushUnlessAWriteFailed(_database->getHandle())),
       _checkpointer(file, _database->getHandle()) {
     _writer = std::jthread([this](const std::stop_token& stop) {
         uint32_t batch = 0;
