@@ -41,11 +41,12 @@ uint32_t EventsFor(bool writing) {
 }  // namespace
 
 ConnectionLoop::ConnectionLoop(int listener, SSL_CTX& context, const HttpsLimits& limits, AddressQuota& quota,
-                               Ready ready)
+                               std::atomic<size_t>& held, Ready ready)
     : _listener(listener),
       _context(context),
       _limits(limits),
       _quota(quota),
+      _allHeld(held),
       _ready(std::move(ready)),
       _wake(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
       _nextKey(FIRST_CONNECTION) {
@@ -69,6 +70,7 @@ void ConnectionLoop::Stop() {
     _stopped = true;
     _returned.clear();
     _deadlines.clear();
+    _allHeld -= _held.size();
     _held.clear();
 }
 
@@ -130,18 +132,24 @@ void ConnectionLoop::Take(int socket, uint32_t peer) {
 }
 
 // True when accepting may go on at once. With no descriptor left for a newcomer, the oldest connection that the loop
-// holds makes way for it, as past the count of waiting connections.
+// holds makes way for it, as past the count of waiting connections. A loop that holds less than its share leaves the
+// newcomers to one that holds more, which is woken for them too: its own oldest may be a player who has just come,
+// while the other's is likelier a stranger's. Only when no loop holds any are they turned away.
 bool ConnectionLoop::Recover(int error) {
     if (error == EAGAIN || error == EWOULDBLOCK) return false;
     if (error == ECONNABORTED || error == EINTR) return true;
     const bool outOfDescriptors = error == EMFILE || error == ENFILE;
-    if (outOfDescriptors && !_held.empty()) {
+    if (outOfDescriptors && HoldsItsShare()) {
         Drop(_held.begin());
         return true;
     }
-    if (outOfDescriptors) _spare.TurnAway(_listener, TURNED_AWAY_AT_MOST);
+    if (outOfDescriptors && _allHeld == 0) _spare.TurnAway(_listener, TURNED_AWAY_AT_MOST);
     RestFromAccepting(error);
     return false;
+}
+
+bool ConnectionLoop::HoldsItsShare() const {
+    return !_held.empty() && _held.size() * std::max<size_t>(_limits.loops, 1) >= _allHeld;
 }
 
 // Rather than spin on a listener that stays readable: descriptors come free as connections end.
@@ -152,7 +160,7 @@ void ConnectionLoop::RestFromAccepting(int error) {
     _listening = false;
     if (now < _warnAfter) return;
     _warnAfter = now + WARNING_INTERVAL;
-    Log::Warning("cannot accept a connection ({}); resting a moment, and turning away those that wait",
+    Log::Warning("cannot accept a connection ({}); resting a moment, and turning away those that wait if need be",
                  std::strerror(error));
 }
 
@@ -182,6 +190,7 @@ void ConnectionLoop::Admit(std::shared_ptr<TlsConnection> connection, bool shake
     if (!_readiness.Watch(connection->Socket(), key, EventsFor(false))) return;
     const Clock::time_point deadline = DeadlineOf(*connection, _limits);
     _held.emplace_hint(_held.end(), key, Held{std::move(connection), shaken, false, deadline});
+    ++_allHeld;
     _deadlines.emplace(deadline, key);
     _fresh.push_back(key);
 }
@@ -247,6 +256,7 @@ void ConnectionLoop::Expire(Clock::time_point now) {
 void ConnectionLoop::Drop(Holding::iterator held) {
     _deadlines.erase({held->second.deadline, held->first});
     _held.erase(held);
+    --_allHeld;
 }
 
 }  // namespace brimbo::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,8 +30,10 @@ public:
     using Ready = std::function<void(std::shared_ptr<TlsConnection>)>;
 
     /// `listener` is a listening socket, which this makes non-blocking; several loops may share it, each accepting what
-    /// it can. It holds at most `limits.waitingConnections`. The quota must outlive every connection.
-    ConnectionLoop(int listener, SSL_CTX& context, const HttpsLimits& limits, AddressQuota& quota, Ready ready);
+    /// it can, and count what they hold in `held`. It holds at most `limits.waitingConnections`. The quota and the
+    /// count must outlive every connection.
+    ConnectionLoop(int listener, SSL_CTX& context, const HttpsLimits& limits, AddressQuota& quota,
+                   std::atomic<size_t>& held, Ready ready);
     ~ConnectionLoop();
 
     /// From a worker, once it has answered a request and the connection may serve another.
@@ -58,6 +61,7 @@ private:
     void AcceptAll();
     void Take(int socket, uint32_t peer);
     bool Recover(int error);
+    bool HoldsItsShare() const;
     void RestFromAccepting(int error);
     void TakeReturned();
     void Admit(std::shared_ptr<TlsConnection> connection, bool shaken);
@@ -72,6 +76,7 @@ private:
     SSL_CTX& _context;
     const HttpsLimits _limits;
     AddressQuota& _quota;
+    std::atomic<size_t>& _allHeld;  // by all the loops on the listener
     Ready _ready;
     int _wake;  // an eventfd that Return writes to
     Readiness _readiness;

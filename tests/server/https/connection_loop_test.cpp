@@ -97,10 +97,11 @@ TEST(ConnectionLoop, AHandshakeThatWaitsForRoomToWriteGoesOnToTheRequest) {
     int port = 0;
     const int listener = Listen(port);
     AddressQuota quota(4);
+    std::atomic<size_t> held = 0;
     std::promise<std::string> handed;
     {
         ConnectionLoop loop(
-            listener, *context, {.handshake = 10s}, quota,
+            listener, *context, {.handshake = 10s}, quota, held,
             [&](const std::shared_ptr<TlsConnection>& connection) { handed.set_value(connection->inbox); });
         std::future<bool> shaken = std::async(std::launch::async, ShakeHandsSlowly, port);
         std::future<std::string> request = handed.get_future();
