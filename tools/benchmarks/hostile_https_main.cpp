@@ -188,6 +188,7 @@ struct Attack {
     double maxSignInSeconds = 3;
     int loops = 0;  // the server's own choice
     int handshakers = 0;
+    int held = 0;  // connections trickling hellos while handshakes are counted
 };
 
 std::vector<std::string> ServerOptionsOf(const Attack& attack) {
@@ -196,19 +197,36 @@ std::vector<std::string> ServerOptionsOf(const Attack& attack) {
     return options;
 }
 
-// Only the rate of full handshakes, the neighbour being a crowd of eager clients; then, for the TLS library's own share
-// of it, the server's side of handshakes made in memory.
+// Hellos trickled from `count` connections over `addresses` addresses, each opened again when it is cut, for as long as
+// the thread runs: connections that the server's loops hold.
+std::jthread HoldHellos(int port, int count, int addresses, Neighbour& neighbour) {
+    if (count == 0) return {};
+    auto hellos = std::make_shared<std::vector<Trickle>>(count);
+    for (int i = 0; i < count; ++i) (*hellos)[i].from = AddressOf(i, addresses, NEIGHBOUR, 10);
+    return std::jthread([port, hellos, &neighbour](const std::stop_token& stop) {
+        std::vector<Trickle> none;
+        TrickleAll(port, *hellos, none, neighbour, stop);
+    });
+}
+
+// Only the rate of full handshakes, the neighbour being a crowd of eager clients, beside connections that the loops
+// hold; then, for the TLS library's own share of it, the server's side of handshakes made in memory.
 int MeasureHandshakes(const Attack& attack) {
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
+    const int port = PortOf(server.Access());
+    Neighbour neighbour;
+    std::jthread holding = HoldHellos(port, attack.held, attack.addresses, neighbour);
+    if (attack.held) std::this_thread::sleep_for(TRICKLE);
     const double cpuBefore = CpuSeconds(server.Process().Id());
-    const double rate = HandshakesPerSecond(PortOf(server.Access()), attack.handshakers, attack.seconds);
+    const double rate = HandshakesPerSecond(port, attack.handshakers, attack.seconds);
     const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
     const int loops = attack.loops ? attack.loops : static_cast<int>(server::HttpsLimits().loops);
-    fmt::print(R"({{"clients":{},"loops":{},"seconds":{},"handshakes_per_second":{:.0f},"per_loop":{:.0f},)"
+    fmt::print(R"({{"clients":{},"loops":{},"held":{},"seconds":{},"handshakes_per_second":{:.0f},"per_loop":{:.0f},)"
                R"("server_cores":{:.2f},"per_core":{:.0f}}})"
                "\n",
-               attack.handshakers, loops, attack.seconds, rate, rate / loops, cores, rate / cores);
+               attack.handshakers, loops, attack.held, attack.seconds, rate, rate / loops, cores, rate / cores);
+    if (attack.held) return EXIT_SUCCESS;
     const InMemoryHandshakes alone = MeasureInMemory(IN_MEMORY_SECONDS);
     fmt::print(R"({{"in_memory_us":{:.1f},"in_memory_per_core":{:.0f},"x25519_key_us":{:.1f}}})"
                "\n",
@@ -217,8 +235,8 @@ int MeasureHandshakes(const Attack& attack) {
 }
 
 int Measure(const Attack& attack) {
-    const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers] =
-        attack;
+    const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers,
+                held] = attack;
     if (handshakers) return MeasureHandshakes(attack);
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
@@ -238,7 +256,9 @@ int Measure(const Attack& attack) {
         [&](const std::stop_token& stop) { Churn(port, churned, churnedHellos, neighbour.refused, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
     Honest honest;
+    const double cpuBefore = CpuSeconds(server.Process().Id());
     PlayAll(server.Access(), players, seconds, honest);
+    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / seconds;
     hostile.request_stop();
     hostile.join();
     churning.request_stop();
@@ -254,12 +274,13 @@ int Measure(const Attack& attack) {
         R"("churned_hellos":{},"churned_hellos_per_second":{:.0f},)"
         R"("sign_in_s_p50":{:.3f},"sign_in_s_p99":{:.3f},"sign_in_s_max":{:.3f},"calls":{},"failures":{},)"
         R"("handshakes_cut":{},)"
-        R"("handshake_cut_after_s_max":{:.1f},"refused_connects":{},"requests_cut":{},"request_held_s":{:.1f}}})"
+        R"("handshake_cut_after_s_max":{:.1f},"refused_connects":{},"requests_cut":{},"request_held_s":{:.1f},)"
+        R"("server_cores":{:.2f}}})"
         "\n",
         trickles, requestCount, addresses, players, seconds, honest.signIns.size(), churns, churnedHellos / seconds,
         Percentile(honest.signIns, 50), Percentile(honest.signIns, 99), slowest, honest.calls, honest.failures,
         neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100), neighbour.refused,
-        neighbour.requestLives.size(), requestHeld);
+        neighbour.requestLives.size(), requestHeld, cores);
     return slowest <= maxSignInSeconds && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -283,6 +304,10 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     line.add_option("--handshake-rate", attack.handshakers,
                     "Only measure full handshakes a second, from this many clients at once")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    line.add_option("--held", attack.held,
+                    "With --handshake-rate: connections from --addresses addresses that trickle hellos meanwhile")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     line.add_option("--players", attack.players, "Honest players at once")

@@ -1,6 +1,7 @@
 #include "scenario/hostile_peer.h"
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
 #include <openssl/ssl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -68,6 +69,12 @@ bool IsWholeAnswer(const std::string& received) {
     return received.size() >= end + HEADERS_END.size() + body;
 }
 
+// A socket that holds back what is written until it is uncorked, or for 200 ms at most.
+void Cork(int socket, bool on) {
+    const int value = on ? 1 : 0;
+    setsockopt(socket, IPPROTO_TCP, TCP_CORK, &value, sizeof value);
+}
+
 }  // namespace
 
 HostilePeer::HostilePeer(const std::string& from, int port)
@@ -95,6 +102,13 @@ bool HostilePeer::Handshake(Duration limit) {
     const timeval wait{.tv_sec = limit.count() / 1000, .tv_usec = limit.count() % 1000 * 1000};
     setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     return SSL_connect(_tls.get()) == 1;
+}
+
+bool HostilePeer::HandshakeAndSend(std::string_view plain, Duration limit) {
+    Cork(_socket, true);
+    const bool sent = Handshake(limit) && SSL_write(_tls.get(), plain.data(), static_cast<int>(plain.size())) > 0;
+    Cork(_socket, false);
+    return sent;
 }
 
 std::string HostilePeer::Seal(std::string_view plain) {

@@ -25,6 +25,9 @@ public:
 
     /// False when the server did not complete it within the limit.
     bool Handshake(Duration limit);
+    /// A handshake whose last flight goes in one segment with `plain`, sealed: the server reads the two at once. The
+    /// first flight waits a moment for the segment's start.
+    bool HandshakeAndSend(std::string_view plain, Duration limit);
     /// Text sealed as TLS records of this connection, to be sent with Send. Only after a handshake.
     std::string Seal(std::string_view plain);
     /// Raw bytes. False once the server has cut the connection.

@@ -114,10 +114,11 @@ private:
         HttpsLimits each = _limits;
         each.waitingConnections = (_limits.waitingConnections + loops - 1) / loops;
         for (size_t i = 0; i < loops; ++i) {
-            _loops.emplace_back(svr_sock_, *_context, each, _quota, [this](std::shared_ptr<TlsConnection> connection) {
-                _workers.enqueue(
-                    [this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
-            });
+            _loops.emplace_back(
+                svr_sock_, *_context, each, _quota, _held, [this](std::shared_ptr<TlsConnection> connection) {
+                    _workers.enqueue(
+                        [this, connection = std::move(connection)]() mutable { Serve(std::move(connection)); });
+                });
         }
     }
 
@@ -181,7 +182,8 @@ private:
     const HttpsLimits _limits;
     TlsContext _context;
     ConnectionLimits _connectionLimits;
-    AddressQuota _quota;  // before the workers, whose connections count in it
+    AddressQuota _quota;            // before the workers, whose connections count in it
+    std::atomic<size_t> _held = 0;  // connections that the loops hold
     httplib::ThreadPool _workers;
     std::atomic<bool> _stopping = false;
     std::deque<ConnectionLoop> _loops;

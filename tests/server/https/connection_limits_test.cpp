@@ -227,6 +227,19 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
 }
 
+// What the loop has read ahead the socket will not tell of again: a request that came with the handshake's last
+// flight, and two calls that come together once the connection is back from its worker.
+TEST_F(ConnectionLimitsTest, WhatWasReadAheadIsServedWithoutAWordMore) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.HandshakeAndSend(REQUEST, 2s));
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
+    std::this_thread::sleep_for(50ms);  // far longer than a worker keeps a connection for a call that follows
+    peer.Send(peer.Seal(std::string(REQUEST) + std::string(REQUEST)));
+    std::string answers = peer.Receive(2s, ANSWER_END);
+    if (Answers(answers) < 2) answers += peer.Receive(2s, ANSWER_END);
+    EXPECT_EQ(Answers(answers), 2);
+}
+
 // A refusal that waiting will end says how long in HTTP's own header too, for any client that reads it.
 TEST_F(ConnectionLimitsTest, ARefusalSaysWhenToTryAgain) {
     HostilePeer peer = Peer();
