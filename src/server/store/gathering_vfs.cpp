@@ -102,12 +102,21 @@ int Gather(State& log, const void* data, int bytes, sqlite3_int64 offset) {
     return endsCommit ? WritePending(log) : SQLITE_OK;
 }
 
-template <class Call>
-int Through(sqlite3_file* file, Call call) {
-    State& state = StateOf(file);
-    if (const int result = WriteBefore(state); result != SQLITE_OK) return result;
-    return call(state.real, *state.real->pMethods);
-}
+// A method of SQLite's own file, called on it once what was gathered is written.
+template <class Method, Method method>
+struct Through;
+
+template <class... Arguments, int (*sqlite3_io_methods::*method)(sqlite3_file*, Arguments...)>
+struct Through<int (*sqlite3_io_methods::*)(sqlite3_file*, Arguments...), method> {
+    static int Call(sqlite3_file* file, Arguments... arguments) {
+        State& state = StateOf(file);
+        if (const int result = WriteBefore(state); result != SQLITE_OK) return result;
+        return (state.real->pMethods->*method)(state.real, arguments...);
+    }
+};
+
+template <auto method>
+constexpr auto THROUGH = Through<decltype(method), method>::Call;
 
 void Forget(State& state) {
     Databases& databases = OpenDatabases();
@@ -143,31 +152,15 @@ void ShmBarrier(sqlite3_file* file) {
 const sqlite3_io_methods METHODS = {
     3,
     Close,
-    [](sqlite3_file* file, void* data, int bytes, sqlite3_int64 offset) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xRead(real, data, bytes, offset); });
-    },
+    THROUGH<&sqlite3_io_methods::xRead>,
     Write,
-    [](sqlite3_file* file, sqlite3_int64 size) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xTruncate(real, size); });
-    },
-    [](sqlite3_file* file, int flags) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xSync(real, flags); });
-    },
-    [](sqlite3_file* file, sqlite3_int64* size) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xFileSize(real, size); });
-    },
-    [](sqlite3_file* file, int lock) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xLock(real, lock); });
-    },
-    [](sqlite3_file* file, int lock) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xUnlock(real, lock); });
-    },
-    [](sqlite3_file* file, int* held) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xCheckReservedLock(real, held); });
-    },
-    [](sqlite3_file* file, int operation, void* argument) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xFileControl(real, operation, argument); });
-    },
+    THROUGH<&sqlite3_io_methods::xTruncate>,
+    THROUGH<&sqlite3_io_methods::xSync>,
+    THROUGH<&sqlite3_io_methods::xFileSize>,
+    THROUGH<&sqlite3_io_methods::xLock>,
+    THROUGH<&sqlite3_io_methods::xUnlock>,
+    THROUGH<&sqlite3_io_methods::xCheckReservedLock>,
+    THROUGH<&sqlite3_io_methods::xFileControl>,
     [](sqlite3_file* file) {
         sqlite3_file* real = StateOf(file).real;
         return real->pMethods->xSectorSize(real);
@@ -176,22 +169,12 @@ const sqlite3_io_methods METHODS = {
         sqlite3_file* real = StateOf(file).real;
         return real->pMethods->xDeviceCharacteristics(real);
     },
-    [](sqlite3_file* file, int page, int bytes, int extend, void volatile** memory) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xShmMap(real, page, bytes, extend, memory); });
-    },
-    [](sqlite3_file* file, int offset, int count, int flags) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xShmLock(real, offset, count, flags); });
-    },
+    THROUGH<&sqlite3_io_methods::xShmMap>,
+    THROUGH<&sqlite3_io_methods::xShmLock>,
     ShmBarrier,
-    [](sqlite3_file* file, int remove) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xShmUnmap(real, remove); });
-    },
-    [](sqlite3_file* file, sqlite3_int64 offset, int bytes, void** page) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xFetch(real, offset, bytes, page); });
-    },
-    [](sqlite3_file* file, sqlite3_int64 offset, void* page) {
-        return Through(file, [&](sqlite3_file* real, auto& m) { return m.xUnfetch(real, offset, page); });
-    },
+    THROUGH<&sqlite3_io_methods::xShmUnmap>,
+    THROUGH<&sqlite3_io_methods::xFetch>,
+    THROUGH<&sqlite3_io_methods::xUnfetch>,
 };
 
 KIND KindOf(int flags) {
