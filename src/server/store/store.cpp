@@ -103,9 +103,11 @@ void Store::Commit(const std::vector<Job*>& jobs) {
         if (_flusher.Broken()) throw std::runtime_error("the database can no longer keep changes");
         _transaction.Run("BEGIN IMMEDIATE");
         for (Job* job : jobs) RunAlone(*job);
+        _transaction.ThisBatch().Write(_transaction);
         _transaction.Run("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
+        _transaction.ThisBatch().Forget();
         for (Job* job : jobs) job->failure = std::current_exception();
     }
 }
@@ -113,11 +115,13 @@ void Store::Commit(const std::vector<Job*>& jobs) {
 // A job that fails must not take the others in its batch with it.
 void Store::RunAlone(Job& job) {
     _transaction.Run("SAVEPOINT job");
+    const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
     try {
         job.work(_transaction);
     } catch (...) {
         job.failure = std::current_exception();
         _transaction.Run("ROLLBACK TO job");
+        _transaction.ThisBatch().JobFailed(mark);
     }
     _transaction.Run("RELEASE job");
 }

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/store/batch.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -67,6 +69,9 @@ public:
     /// Rows inserted, updated or deleted so far on this connection; the difference tells whether a step wrote.
     int64_t TotalChanges() const;
 
+    /// What the jobs of this batch have read and added up so far, which they share.
+    Batch& ThisBatch() { return _batch; }
+
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
 
@@ -82,6 +87,7 @@ private:
     sqlite3* _database;
     /// By the address of their text, which is a literal's and so lives as long as the program.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
+    Batch _batch;
 };
 
 }  // namespace brimbo::server
