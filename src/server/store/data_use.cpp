@@ -17,14 +17,14 @@ DataUse ReadDataUse(Transaction& db, const std::optional<std::string>& player) {
 // The newcomers' total counts the bytes only while the player is one; the maker's scope is no player and counts
 // nothing. The totals are added to in memory and written once for the batch.
 void CountDataGrowth(Transaction& db, const std::string& player, int64_t growth, int64_t answers) {
-    const std::vector<Row> counted = db.Query(
-        "UPDATE players SET data_bytes = data_bytes + ?, answers_kept = answers_kept + ? WHERE id = ? "
-        "RETURNING newcomer",
-        growth, answers, player);
-    if (counted.empty()) return;
+    if (db.Run("UPDATE players SET data_bytes = data_bytes + ?, answers_kept = answers_kept + ? "
+               "WHERE id = ? AND noted(newcomer)",
+               growth, answers, player) == 0) {
+        return;
+    }
     BatchTotals& totals = db.ThisBatch().totals;
     totals.Add(Total::USER_DATA, growth);
-    if (counted[0].Long(0) != 0) totals.Add(Total::NEWCOMER_DATA, growth);
+    if (db.Noted() != 0) totals.Add(Total::NEWCOMER_DATA, growth);
 }
 
 // Most saves find nobody due: that costs one look along the index a batch, and no write.

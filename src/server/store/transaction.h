@@ -69,6 +69,10 @@ public:
     /// Rows inserted, updated or deleted so far on this connection; the difference tells whether a step wrote.
     int64_t TotalChanges() const;
 
+    /// The value that `noted(value)` last saw: a column of the row that a statement changes, read without RETURNING,
+    /// which costs about as much as the statement. It is true, to go last in the statement's WHERE.
+    int64_t Noted() const { return _noted; }
+
     /// What the jobs of this batch have read and added up so far, which they share.
     Batch& ThisBatch() { return _batch; }
 
@@ -87,6 +91,7 @@ private:
     sqlite3* _database;
     /// By the address of their text, which is a literal's and so lives as long as the program.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
+    int64_t _noted = 0;
     Batch _batch;
 };
 
