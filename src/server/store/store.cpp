@@ -16,6 +16,9 @@ namespace {
 
 // How long to wait while an operator's command or a backup holds the file.
 constexpr int BUSY_TIMEOUT_MS = 5000;
+// The writer's cache of pages, as SQLite counts it (negative: in KiB). SQLite's own 2 MiB holds fewer pages than the
+// calls of a busy minute touch, and each that it lacks is read again from the log or the file.
+constexpr int CACHE_KIB = 32 * 1024;
 
 // SQLite keeps statistics of its memory that nothing here reads, under a lock that it takes for every allocation. They
 // can only be left out before the process's first connection; a process that opened one earlier keeps them.
@@ -41,8 +44,8 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
-    database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
-                   std::to_string(Checkpointer::LOG_BYTES));
+    database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -" + std::to_string(CACHE_KIB) +
+                   "; PRAGMA journal_size_limit = " + std::to_string(Checkpointer::LOG_BYTES));
     return database;
 }
 
