@@ -66,6 +66,11 @@ public:
 
     /// Rows inserted, updated or deleted so far on this connection; the difference tells whether a step wrote.
     int64_t TotalChanges() const;
+    /// Statements run so far that could write, whether or not they changed a row; the same count before and after a
+    /// step tells that it left the database as it found it.
+    int64_t Writes() const { return _writes; }
+    /// False once SQLite has ended the transaction itself, as it does after some failures.
+    bool InTransaction() const;
 
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
@@ -80,6 +85,7 @@ private:
     int Changes() const;
 
     sqlite3* _database;
+    int64_t _writes = 0;
     /// By the address of their text, which is a literal's and so lives as long as the program.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
 };
