@@ -72,6 +72,8 @@ Accounts::Accounts(Store& store, const std::string& vaultKey, ServerClock clock,
 backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn& call, uint32_t address) {
     CheckSecret(kind, call.id, _limits);
     if (call.createAccount) _store.Transact([&](Transaction& db) { GraduateDue(db, _limits, _clock().Ticks()); });
+    // The work may run again with its batch; the address pays for one account however often it does.
+    bool counted = false;
     return _store.Transact([&](Transaction& db) {
         std::optional<std::string> player = CredentialOwner(db, kind, call.id);
         if (!player) {
@@ -79,8 +81,11 @@ backend::SignedIn Accounts::SignIn(CREDENTIAL kind, const backend::SecretSignIn&
             const int64_t now = _clock().Ticks();
             // Refused here, the player is told before anything is made that could not be saved.
             RequireRoomForNewcomer(db, _limits, now);
-            TakeToken(_newAccounts, std::to_string(address), now,
-                      "too many new accounts from this address; try again later", TOO_MANY_NEW_ACCOUNTS);
+            if (!counted) {
+                TakeToken(_newAccounts, std::to_string(address), now,
+                          "too many new accounts from this address; try again later", TOO_MANY_NEW_ACCOUNTS);
+                counted = true;
+            }
             player = CreatePlayer(db, now);
             Keep(db, *player, kind, call.id);
         }

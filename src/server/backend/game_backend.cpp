@@ -194,10 +194,10 @@ void GameBackend::ServeData() {
     ServePlayer<backend::GetUserData>([](auto& db, const auto& player, auto) { return ReadVersionedData(db, player); });
     // A banned player gets none, and so never gets into a room.
     Serve<backend::GetRoomTicket>([this](const Caller& caller, auto) {
-        return _store.Transact([&](Transaction& db) {
-            // The room server hears the address as the sockets give it, in network byte order.
-            return _tickets.Issue(db, _accounts.ActivePlayer(db, caller.ticket), htonl(caller.address));
-        });
+        const RoomTicketDesk::Holder holder = _store.Transact(
+            [&](Transaction& db) { return _tickets.Read(db, _accounts.ActivePlayer(db, caller.ticket)); });
+        // The room server hears the address as the sockets give it, in network byte order.
+        return _tickets.Issue(holder, htonl(caller.address));
     });
     ServePlayer<backend::GetTime>([this](auto&&...) { return backend::ServerTime{_clock().Ticks()}; });
     // Open to banned players too: the game checks its version before it asks about a ban.

@@ -13,11 +13,21 @@ namespace brimbo::server {
 /// many as the terms give an account. Safe on any thread.
 class RoomTicketDesk {
 public:
+    /// What a ticket tells of its player, read in the transaction that finds the player.
+    struct Holder {
+        std::string player;
+        std::string name;
+        int64_t createdAt = 0;
+        uint32_t serial = 0;
+    };
+
     /// The room server reads the tickets with the same key.
     RoomTicketDesk(std::string key, const RoomTicketTerms& terms, ServerClock clock);
 
+    /// Inside the transaction; it may run again when its batch does, and so only reads, and takes a serial.
+    Holder Read(Transaction& db, const std::string& player);
     /// Refuses a player who has asked for too many lately, saying how long to wait.
-    backend::RoomPass Issue(Transaction& db, const std::string& player, uint32_t address);
+    backend::RoomPass Issue(const Holder& holder, uint32_t address);
 
 private:
     std::string _key;

@@ -16,6 +16,9 @@ namespace {
 
 // How long to wait while an operator's command or a backup holds the file.
 constexpr int BUSY_TIMEOUT_MS = 5000;
+// The writer's cache of pages, as SQLite counts it (negative: in KiB). SQLite's own 2 MiB holds fewer pages than the
+// calls of a busy minute touch, and each that it lacks is read again from the log or the file.
+constexpr int CACHE_KIB = 32 * 1024;
 
 // SQLite keeps statistics of its memory that nothing here reads, under a lock that it takes for every allocation. They
 // can only be left out before the process's first connection; a process that opened one earlier keeps them.
@@ -28,10 +31,10 @@ std::filesystem::path LogOf(const std::filesystem::path& file) {
     return file.string() + "-wal";
 }
 
-// Each job's savepoint copies the pages that it changes aside until it is released; in memory, rather than in a
-// temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what was committed.
-// Once the schema is in place, commits leave the log to the flusher, which flushes it before anyone hears of them;
-// checkpoints and the log's header after a restart are still flushed by SQLite itself.
+// A job's savepoint, when its batch needs them, copies the pages that it changes aside until it is released; in memory,
+// rather than in a temporary file that each copy is a write to. Nothing there is needed after a crash: the log has what
+// was committed. Once the schema is in place, commits leave the log to the flusher, which flushes it before anyone
+// hears of them; checkpoints and the log's header after a restart are still flushed by SQLite itself.
 std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     LeaveOutMemoryStatistics();
     // Only the writer uses the connection, so it goes without a lock of its own on every call.
@@ -41,8 +44,8 @@ std::unique_ptr<SQLite::Database> Open(const std::filesystem::path& file) {
     database->exec(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON; PRAGMA temp_store = MEMORY");
     Migrate(*database);
-    database->exec("PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = " +
-                   std::to_string(Checkpointer::LOG_BYTES));
+    database->exec("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -" + std::to_string(CACHE_KIB) +
+                   "; PRAGMA journal_size_limit = " + std::to_string(Checkpointer::LOG_BYTES));
     return database;
 }
 
@@ -91,6 +94,11 @@ uint32_t Store::Queue(Job& job) {
     return batch;
 }
 
+size_t Store::JobsWaiting() {
+    const std::lock_guard lock(_mutex);
+    return _jobs.size();
+}
+
 std::vector<Store::Job*> Store::TakeJobs(const std::stop_token& stop, uint32_t& batch) {
     std::unique_lock lock(_mutex);
     _jobsWaiting.wait(lock, stop, [this] { return !_jobs.empty(); });
@@ -102,7 +110,7 @@ void Store::Commit(const std::vector<Job*>& jobs) {
     try {
         if (_flusher.Broken()) throw std::runtime_error("the database can no longer keep changes");
         _transaction.Run("BEGIN IMMEDIATE");
-        for (Job* job : jobs) RunAlone(*job);
+        if (!RunTogether(jobs)) RunEachAlone(jobs);
         _transaction.ThisBatch().Write(_transaction);
         _transaction.Run("COMMIT");
     } catch (...) {
@@ -112,8 +120,35 @@ void Store::Commit(const std::vector<Job*>& jobs) {
     }
 }
 
-// A job that fails must not take the others in its batch with it.
+// A savepoint copies aside each page that its job changes, which costs a job at least as much as its own statements.
+// Most jobs succeed, or fail before they write, and so need none; false when one failed after it wrote.
+bool Store::RunTogether(const std::vector<Job*>& jobs) {
+    for (Job* job : jobs) {
+        const int64_t writes = _transaction.Writes();
+        const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
+        try {
+            job->work(_transaction);
+        } catch (...) {
+            if (_transaction.Writes() != writes) return false;
+            job->failure = std::current_exception();
+            _transaction.ThisBatch().JobFailed(mark);
+        }
+        RequireTransaction();
+    }
+    return true;
+}
+
+// The batch again from its start, each job in a savepoint of its own, so that the one that failed after it wrote
+// takes nothing of the others with it.
+void Store::RunEachAlone(const std::vector<Job*>& jobs) {
+    _transaction.Run("ROLLBACK");
+    _transaction.ThisBatch().Forget();
+    _transaction.Run("BEGIN IMMEDIATE");
+    for (Job* job : jobs) RunAlone(*job);
+}
+
 void Store::RunAlone(Job& job) {
+    job.failure = nullptr;
     _transaction.Run("SAVEPOINT job");
     const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
     try {
@@ -124,6 +159,12 @@ void Store::RunAlone(Job& job) {
         _transaction.ThisBatch().JobFailed(mark);
     }
     _transaction.Run("RELEASE job");
+}
+
+// A job that went on after a failure with which SQLite ended the transaction: what follows would each commit on its
+// own, unflushed and whatever became of the batch.
+void Store::RequireTransaction() const {
+    if (!_transaction.InTransaction()) throw std::runtime_error("the batch's transaction ended with a failed job");
 }
 
 }  // namespace brimbo::server

@@ -25,7 +25,9 @@ public:
     ~Store();
 
     /// Runs work(Transaction&) atomically and returns its result once it is on disk. When the work throws, its changes
-    /// are undone and the exception arrives here. Everyone waits while it runs, so it does nothing slow.
+    /// are undone and the exception arrives here. Everyone waits while it runs, so it does nothing slow. It runs again,
+    /// its changes undone, when a job in its batch fails after writing: so it changes nothing but the database and
+    /// what it returns, or only once however often it runs.
     template <class Work>
     auto Transact(Work&& work) {
         using Result = std::invoke_result_t<Work, Transaction&>;
@@ -38,6 +40,9 @@ public:
         }
     }
 
+    /// Jobs queued for the writer's next batch.
+    size_t JobsWaiting();
+
 private:
     /// Lives on its caller's stack until its batch is committed.
     struct Job {
@@ -49,7 +54,10 @@ private:
     uint32_t Queue(Job& job);
     std::vector<Job*> TakeJobs(const std::stop_token& stop, uint32_t& batch);
     void Commit(const std::vector<Job*>& jobs);
+    bool RunTogether(const std::vector<Job*>& jobs);
+    void RunEachAlone(const std::vector<Job*>& jobs);
     void RunAlone(Job& job);
+    void RequireTransaction() const;
 
     std::unique_ptr<SQLite::Database> _database;
     Transaction _transaction;

@@ -67,6 +67,7 @@ Transaction::~Transaction() = default;
 
 std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parameters) {
     sqlite3_stmt* statement = Prepared(sql);
+    if (sqlite3_stmt_readonly(statement) == 0) ++_writes;
     const Rewind rewind{statement};
     Bind(statement, parameters);
     std::vector<Row> rows;
@@ -100,6 +101,10 @@ void Transaction::Bind(sqlite3_stmt* statement, std::span<const Parameter> param
 
 int Transaction::Changes() const {
     return sqlite3_changes(_database);
+}
+
+bool Transaction::InTransaction() const {
+    return sqlite3_get_autocommit(_database) == 0;
 }
 
 int64_t Transaction::TotalChanges() const {

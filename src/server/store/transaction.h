@@ -68,6 +68,11 @@ public:
 
     /// Rows inserted, updated or deleted so far on this connection; the difference tells whether a step wrote.
     int64_t TotalChanges() const;
+    /// Statements run so far that could write, whether or not they changed a row; the same count before and after a
+    /// step tells that it left the database as it found it.
+    int64_t Writes() const { return _writes; }
+    /// False once SQLite has ended the transaction itself, as it does after some failures.
+    bool InTransaction() const;
 
     /// The value that `noted(value)` last saw: a column of the row that a statement changes, read without RETURNING,
     /// which costs about as much as the statement. It is true, to go last in the statement's WHERE.
@@ -89,6 +94,7 @@ private:
     int Changes() const;
 
     sqlite3* _database;
+    int64_t _writes = 0;
     /// By the address of their text, which is a literal's and so lives as long as the program.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
     int64_t _noted = 0;

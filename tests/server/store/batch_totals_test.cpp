@@ -41,8 +41,8 @@ struct Totals : testing::Test {
     }
 
     /// Runs each job from a thread of its own, queued in the order given while the writer is held up by another job,
-    /// and tells whether they ran in that order in one batch: no commit came between them, as the other connection
-    /// sees. A thread that is slow to queue leaves its job to the next batch, and the caller tries again.
+    /// and tells whether they last ran in that order in one batch: no commit came between them, as the other
+    /// connection sees. A thread that is slow to queue leaves its job to the next batch, and the caller tries again.
     bool InOneBatch(const std::vector<Job>& jobs) {
         std::atomic<size_t> queued = 0;
         std::atomic<bool> holding = false;
@@ -72,9 +72,12 @@ struct Totals : testing::Test {
         }
         callers.clear();
         holder.join();
+        // A batch in which a job failed after it wrote runs again from its start.
         std::vector<size_t> given(jobs.size());
         std::iota(given.begin(), given.end(), 0);
-        return order == given && std::ranges::count(versions, versions.front()) == std::ssize(versions);
+        return order.size() >= given.size() &&
+               std::equal(given.begin(), given.end(), order.end() - std::ssize(given)) &&
+               std::ranges::count(versions, versions.front()) == std::ssize(versions);
     }
 
     /// Tries until the jobs run in one batch, and says how many times they ran.
@@ -114,6 +117,20 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
     EXPECT_EQ(Committed("newcomer_data_bytes"), newcomers + runs * 100);
     EXPECT_EQ(read.all, Committed("user_data_bytes"));
     EXPECT_EQ(read.newcomers, Committed("newcomer_data_bytes"));
+}
+
+// A job that fails before it wrote needs nothing undone in the database, but what it added in memory is taken back.
+TEST_F(Totals, AJobThatFailsBeforeItWroteTakesBackWhatItAdded) {
+    const int64_t all = Committed("user_data_bytes");
+    const int64_t runs = RunInOneBatch({
+        [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
+        [&](Transaction& db) {
+            db.ThisBatch().totals.Add(Total::USER_DATA, 1000);
+            throw std::runtime_error("refused");
+        },
+        [&](Transaction& db) { CountDataGrowth(db, established, 7); },
+    });
+    EXPECT_EQ(Committed("user_data_bytes"), all + runs * 107);
 }
 
 // A statement of a job that writes the table itself, after another job had read it, is kept beside what the others
