@@ -4,10 +4,8 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <functional>
-#include <numeric>
 #include <stdexcept>
 #include <thread>
 
@@ -40,52 +38,30 @@ struct Totals : testing::Test {
         return read.getColumn(0).getInt64();
     }
 
-    /// Runs each job from a thread of its own, queued in the order given while the writer is held up by another job,
-    /// and tells whether they last ran in that order in one batch: no commit came between them, as the other
-    /// connection sees. A thread that is slow to queue leaves its job to the next batch, and the caller tries again.
-    bool InOneBatch(const std::vector<Job>& jobs) {
-        std::atomic<size_t> queued = 0;
-        std::atomic<bool> holding = false;
-        std::vector<size_t> order;
-        std::vector<int64_t> versions;
-        std::jthread holder([&] {
+    /// Runs the jobs in one batch, in the order given: the writer is held by a job of its own until each is queued
+    /// behind it, one after another.
+    void InOneBatch(const std::vector<Job>& jobs) {
+        std::atomic<bool> held = false;
+        std::atomic<bool> release = false;
+        std::vector<std::jthread> threads;
+        threads.emplace_back([&] {
             store.Transact([&](Transaction&) {
-                holding = true;
-                WaitUntil([&] { return queued == jobs.size(); }, 10s);
+                held = true;
+                EXPECT_TRUE(WaitUntil([&] { return release.load(); }, 10s));
             });
         });
-        WaitUntil([&] { return holding.load(); }, 10s);
-        std::vector<std::jthread> callers;
-        for (size_t i = 0; i < jobs.size(); ++i) {
-            callers.emplace_back([&, i] {
-                ++queued;
+        EXPECT_TRUE(WaitUntil([&] { return held.load(); }, 10s));
+        for (const Job& job : jobs) {
+            const size_t before = store.JobsWaiting();
+            threads.emplace_back([&] {
                 try {
-                    store.Transact([&](Transaction& db) {
-                        order.push_back(i);
-                        versions.push_back(outside.execAndGet("PRAGMA data_version").getInt64());
-                        jobs[i](db);
-                    });
+                    store.Transact(job);
                 } catch (const std::runtime_error&) {
                 }
             });
-            WaitUntil([&] { return queued == i + 1; }, 10s);
+            EXPECT_TRUE(WaitUntil([&] { return store.JobsWaiting() == before + 1; }, 10s));
         }
-        callers.clear();
-        holder.join();
-        // A batch in which a job failed after it wrote runs again from its start.
-        std::vector<size_t> given(jobs.size());
-        std::iota(given.begin(), given.end(), 0);
-        return order.size() >= given.size() &&
-               std::equal(given.begin(), given.end(), order.end() - std::ssize(given)) &&
-               std::ranges::count(versions, versions.front()) == std::ssize(versions);
-    }
-
-    /// Tries until the jobs run in one batch, and says how many times they ran.
-    int64_t RunInOneBatch(const std::vector<Job>& jobs) {
-        int64_t runs = 1;
-        while (!InOneBatch(jobs) && runs < 20) ++runs;
-        EXPECT_LT(runs, 20) << "the jobs never ran in one batch";
-        return runs;
+        release = true;
     }
 
     const TemporaryFolder folder;
@@ -101,7 +77,7 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
     const int64_t all = Committed("user_data_bytes");
     const int64_t newcomers = Committed("newcomer_data_bytes");
     DataUse read;
-    const int64_t runs = RunInOneBatch({
+    InOneBatch({
         [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
         [&](Transaction& db) {
             CountDataGrowth(db, established, 1000);
@@ -113,8 +89,8 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
             read = ReadDataUse(db, established);
         },
     });
-    EXPECT_EQ(Committed("user_data_bytes"), all + runs * 107);
-    EXPECT_EQ(Committed("newcomer_data_bytes"), newcomers + runs * 100);
+    EXPECT_EQ(Committed("user_data_bytes"), all + 107);
+    EXPECT_EQ(Committed("newcomer_data_bytes"), newcomers + 100);
     EXPECT_EQ(read.all, Committed("user_data_bytes"));
     EXPECT_EQ(read.newcomers, Committed("newcomer_data_bytes"));
 }
@@ -122,7 +98,7 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
 // A job that fails before it wrote needs nothing undone in the database, but what it added in memory is taken back.
 TEST_F(Totals, AJobThatFailsBeforeItWroteTakesBackWhatItAdded) {
     const int64_t all = Committed("user_data_bytes");
-    const int64_t runs = RunInOneBatch({
+    InOneBatch({
         [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
         [&](Transaction& db) {
             db.ThisBatch().totals.Add(Total::USER_DATA, 1000);
@@ -130,14 +106,14 @@ TEST_F(Totals, AJobThatFailsBeforeItWroteTakesBackWhatItAdded) {
         },
         [&](Transaction& db) { CountDataGrowth(db, established, 7); },
     });
-    EXPECT_EQ(Committed("user_data_bytes"), all + runs * 107);
+    EXPECT_EQ(Committed("user_data_bytes"), all + 107);
 }
 
 // A statement of a job that writes the table itself, after another job had read it, is kept beside what the others
 // added.
 TEST_F(Totals, AJobsOwnWriteOfThemAndTheAdditionsOfItsBatchMatesAreAllKept) {
     const int64_t all = Committed("user_data_bytes");
-    const int64_t runs = RunInOneBatch({
+    InOneBatch({
         [&](Transaction& db) {
             ReadDataUse(db, newcomer);
             CountDataGrowth(db, newcomer, 100);
@@ -145,7 +121,7 @@ TEST_F(Totals, AJobsOwnWriteOfThemAndTheAdditionsOfItsBatchMatesAreAllKept) {
         [&](Transaction& db) { db.Run("UPDATE totals SET value = value + 5000 WHERE name = 'user_data_bytes'"); },
         [&](Transaction& db) { CountDataGrowth(db, established, 7); },
     });
-    EXPECT_EQ(Committed("user_data_bytes"), all + runs * 5107);
+    EXPECT_EQ(Committed("user_data_bytes"), all + 5107);
 }
 
 TEST_F(Totals, AChangeFromAnotherConnectionBetweenBatchesIsReadByTheNext) {
