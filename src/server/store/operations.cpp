@@ -27,15 +27,22 @@ void CountForgotten(Transaction& db, const std::vector<Row>& forgotten) {
     for (const auto& [scope, use] : byScope) CountDataGrowth(db, scope, -use.first, -use.second);
 }
 
-// The oldest of all scopes come first in the order of their rowids. Most calls find none due, for one look at the
-// first row.
-void ForgetOld(Transaction& db, const Forgetting& forgetting) {
+std::optional<int64_t> FirstMade(Transaction& db) {
     const std::vector<Row> first = db.Query("SELECT made_at FROM operations ORDER BY rowid LIMIT 1");
-    if (first.empty() || first[0].Long(0) >= forgetting.before) return;
+    return first.empty() ? std::nullopt : std::optional(first[0].Long(0));
+}
+
+// The oldest of all scopes come first in the order of their rowids. Most calls find none due, for one look at the
+// first row a batch.
+void ForgetOld(Transaction& db, const Forgetting& forgetting) {
+    OldestLook& look = db.ThisBatch().oldestAnswer;
+    const std::optional<int64_t> first = look.Oldest([&] { return FirstMade(db); });
+    if (!first || *first >= forgetting.before) return;
     CountForgotten(db, db.Query("DELETE FROM operations WHERE rowid IN "
                                 "(SELECT rowid FROM operations ORDER BY rowid LIMIT ?) AND made_at < ? "
                                 "RETURNING scope, bytes",
                                 forgetting.count, forgetting.before));
+    look.Forget();
 }
 
 // Where to stop forgetting: the newest of the oldest answers that make up the bytes, and what they make up.

@@ -111,9 +111,11 @@ void Store::Commit(const std::vector<Job*>& jobs) {
         if (_flusher.Broken()) throw std::runtime_error("the database can no longer keep changes");
         _transaction.Run("BEGIN IMMEDIATE");
         if (!RunTogether(jobs)) RunEachAlone(jobs);
+        _transaction.ThisBatch().Write(_transaction);
         _transaction.Run("COMMIT");
     } catch (...) {
         _database->tryExec("ROLLBACK");
+        _transaction.ThisBatch().Forget();
         for (Job* job : jobs) job->failure = std::current_exception();
     }
 }
@@ -123,11 +125,13 @@ void Store::Commit(const std::vector<Job*>& jobs) {
 bool Store::RunTogether(const std::vector<Job*>& jobs) {
     for (Job* job : jobs) {
         const int64_t writes = _transaction.Writes();
+        const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
         try {
             job->work(_transaction);
         } catch (...) {
             if (_transaction.Writes() != writes) return false;
             job->failure = std::current_exception();
+            _transaction.ThisBatch().JobFailed(mark);
         }
         RequireTransaction();
     }
@@ -138,6 +142,7 @@ bool Store::RunTogether(const std::vector<Job*>& jobs) {
 // takes nothing of the others with it.
 void Store::RunEachAlone(const std::vector<Job*>& jobs) {
     _transaction.Run("ROLLBACK");
+    _transaction.ThisBatch().Forget();
     _transaction.Run("BEGIN IMMEDIATE");
     for (Job* job : jobs) RunAlone(*job);
 }
@@ -145,11 +150,13 @@ void Store::RunEachAlone(const std::vector<Job*>& jobs) {
 void Store::RunAlone(Job& job) {
     job.failure = nullptr;
     _transaction.Run("SAVEPOINT job");
+    const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
     try {
         job.work(_transaction);
     } catch (...) {
         job.failure = std::current_exception();
         _transaction.Run("ROLLBACK TO job");
+        _transaction.ThisBatch().JobFailed(mark);
     }
     _transaction.Run("RELEASE job");
 }

@@ -45,13 +45,23 @@ struct Rewind {
     sqlite3_stmt* statement;
 };
 
+void Note(sqlite3_context* context, int, sqlite3_value** values) {
+    *static_cast<int64_t*>(sqlite3_user_data(context)) = sqlite3_value_int64(values[0]);
+    sqlite3_result_int(context, 1);
+}
+
 }  // namespace
 
 void Transaction::Finalize::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-Transaction::Transaction(SQLite::Database& database) : _database(database.getHandle()) {}
+// Only this connection's own statements may call noted(), never a view's or a trigger's.
+Transaction::Transaction(SQLite::Database& database) : _database(database.getHandle()) {
+    const int made = sqlite3_create_function_v2(_database, "noted", 1, SQLITE_UTF8 | SQLITE_DIRECTONLY, &_noted, Note,
+                                                nullptr, nullptr, nullptr);
+    if (made != SQLITE_OK) throw SQLite::Exception(_database, made);
+}
 
 Transaction::~Transaction() = default;
 

@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "server/store/batch.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -72,6 +74,13 @@ public:
     /// False once SQLite has ended the transaction itself, as it does after some failures.
     bool InTransaction() const;
 
+    /// The value that `noted(value)` last saw: a column of the row that a statement changes, read without RETURNING,
+    /// which costs about as much as the statement. It is true, to go last in the statement's WHERE.
+    int64_t Noted() const { return _noted; }
+
+    /// What the jobs of this batch have read and added up so far, which they share.
+    Batch& ThisBatch() { return _batch; }
+
 private:
     using Parameter = std::variant<int64_t, std::string_view>;
 
@@ -88,6 +97,8 @@ private:
     int64_t _writes = 0;
     /// By the address of their text, which is a literal's and so lives as long as the program.
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Finalize>> _statements;
+    int64_t _noted = 0;
+    Batch _batch;
 };
 
 }  // namespace brimbo::server
