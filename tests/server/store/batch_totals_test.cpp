@@ -4,16 +4,14 @@
 #include <SQLiteCpp/Database.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <stdexcept>
-#include <thread>
 
 #include "base/file.h"
 #include "server/store/data_use.h"
 #include "server/store/players.h"
 #include "server/store/store.h"
-#include "support/wait_until.h"
+#include "support/one_batch.h"
 
 namespace brimbo::server {
 namespace {
@@ -38,32 +36,6 @@ struct Totals : testing::Test {
         return read.getColumn(0).getInt64();
     }
 
-    /// Runs the jobs in one batch, in the order given: the writer is held by a job of its own until each is queued
-    /// behind it, one after another.
-    void InOneBatch(const std::vector<Job>& jobs) {
-        std::atomic<bool> held = false;
-        std::atomic<bool> release = false;
-        std::vector<std::jthread> threads;
-        threads.emplace_back([&] {
-            store.Transact([&](Transaction&) {
-                held = true;
-                EXPECT_TRUE(WaitUntil([&] { return release.load(); }, 10s));
-            });
-        });
-        EXPECT_TRUE(WaitUntil([&] { return held.load(); }, 10s));
-        for (const Job& job : jobs) {
-            const size_t before = store.JobsWaiting();
-            threads.emplace_back([&] {
-                try {
-                    store.Transact(job);
-                } catch (const std::runtime_error&) {
-                }
-            });
-            EXPECT_TRUE(WaitUntil([&] { return store.JobsWaiting() == before + 1; }, 10s));
-        }
-        release = true;
-    }
-
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "brimbo.db";
     Store store{file};
@@ -77,18 +49,18 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
     const int64_t all = Committed("user_data_bytes");
     const int64_t newcomers = Committed("newcomer_data_bytes");
     DataUse read;
-    InOneBatch({
-        [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
-        [&](Transaction& db) {
-            CountDataGrowth(db, established, 1000);
-            CountDataGrowth(db, newcomer, 10000);
-            throw std::runtime_error("refused");
-        },
-        [&](Transaction& db) {
-            CountDataGrowth(db, established, 7);
-            read = ReadDataUse(db, established);
-        },
-    });
+    InOneBatch(store, {
+                          [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
+                          [&](Transaction& db) {
+                              CountDataGrowth(db, established, 1000);
+                              CountDataGrowth(db, newcomer, 10000);
+                              throw std::runtime_error("refused");
+                          },
+                          [&](Transaction& db) {
+                              CountDataGrowth(db, established, 7);
+                              read = ReadDataUse(db, established);
+                          },
+                      });
     EXPECT_EQ(Committed("user_data_bytes"), all + 107);
     EXPECT_EQ(Committed("newcomer_data_bytes"), newcomers + 100);
     EXPECT_EQ(read.all, Committed("user_data_bytes"));
@@ -98,14 +70,14 @@ TEST_F(Totals, AJobThatFailsTakesBackWhatItAddedAndItsBatchMatesKeepTheirs) {
 // A job that fails before it wrote needs nothing undone in the database, but what it added in memory is taken back.
 TEST_F(Totals, AJobThatFailsBeforeItWroteTakesBackWhatItAdded) {
     const int64_t all = Committed("user_data_bytes");
-    InOneBatch({
-        [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
-        [&](Transaction& db) {
-            db.ThisBatch().totals.Add(Total::USER_DATA, 1000);
-            throw std::runtime_error("refused");
-        },
-        [&](Transaction& db) { CountDataGrowth(db, established, 7); },
-    });
+    InOneBatch(store, {
+                          [&](Transaction& db) { CountDataGrowth(db, newcomer, 100); },
+                          [&](Transaction& db) {
+                              db.ThisBatch().totals.Add(Total::USER_DATA, 1000);
+                              throw std::runtime_error("refused");
+                          },
+                          [&](Transaction& db) { CountDataGrowth(db, established, 7); },
+                      });
     EXPECT_EQ(Committed("user_data_bytes"), all + 107);
 }
 
@@ -113,14 +85,16 @@ TEST_F(Totals, AJobThatFailsBeforeItWroteTakesBackWhatItAdded) {
 // added.
 TEST_F(Totals, AJobsOwnWriteOfThemAndTheAdditionsOfItsBatchMatesAreAllKept) {
     const int64_t all = Committed("user_data_bytes");
-    InOneBatch({
-        [&](Transaction& db) {
-            ReadDataUse(db, newcomer);
-            CountDataGrowth(db, newcomer, 100);
-        },
-        [&](Transaction& db) { db.Run("UPDATE totals SET value = value + 5000 WHERE name = 'user_data_bytes'"); },
-        [&](Transaction& db) { CountDataGrowth(db, established, 7); },
-    });
+    InOneBatch(store, {
+                          [&](Transaction& db) {
+                              ReadDataUse(db, newcomer);
+                              CountDataGrowth(db, newcomer, 100);
+                          },
+                          [&](Transaction& db) {
+                              db.Run("UPDATE totals SET value = value + 5000 WHERE name = 'user_data_bytes'");
+                          },
+                          [&](Transaction& db) { CountDataGrowth(db, established, 7); },
+                      });
     EXPECT_EQ(Committed("user_data_bytes"), all + 5107);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/file.h"
+#include "support/one_batch.h"
 #include "support/wait_until.h"
 
 namespace brimbo::server {
@@ -49,53 +50,25 @@ TEST(Store, EachOfManyCallersAtOnceIsAnsweredAndKeptOnce) {
     EXPECT_EQ(tally.Long(2), CALLS);
 }
 
-// One batch: the writer is held by a job of its own until the jobs are queued behind it, one after another in order.
-class Batch {
-public:
-    explicit Batch(Store& store) : _store(store) {
-        _threads.emplace_back([this] { _store.Transact([this](Transaction&) { Hold(); }); });
-        EXPECT_TRUE(WaitUntil([this] { return _held.load(); }, 10s));
-    }
+constexpr int SUCCEEDS = 0, FAILS_BEFORE_WRITING = 1, FAILS_AFTER_WRITING = 2;
 
-    // Runs how often each job ran: its name, and whether it throws before or after it writes its name, or not at all.
-    std::map<std::string, int> Run(const std::vector<std::pair<std::string, int>>& jobs) {
-        for (const auto& [name, failing] : jobs) Queue(name, failing);
-        _release = true;
-        _threads.clear();
-        return _runs;
-    }
-
-    static constexpr int SUCCEEDS = 0, FAILS_BEFORE_WRITING = 1, FAILS_AFTER_WRITING = 2;
-
-private:
-    void Hold() {
-        _held = true;
-        EXPECT_TRUE(WaitUntil([this] { return _release.load(); }, 10s));
-    }
-
-    void Queue(const std::string& name, int failing) {
-        const size_t before = _store.JobsWaiting();
-        _threads.emplace_back([this, name, failing] {
-            try {
-                _store.Transact([&](Transaction& db) {
-                    ++_runs[name];
-                    if (failing == FAILS_BEFORE_WRITING) throw std::runtime_error(name);
-                    db.Run("INSERT INTO written VALUES (?)", name);
-                    if (failing == FAILS_AFTER_WRITING) throw std::runtime_error(name);
-                });
-            } catch (const std::runtime_error& failure) {
-                EXPECT_NE(failing, SUCCEEDS) << failure.what();
-            }
+// Runs one batch of jobs, each a name and whether it throws before or after it writes its name, or not at all, and
+// counts how often each ran.
+std::map<std::string, int> RunsOf(Store& store, const std::vector<std::pair<std::string, int>>& named) {
+    std::map<std::string, int> runs;
+    std::vector<std::function<void(Transaction&)>> jobs;
+    for (const auto& [name, failing] : named) {
+        jobs.emplace_back([&runs, name, failing](Transaction& db) {
+            ++runs[name];
+            if (failing == FAILS_BEFORE_WRITING) throw std::runtime_error(name);
+            db.Run("INSERT INTO written VALUES (?)", name);
+            if (failing == FAILS_AFTER_WRITING) throw std::runtime_error(name);
         });
-        EXPECT_TRUE(WaitUntil([&] { return _store.JobsWaiting() == before + 1; }, 10s));
     }
-
-    Store& _store;
-    std::atomic<bool> _held = false;
-    std::atomic<bool> _release = false;
-    std::map<std::string, int> _runs;
-    std::vector<std::jthread> _threads;
-};
+    const std::vector<bool> threw = InOneBatch(store, jobs);
+    for (size_t i = 0; i < named.size(); ++i) EXPECT_EQ(threw[i], named[i].second != SUCCEEDS) << named[i].first;
+    return runs;
+}
 
 std::vector<std::string> Written(Store& store) {
     std::vector<std::string> names;
@@ -113,13 +86,10 @@ TEST(Store, AJobThatFailsTakesNothingOfItsBatchWithIt) {
         std::vector<std::string> written;
     };
     const Case cases[] = {
-        {{{"a", Batch::SUCCEEDS}, {"b", Batch::SUCCEEDS}, {"c", Batch::FAILS_BEFORE_WRITING}, {"d", Batch::SUCCEEDS}},
+        {{{"a", SUCCEEDS}, {"b", SUCCEEDS}, {"c", FAILS_BEFORE_WRITING}, {"d", SUCCEEDS}},
          {{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}},
          {"a", "b", "d"}},
-        {{{"a", Batch::SUCCEEDS},
-          {"b", Batch::FAILS_AFTER_WRITING},
-          {"c", Batch::FAILS_BEFORE_WRITING},
-          {"d", Batch::SUCCEEDS}},
+        {{{"a", SUCCEEDS}, {"b", FAILS_AFTER_WRITING}, {"c", FAILS_BEFORE_WRITING}, {"d", SUCCEEDS}},
          {{"a", 2}, {"b", 2}, {"c", 1}, {"d", 1}},
          {"a", "d"}},
     };
@@ -127,7 +97,7 @@ TEST(Store, AJobThatFailsTakesNothingOfItsBatchWithIt) {
         const TemporaryFolder folder;
         Store store(folder.Path() / "brimbo.db");
         store.Transact([](Transaction& db) { db.Run("CREATE TABLE written (name TEXT PRIMARY KEY)"); });
-        EXPECT_EQ(Batch(store).Run(each.jobs), each.runs);
+        EXPECT_EQ(RunsOf(store, each.jobs), each.runs);
         EXPECT_EQ(Written(store), each.written);
     }
 }
