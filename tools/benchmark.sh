@@ -153,8 +153,8 @@ row "... a wrong password, median, ms" "$one.wrong_password_ms"
 # Each newcomer keeps 64 kB at most, its kept answers included: 50 of them hold 3.3 MB.
 row "Fifty newcomers sending calls under fresh operation ids for 15 s: answers kept, MB" "$ids.kept_mb // 1e9" '<=' 3.3
 row "... calls sent" "$ids.fresh_ids"
-# The log is copied back at 1,000 pages and starts again; its file is cut back to 8.24 MB after a reader held it.
-row "... the write-ahead log at its largest, MB" "$ids.largest_log_mb // 1e9" '<=' 8.24
+# The log is copied back at 8,000 pages and starts again by 12,000; its file is cut back to 65.92 MB after a reader held it.
+row "... the write-ahead log at its largest, MB" "$ids.largest_log_mb // 1e9" '<=' 65.92
 row "Filling the newcomers' 250 MB share, five accounts an address: accounts needed" "$share.accounts" '>=' 3000
 row "... addresses needed" "$share.addresses"
 row "... seconds it took" "$share.seconds"

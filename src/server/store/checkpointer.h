@@ -24,14 +24,16 @@ namespace brimbo::server {
 /// again until it is done.
 class Checkpointer {
 public:
-    /// How many pages the log holds before it is first copied back, as many as SQLite's own default. Fewer cost the
-    /// backend benchmark a sixth of its changes a second at 256.
-    static constexpr int PAGES = 1000;
+    /// How many pages the log holds before it is first copied back, eight times SQLite's own default: the pages that
+    /// every batch writes again are copied once for many more batches, and the writer stops for the log to start
+    /// again an eighth as often. The backend benchmark made a seventh fewer changes a second at 1,000, and a sixth
+    /// fewer again at 256; 24,000 gained nothing more.
+    static constexpr int PAGES = 8000;
     /// The log holds this many more pages before it is copied again, while it is not yet due to start again.
-    static constexpr int ROUND_PAGES = 300;
+    static constexpr int ROUND_PAGES = 2400;
     /// Once a copy is done and the log holds this many pages, the writer copies the rest so that it starts again. It
     /// holds a round's commits more by then at the most, which is still below the bound.
-    static constexpr int RESTART_PAGES = 1600;
+    static constexpr int RESTART_PAGES = 12000;
     /// What the file is cut back to once the log starts again, when a reader held it back and it grew past that: twice
     /// what it holds when a copy begins, pages with their headers, so that it is not cut and grown again each time.
     static constexpr int64_t LOG_BYTES = int64_t{2} * PAGES * (4096 + 24);

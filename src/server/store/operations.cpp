@@ -1,7 +1,9 @@
 #include "server/store/operations.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
+#include <span>
 
 #include "server/store/data_use.h"
 
@@ -45,28 +47,45 @@ void ForgetOld(Transaction& db, const Forgetting& forgetting) {
     look.Forget();
 }
 
-// Where to stop forgetting: the newest of the oldest answers that make up the bytes, and what they make up.
-struct Cut {
-    int64_t rowid = 0;
-    int64_t bytes = 0;
-    int64_t answers = 0;
-};
-
-// A scope's oldest answers, their rowids and sizes, the oldest first.
-std::vector<Row> OldestAnswers(Transaction& db, const std::string& scope, int64_t count) {
-    return db.Query(
-        "SELECT rowid, bytes FROM operations WHERE rowid IN "
-        "(SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?) ORDER BY rowid",
-        scope, count);
+// Rowids as a JSON array, which json_each() reads back as rows.
+std::string ListOf(std::span<const int64_t> rowids) {
+    std::string list = "[";
+    for (const int64_t rowid : rowids) list += (list.size() > 1 ? "," : "") + std::to_string(rowid);
+    return list + "]";
 }
 
-Cut CutFor(const std::vector<Row>& oldest, int64_t bytes) {
+// A scope's oldest `count` answers, the oldest first. Its rowids are read along the key by scope and id, which holds
+// them, and the smallest picked out here: SQLite's sort of them all took some times longer.
+std::vector<int64_t> OldestAnswers(Transaction& db, const std::string& scope, int64_t count) {
+    std::vector<int64_t> rowids = db.Numbers("SELECT rowid FROM operations WHERE scope = ?", scope);
+    const auto oldest = rowids.begin() + std::clamp<ptrdiff_t>(count, 0, std::ssize(rowids));
+    std::nth_element(rowids.begin(), oldest, rowids.end());
+    rowids.erase(oldest, rowids.end());
+    std::sort(rowids.begin(), rowids.end());
+    return rowids;
+}
+
+// Where to stop forgetting: the oldest answers that make up the bytes, and what they make up.
+struct Cut {
+    std::vector<int64_t> rowids;
+    int64_t bytes = 0;
+};
+
+// Each size is read alone, as only the first few are needed of those read.
+Cut CutFor(Transaction& db, const std::vector<int64_t>& oldest, int64_t bytes) {
     Cut cut;
-    for (const Row& row : oldest) {
-        if (cut.bytes >= bytes) break;
-        cut = {row.Long(0), cut.bytes + row.Long(1), cut.answers + 1};
+    for (auto rowid = oldest.begin(); rowid != oldest.end() && cut.bytes < bytes; ++rowid) {
+        const std::vector<int64_t> size = db.Numbers("SELECT bytes FROM operations WHERE rowid = ?", *rowid);
+        cut.rowids.push_back(*rowid);
+        cut.bytes += size.empty() ? 0 : size[0];
     }
     return cut;
+}
+
+// Forgets the answers of the cut and counts them in the scope's data use.
+void Forget(Transaction& db, const std::string& scope, const Cut& cut) {
+    db.Run("DELETE FROM operations WHERE rowid IN (SELECT value FROM json_each(?))", ListOf(cut.rowids));
+    CountDataGrowth(db, scope, -cut.bytes, -std::ssize(cut.rowids));
 }
 
 }  // namespace
@@ -91,22 +110,19 @@ void WriteOperation(Transaction& db, const OperationKey& key, const StoredAnswer
 // scope and id, which finds an id, holds them too, and no other index need be written for each id.
 void ForgetIdsBeyond(Transaction& db, const std::string& scope, int64_t kept, int64_t most) {
     if (kept <= most) return;
-    CountForgotten(db, db.Query("DELETE FROM operations WHERE rowid IN "
-                                "(SELECT rowid FROM operations WHERE scope = ? ORDER BY rowid LIMIT ?) "
-                                "RETURNING scope, bytes",
-                                scope, kept - most + most / 16));
+    const std::vector<int64_t> oldest = OldestAnswers(db, scope, kept - most + most / 16);
+    Forget(db, scope, CutFor(db, oldest, std::numeric_limits<int64_t>::max()));
 }
 
-// The oldest are read in the order of their rowids along the key by scope and id, and forgotten and counted with one
-// statement each, so that a call at its bound, which forgets about one answer, pays for little more.
+// The oldest are read a few at a time, as a call at its bound forgets about one answer, and forgotten and counted
+// with one statement each.
 int64_t ForgetOldestAnswers(Transaction& db, const std::string& scope, int64_t bytes, int64_t keep) {
     int64_t left = bytes;
     for (int64_t forgettable = KeptIn(db, scope) - keep; left > 0 && forgettable > 0;) {
-        const Cut cut = CutFor(OldestAnswers(db, scope, std::min(AT_ONCE, forgettable)), left);
-        if (cut.answers == 0) break;
-        db.Run("DELETE FROM operations WHERE scope = ? AND rowid <= ?", scope, cut.rowid);
-        CountDataGrowth(db, scope, -cut.bytes, -cut.answers);
-        forgettable -= cut.answers;
+        const Cut cut = CutFor(db, OldestAnswers(db, scope, std::min(AT_ONCE, forgettable)), left);
+        if (cut.rowids.empty()) break;
+        Forget(db, scope, cut);
+        forgettable -= std::ssize(cut.rowids);
         left -= cut.bytes;
     }
     return bytes - left;

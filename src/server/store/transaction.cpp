@@ -66,15 +66,35 @@ Transaction::Transaction(SQLite::Database& database) : _database(database.getHan
 Transaction::~Transaction() = default;
 
 std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parameters) {
-    sqlite3_stmt* statement = Prepared(sql);
-    if (sqlite3_stmt_readonly(statement) == 0) ++_writes;
+    sqlite3_stmt* statement = Counted(sql);
     const Rewind rewind{statement};
     Bind(statement, parameters);
     std::vector<Row> rows;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(CurrentRow(statement));
-    if (step != SQLITE_DONE) throw SQLite::Exception(_database, step);
+    RequireDone(step);
     return rows;
+}
+
+std::vector<int64_t> Transaction::ExecuteNumbers(Sql sql, std::span<const Parameter> parameters) {
+    sqlite3_stmt* statement = Counted(sql);
+    const Rewind rewind{statement};
+    Bind(statement, parameters);
+    std::vector<int64_t> numbers;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(statement, 0));
+    RequireDone(step);
+    return numbers;
+}
+
+sqlite3_stmt* Transaction::Counted(Sql sql) {
+    sqlite3_stmt* statement = Prepared(sql);
+    if (sqlite3_stmt_readonly(statement) == 0) ++_writes;
+    return statement;
+}
+
+void Transaction::RequireDone(int step) const {
+    if (step != SQLITE_DONE) throw SQLite::Exception(_database, step);
 }
 
 sqlite3_stmt* Transaction::Prepared(Sql sql) {

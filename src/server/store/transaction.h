@@ -47,6 +47,12 @@ public:
         return Execute(sql, std::array<Parameter, sizeof...(Values)>{Parameter(values)...});
     }
 
+    /// The first column of each row, a number, read without the copies that Query makes of each row.
+    template <class... Values>
+    std::vector<int64_t> Numbers(Sql sql, const Values&... values) {
+        return ExecuteNumbers(sql, std::array<Parameter, sizeof...(Values)>{Parameter(values)...});
+    }
+
     template <class... Values>
     bool Exists(Sql sql, const Values&... values) {
         return !Query(sql, values...).empty();
@@ -89,6 +95,10 @@ private:
     };
 
     std::vector<Row> Execute(Sql sql, std::span<const Parameter> parameters);
+    std::vector<int64_t> ExecuteNumbers(Sql sql, std::span<const Parameter> parameters);
+    /// The statement, counted in Writes() if it could write.
+    sqlite3_stmt* Counted(Sql sql);
+    void RequireDone(int step) const;
     sqlite3_stmt* Prepared(Sql sql);
     void Bind(sqlite3_stmt* statement, std::span<const Parameter> parameters);
     int Changes() const;

@@ -328,6 +328,12 @@ TEST(AccountLimits, NewcomersKeepLittleAndAFullShareSaysWhenItFrees) {
     EXPECT_NE(BackendCaller(server.Access()).Join("ZOT-carol"), "");
 }
 
+// Ids that sort in the reverse of the calls' order, as the game's random ones sort in none: the oldest answers are
+// those that came first, whatever their ids.
+std::string DownwardId(int number) {
+    return fmt::format("{:032}", 1'000'000 - number);
+}
+
 int64_t DataBytes(TestServer& server, const std::string& player) {
     return server.Desk().Database().Transact(
         [&](server::Transaction& db) { return server::ReadDataUse(db, player).player; });
@@ -339,7 +345,7 @@ TEST(AccountLimits, KeptAnswersCountInThePlayersDataAndMakeWayForIt) {
     TestServer server({.newAccounts = {.burst = 1000}, .newcomerBytes = 12'000});
     BackendCaller ann(server.Access());
     const std::string annId = ann.Join("ZOT-ann");
-    const auto id = [](int number) { return fmt::format("{:032}", number); };
+    const auto id = DownwardId;
     for (int call = 0; call < 200; ++call) ann.Must(AddCurrency{{"CO", 1, id(call)}});
     EXPECT_LE(DataBytes(server, annId), 12'000);
     EXPECT_GT(DataBytes(server, annId), 11'000);
@@ -366,7 +372,7 @@ TEST(AccountLimits, APlayersNewestAnswersOutlastItsData) {
     TestServer server(limits);
     BackendCaller ann(server.Access());
     const std::string annId = ann.Join("ZOT-ann");
-    const auto id = [](int number) { return fmt::format("{:032}", number); };
+    const auto id = DownwardId;
     const int newest = static_cast<int>(limits.operations.keptAtLeast);
     for (int call = 0; call < 3 * newest; ++call) ann.Must(AddCurrency{{"CO", 1, id(call)}});
     const int64_t newestBytes = server.Desk().Database().Transact([&](server::Transaction& db) {

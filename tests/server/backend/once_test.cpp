@@ -141,23 +141,25 @@ TEST_F(Once, ACallThatChangesNothingKeepsNoId) {
 }
 
 TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
+    // Numbered down, so that the ids sort in the reverse of the calls' order, as the game's random ones sort in none.
+    const auto callId = [](int call) { return Id(1'000'000 - call); };
     BackendCaller bob{server.Access()};
     bob.Join("ZOT-bob");
     server.Clock(DateTime::UtcNow().AddDays(8));  // established, so that only the count bounds their ids
     bob.Must(AddCurrency{{"CO", 1, FIRST}});
     const int64_t bound = server::BackendLimits{}.operationsPerAccount;
-    for (int call = 0; call < bound; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    for (int call = 0; call < bound; ++call) ann.Must(AddCurrency{{"CO", 1, callId(call)}});
     EXPECT_EQ(KeptIds(server), bound + 1);  // none forgotten before the bound is reached
     const int64_t sent = bound + 10;
-    for (int call = bound; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, Id(call)}});
+    for (int call = bound; call < sent; ++call) ann.Must(AddCurrency{{"CO", 1, callId(call)}});
     // Past it, the oldest are forgotten some at a time, never below fifteen sixteenths of it.
     EXPECT_LE(KeptIds(server), bound + 1);
     EXPECT_GE(KeptIds(server), bound * 15 / 16 + 1);
     ExpectCountsTrue(server);
 
-    ann.Must(AddCurrency{{"CO", 1, Id(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
+    ann.Must(AddCurrency{{"CO", 1, callId(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
     EXPECT_EQ(server.Wallet(id).coins, sent);
-    ann.Must(AddCurrency{{"CO", 1, Id(0)}});  // the oldest was forgotten
+    ann.Must(AddCurrency{{"CO", 1, callId(0)}});  // the oldest was forgotten
     EXPECT_EQ(server.Wallet(id).coins, sent + 1);
     EXPECT_EQ(bob.Must(AddCurrency{{"CO", 1, FIRST}}).balance, 1);  // and nobody else's
 }
