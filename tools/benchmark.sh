@@ -142,6 +142,7 @@ many='map(select(.attack == "many addresses"))[0]'
 ids='map(select(.attack == "fresh ids"))[0]'
 share='map(select(.attack == "newcomers'"'"' share"))[0]'
 measure brimbo-hostile-accounts
+# What the database holds, read through its log; the log's own file is a bounded buffer, reported below.
 row "A hostile neighbour: one address making accounts and filling them for 15 s: database growth, MB" \
     "$one.db_growth_mb // 1e9" '<' 20
 row "... accounts it made" "$one.accounts"

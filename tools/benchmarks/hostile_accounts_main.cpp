@@ -55,8 +55,13 @@ double FileMb(const std::filesystem::path& home, const char* suffix) {
     return missing ? 0 : static_cast<double>(size) / 1e6;
 }
 
+// What the database holds, as SQLite reads it through its log. The log's file is a buffer of a bounded size, reported
+// on its own, which follows how much is written rather than how much is kept.
 double DatabaseMb(const std::filesystem::path& home) {
-    return FileMb(home, "") + FileMb(home, "-wal");
+    return server::OperatorDesk(home).Database().Transact([](server::Transaction& db) {
+        return static_cast<double>(
+            db.Query("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()").at(0).Long(0));
+    }) / 1e6;
 }
 
 // How large the write-ahead log grew, looked at every 10 ms for so long.
