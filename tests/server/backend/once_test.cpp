@@ -157,8 +157,8 @@ TEST_F(Once, AnAccountKeepsOnlyItsNewestIds) {
     EXPECT_GE(KeptIds(server), bound * 15 / 16 + 1);
     ExpectCountsTrue(server);
 
-    ann.Must(
-        AddCurrency{{"CO", 1, callId(static_cast<int>(sent) - 1)}});  // the newest is still answered from the store
+    // The newest is still answered from the store.
+    ann.Must(AddCurrency{{"CO", 1, callId(static_cast<int>(sent) - 1)}});
     EXPECT_EQ(server.Wallet(id).coins, sent);
     ann.Must(AddCurrency{{"CO", 1, callId(0)}});  // the oldest was forgotten
     EXPECT_EQ(server.Wallet(id).coins, sent + 1);
