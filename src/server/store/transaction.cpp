@@ -65,36 +65,27 @@ Transaction::Transaction(SQLite::Database& database) : _database(database.getHan
 
 Transaction::~Transaction() = default;
 
-std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parameters) {
-    sqlite3_stmt* statement = Counted(sql);
+// Each row as `take` reads it. A statement that could write counts in Writes() whether or not it changes a row.
+template <class Take>
+auto Transaction::Collect(Sql sql, std::span<const Parameter> parameters, Take take) {
+    sqlite3_stmt* statement = Prepared(sql);
+    if (sqlite3_stmt_readonly(statement) == 0) ++_writes;
     const Rewind rewind{statement};
     Bind(statement, parameters);
-    std::vector<Row> rows;
+    std::vector<decltype(take(statement))> rows;
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(CurrentRow(statement));
-    RequireDone(step);
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(take(statement));
+    if (step != SQLITE_DONE) throw SQLite::Exception(_database, step);
     return rows;
 }
 
+std::vector<Row> Transaction::Execute(Sql sql, std::span<const Parameter> parameters) {
+    return Collect(sql, parameters, CurrentRow);
+}
+
 std::vector<int64_t> Transaction::ExecuteNumbers(Sql sql, std::span<const Parameter> parameters) {
-    sqlite3_stmt* statement = Counted(sql);
-    const Rewind rewind{statement};
-    Bind(statement, parameters);
-    std::vector<int64_t> numbers;
-    int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) numbers.push_back(sqlite3_column_int64(statement, 0));
-    RequireDone(step);
-    return numbers;
-}
-
-sqlite3_stmt* Transaction::Counted(Sql sql) {
-    sqlite3_stmt* statement = Prepared(sql);
-    if (sqlite3_stmt_readonly(statement) == 0) ++_writes;
-    return statement;
-}
-
-void Transaction::RequireDone(int step) const {
-    if (step != SQLITE_DONE) throw SQLite::Exception(_database, step);
+    return Collect(sql, parameters,
+                   [](sqlite3_stmt* statement) -> int64_t { return sqlite3_column_int64(statement, 0); });
 }
 
 sqlite3_stmt* Transaction::Prepared(Sql sql) {

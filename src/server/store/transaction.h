@@ -96,9 +96,8 @@ private:
 
     std::vector<Row> Execute(Sql sql, std::span<const Parameter> parameters);
     std::vector<int64_t> ExecuteNumbers(Sql sql, std::span<const Parameter> parameters);
-    /// The statement, counted in Writes() if it could write.
-    sqlite3_stmt* Counted(Sql sql);
-    void RequireDone(int step) const;
+    template <class Take>
+    auto Collect(Sql sql, std::span<const Parameter> parameters, Take take);
     sqlite3_stmt* Prepared(Sql sql);
     void Bind(sqlite3_stmt* statement, std::span<const Parameter> parameters);
     int Changes() const;
