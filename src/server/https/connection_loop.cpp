@@ -75,7 +75,6 @@ void ConnectionLoop::Stop() {
 }
 
 void ConnectionLoop::Return(std::shared_ptr<TlsConnection> connection) {
-    connection->Blocking(false);
     {
         const std::scoped_lock lock(_lock);
         if (_stopped) return;  // closed as it goes, outside the lock
@@ -226,7 +225,6 @@ bool ConnectionLoop::Progress(Held& held) {
     if (!connection.RequestIsIn(limit)) return true;
     // A worker waits on the socket itself.
     _readiness.Forget(connection.Socket());
-    connection.Blocking(true);
     _ready(std::move(held.connection));
     return false;
 }

@@ -15,7 +15,9 @@ DeadlineTimer::Handle DeadlineTimer::Arm(int socket, Clock::time_point deadline)
     const std::scoped_lock lock(_lock);
     const Handle handle{deadline, ++_armed};
     _sockets.emplace(handle, socket);
-    _changed.notify_one();
+    // The watcher needs waking only for a deadline sooner than the one that it sleeps until, and a request's nearly
+    // always comes after those of the requests before it, even of those that are served and gone.
+    if (deadline < _wakeAt) _changed.notify_one();
     return handle;
 }
 
@@ -34,15 +36,16 @@ void DeadlineTimer::Watch(const std::stop_token& stop) {
     std::unique_lock lock(_lock);
     while (!stop.stop_requested()) {
         if (_sockets.empty()) {
+            _wakeAt = Clock::time_point::max();
             _changed.wait(lock, stop, [this] { return !_sockets.empty(); });
         } else if (const auto first = _sockets.begin(); first->first.deadline <= Clock::now()) {
             Cut(first->second);
             _sockets.erase(first);
         } else {
-            // A copy: the entry may go while this waits.
-            const Handle soonest = first->first;
-            _changed.wait_until(lock, stop, soonest.deadline,
-                                [this, soonest] { return _sockets.empty() || _sockets.begin()->first != soonest; });
+            // Even if that entry goes meanwhile: a wake-up with nothing to cut costs less than one for each request.
+            _wakeAt = first->first.deadline;
+            _changed.wait_until(lock, stop, _wakeAt,
+                                [this] { return !_sockets.empty() && _sockets.begin()->first.deadline < _wakeAt; });
         }
     }
 }

@@ -40,6 +40,7 @@ private:
     std::condition_variable_any _changed;
     std::map<Handle, int> _sockets;
     uint64_t _armed = 0;
+    Clock::time_point _wakeAt = Clock::time_point::max();  // when the watcher next looks, unless woken
     std::jthread _watcher;
 };
 

@@ -154,9 +154,7 @@ private:
         const bool buffered = !connection.inbox.empty() || SSL_has_pending(&connection.Tls());
         if (!buffered && poll(&watched, 1, wait) <= 0) return false;
         connection.firstByte.reset();
-        connection.Blocking(false);
         const bool read = connection.Read(_limits.RequestBytes()) != TlsConnection::PROGRESS::FAILED;
-        connection.Blocking(true);
         return read && connection.RequestIsIn(_limits.RequestBytes());
     }
 

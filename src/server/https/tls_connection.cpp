@@ -1,21 +1,11 @@
 #include "server/https/tls_connection.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "server/https/deadline_timer.h"
 #include "server/https/tls_call.h"
 
 namespace brimbo::server {
-namespace {
-
-void NonBlocking(int socket, bool on) {
-    const int flags = fcntl(socket, F_GETFL);
-    fcntl(socket, F_SETFL, on ? flags | O_NONBLOCK : flags & ~O_NONBLOCK);
-}
-
-}  // namespace
-
 bool TlsConnection::RequestIsIn(size_t limit) {
     request = JudgeRequest(inbox, limit);
     return request != REQUEST::PARTIAL;
@@ -77,8 +67,13 @@ TlsConnection::PROGRESS TlsConnection::Progress(int result) {
     return error == SSL_ERROR_WANT_READ || _wantsToWrite ? PROGRESS::MORE : PROGRESS::FAILED;
 }
 
-void TlsConnection::Blocking(bool on) {
-    NonBlocking(_socket, !on);
+const sockaddr_in& TlsConnection::Local() {
+    if (!_local) {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        _local = getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &size) == 0 ? address : sockaddr_in{};
+    }
+    return *_local;
 }
 
 }  // namespace brimbo::server

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <netinet/in.h>
 #include <openssl/ssl.h>
 
 #include <chrono>
@@ -35,8 +36,8 @@ public:
     bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
-    /// Whether reads and writes wait: for a worker they do, for the loop they never do.
-    void Blocking(bool on);
+    /// The address and port that the peer reached, asked of the socket once.
+    const sockaddr_in& Local();
 
     SSL& Tls() const { return *_tls; }
     int Socket() const { return _socket; }
@@ -63,6 +64,7 @@ private:
     Owned<SSL, SSL_free> _tls;
     Clock::time_point _accepted = Clock::now();
     bool _wantsToWrite = false;
+    std::optional<sockaddr_in> _local;
 };
 
 }  // namespace brimbo::server

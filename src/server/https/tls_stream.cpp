@@ -38,15 +38,25 @@ ssize_t TlsStream::read(char* data, size_t size) {
         inbox.erase(0, taken);
         return static_cast<ssize_t>(taken);
     }
-    if (!is_readable()) return -1;
-    const int got = CallTls(SSL_read, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-    return got > 0 ? got : -1;
+    return Transfer(SSL_read, data, size);
 }
 
 ssize_t TlsStream::write(const char* data, size_t size) {
-    if (!is_writable()) return -1;
-    const int sent = CallTls(SSL_write, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-    return sent > 0 ? sent : -1;
+    return Transfer(SSL_write, data, size);
+}
+
+// The socket never waits, so that no call has to switch it; this waits only when TLS has asked for the socket, and
+// tries again with the same bytes, as the library requires.
+template <class Call, class Bytes>
+ssize_t TlsStream::Transfer(Call call, Bytes* data, size_t size) {
+    SSL* tls = &_connection.Tls();
+    for (;;) {
+        const int moved = CallTls(call, tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+        if (moved > 0) return moved;
+        const int error = SSL_get_error(tls, moved);
+        const short events = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
+        if (events == 0 || !Await(_connection.Socket(), events, _patience)) return -1;
+    }
 }
 
 // The port is of no use to the server.
@@ -56,9 +66,7 @@ void TlsStream::get_remote_ip_and_port(std::string& ip, int& port) const {
 }
 
 void TlsStream::get_local_ip_and_port(std::string& ip, int& port) const {
-    sockaddr_in address{};
-    socklen_t size = sizeof address;
-    if (getsockname(_connection.Socket(), reinterpret_cast<sockaddr*>(&address), &size) != 0) return;
+    const sockaddr_in& address = _connection.Local();
     ip = DottedAddress(address.sin_addr);
     port = ntohs(address.sin_port);
 }

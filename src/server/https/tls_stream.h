@@ -25,6 +25,9 @@ public:
     socket_t socket() const override { return _connection.Socket(); }
 
 private:
+    template <class Call, class Bytes>
+    ssize_t Transfer(Call call, Bytes* data, size_t size);
+
     TlsConnection& _connection;
     std::chrono::milliseconds _patience;
 };
