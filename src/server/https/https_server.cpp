@@ -159,11 +159,10 @@ private:
     }
 
     void Serve(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) const {
-        RequestBudget& budget = *RequestBudget::Of(*request.ssl);
+        const RequestBudget& budget = *RequestBudget::Of(*request.ssl);
         std::string body;
         const bool complete =
             read([&](const char* data, size_t size) { return body.append(data, size).size() <= _limits.bodyBytes; });
-        budget.Spent();
         if (!complete) {
             TurnAway(response, HTTP_STATUS::PAYLOAD_TOO_LARGE, "the body is too large or was cut short");
             return;

@@ -23,7 +23,7 @@ RequestBudget::RequestBudget(DeadlineTimer& timer, TlsConnection& connection, De
 
 RequestBudget::~RequestBudget() {
     SSL_set_ex_data(&_connection.Tls(), BudgetIndex(), nullptr);
-    Spent();
+    _timer.Disarm(_deadline);
 }
 
 RequestBudget* RequestBudget::Of(const SSL& tls) {
@@ -33,11 +33,6 @@ RequestBudget* RequestBudget::Of(const SSL& tls) {
 void RequestBudget::Record(size_t bytes) {
     _bytes += bytes;
     if (_size && _bytes > *_size) DeadlineTimer::Cut(_connection.Socket());
-}
-
-void RequestBudget::Spent() {
-    if (_deadline) _timer.Disarm(*_deadline);
-    _deadline.reset();
 }
 
 uint32_t RequestBudget::Peer() const {

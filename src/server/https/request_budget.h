@@ -11,9 +11,9 @@ namespace brimbo::server {
 
 class TlsConnection;
 
-/// The time and the bytes that one request may take while a worker serves it, from its first byte to its last. The
-/// worker hands it down: the connection's TLS counts the records that come against it, and the handler ends it once
-/// the body is read, so that writing the answer is not cut.
+/// The time and the bytes that one request may take while a worker serves it, from its first byte to the last of its
+/// answer, which a client that stops reading would otherwise hold the worker with. The worker hands it down: the
+/// connection's TLS counts the records that come against it, and the handler learns the peer from it.
 class RequestBudget {
 public:
     /// Without a `size` the request may take any number of bytes.
@@ -28,15 +28,13 @@ public:
 
     /// Bytes that came for the request; too many cut the connection.
     void Record(size_t bytes);
-    /// The request has been read to its end.
-    void Spent();
     /// The IPv4 address of the request's connection.
     uint32_t Peer() const;
 
 private:
     DeadlineTimer& _timer;
     TlsConnection& _connection;
-    std::optional<DeadlineTimer::Handle> _deadline;
+    DeadlineTimer::Handle _deadline;
     std::optional<size_t> _size;
     size_t _bytes = 0;
 };

@@ -20,8 +20,11 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view REQUEST = "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
 constexpr std::string_view ANSWER_END = "\r\n\r\nok";
+// Far more than the sockets of both ends buffer for a client that reads none of it.
+constexpr size_t LARGE_ANSWER = 8 << 20;
 
-// A real server with limits short enough to watch, whose answer is "ok", and "busy" with a time to wait on /busy. A
+// A real server with limits short enough to watch, whose answer is "ok", "busy" with a time to wait on /busy and a
+// large one on /large. A
 // request's deadline is well before the handshake's, so that either is told from the other.
 class ConnectionLimitsTest : public testing::Test {
 protected:
@@ -67,6 +70,7 @@ private:
         const std::scoped_lock lock(_lock);
         _peers.push_back(request.peer);
         if (request.path == "/busy") return {HTTP_STATUS::TOO_MANY_REQUESTS, "busy", "text/plain", 42};
+        if (request.path == "/large") return {HTTP_STATUS::OK, std::string(LARGE_ANSWER, 'x')};
         return {HTTP_STATUS::OK, "ok"};
     }
 
@@ -212,6 +216,23 @@ TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker)
     EXPECT_TRUE(HonestCallSucceeds());
     EXPECT_TRUE(std::ranges::none_of(trickling, [](const auto& peer) { return peer->WaitForCut(0ms); }));
     EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
+}
+
+// Clients that ask for an answer and never read it hold their workers only until their requests' deadlines, which the
+// answer's writing counts in: an honest call is answered once those have passed, though every worker was taken.
+TEST_F(ConnectionLimitsTest, AnAnswerThatIsNeverReadHoldsItsWorkerOnlyUntilTheDeadline) {
+    const std::string ask = "POST /large HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    std::vector<std::unique_ptr<HostilePeer>> stalled;
+    for (size_t i = 0; i < Limits().workers; ++i) {
+        stalled.push_back(std::make_unique<HostilePeer>(fmt::format("127.0.2.{}", 1 + i), Port()));
+        ASSERT_TRUE(stalled.back()->Handshake(2s));
+        stalled.back()->Send(stalled.back()->Seal(ask));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Peers().size() == Limits().workers; }, 5s));
+    const Stopwatch calling;
+    EXPECT_TRUE(HonestCallSucceeds());
+    // Well before a write would give up for a socket that stays full.
+    EXPECT_LT(calling.Seconds(), std::chrono::duration<double>(Limits().request + 2s).count());
 }
 
 // The connection loop hands on a request whose client waits to be asked for its body.
