@@ -1,7 +1,11 @@
 // A hostile neighbour on one address, or spread over many, trickles TLS handshakes into the real brimbo-server, a byte
 // every two seconds, and reconnects whenever one is cut; another, on addresses of its own, trickles requests after
 // normal handshakes. Meanwhile honest players sign in and call the backends from another address.
+#include <poll.h>
+
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -9,11 +13,13 @@
 #include "base/program.h"
 #include "base/text.h"
 #include "benchmarks/handshakes_in_memory.h"
+#include "protocol/backend/data_calls.h"
 #include "protocol/backend/economy_calls.h"
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
 #include "scenario/server_process.h"
+#include "server/backend/backend_limits.h"
 #include "server/https/connection_limits.h"
 
 namespace brimbo {
@@ -23,6 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr auto TRICKLE = 2s;
 constexpr auto CHURN_ROUND = 100ms;
+constexpr auto STALL_ROUND = 1s;
 constexpr const char* NEIGHBOUR = "127.0.0.2";
 constexpr double IN_MEMORY_SECONDS = 3;
 
@@ -115,6 +122,59 @@ void Churn(int port, std::vector<Trickle>& hellos, int& sent, int& refused, cons
     }
 }
 
+// A player of the address whose data is near a newcomer's bound, signed in: the ticket.
+std::string FilledAccount(const ServerAccess& server, const std::string& from) {
+    constexpr int KEYS = 6;
+    BackendCaller caller(server, from);
+    caller.Join("STALL-" + from);
+    TextMap data;
+    for (int key = 0; key < KEYS; ++key)
+        data[fmt::format("notes{}", key)] = std::string(server::UserDataShape().valueBytes, 'x');
+    caller.Must(backend::UpdateUserData{{data}});
+    return caller.ticket;
+}
+
+// The game's request for the player's data, as many times in one go as a connection may ask.
+std::string AskForData(const ServerAccess& server, const std::string& ticket) {
+    const std::string body = EncodeMessage(backend::GetUserData{});
+    const std::string path = server.backendUrl.substr(server.backendUrl.find('/', std::string_view("https://").size()));
+    const std::string one = fmt::format(
+        "POST {}/GetUserData HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}{}\r\n"
+        "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+        path, backend::TICKET_SCHEME, ticket, body.size(), body);
+    std::string all;
+    for (size_t i = 0; i < server::HttpsLimits().requestsPerConnection; ++i) all += one;
+    return all;
+}
+
+// Connections that each ask for their data over and over and never read a byte of the answers, from one address. A
+// new one is tried each round, and none is ever closed: the server must end them, and free its workers, itself.
+struct Stalled {
+    std::string from;
+    std::string asks;
+    std::vector<std::unique_ptr<HostilePeer>> peers;
+};
+
+void StallOne(int port, Stalled& stalled, int& made) {
+    try {
+        auto peer = std::make_unique<HostilePeer>(stalled.from, port);
+        if (!peer->Handshake(2s) || !peer->Send(peer->Seal(stalled.asks))) return;
+        stalled.peers.push_back(std::move(peer));
+        ++made;
+    } catch (const std::system_error&) {
+    }
+}
+
+// `count` tries a round, spread over the addresses, as long as the thread runs.
+void Stall(const ServerAccess& server, std::vector<Stalled>& stalled, int count, int& made,
+           const std::stop_token& stop) {
+    for (Stalled& each : stalled) each.asks = AskForData(server, FilledAccount(server, each.from));
+    while (!stop.stop_requested()) {
+        for (int i = 0; i < count; ++i) StallOne(PortOf(server), stalled[i % stalled.size()], made);
+        std::this_thread::sleep_for(STALL_ROUND);
+    }
+}
+
 // What the process has run so far on all its threads.
 double CpuSeconds(pid_t process) {
     const std::string stat = File::Read(fmt::format("/proc/{}/stat", process)).value_or("");
@@ -189,6 +249,7 @@ struct Attack {
     int loops = 0;  // the server's own choice
     int handshakers = 0;
     int held = 0;  // connections trickling hellos while handshakes are counted
+    int stalled = 0;
 };
 
 std::vector<std::string> ServerOptionsOf(const Attack& attack) {
@@ -235,8 +296,8 @@ int MeasureHandshakes(const Attack& attack) {
 }
 
 int Measure(const Attack& attack) {
-    const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers,
-                held] = attack;
+    const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers, held,
+                stalls] = attack;
     if (handshakers) return MeasureHandshakes(attack);
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
@@ -254,6 +315,11 @@ int Measure(const Attack& attack) {
     int churnedHellos = 0;
     std::jthread churning(
         [&](const std::stop_token& stop) { Churn(port, churned, churnedHellos, neighbour.refused, stop); });
+    std::vector<Stalled> stalled(stalls ? addresses : 0);
+    for (int i = 0; i < std::ssize(stalled); ++i) stalled[i].from = AddressOf(i, addresses, "127.0.0.5", 60);
+    int stalledMade = 0;
+    std::jthread stalling(
+        [&](const std::stop_token& stop) { Stall(server.Access(), stalled, stalls, stalledMade, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
     Honest honest;
     const double cpuBefore = CpuSeconds(server.Process().Id());
@@ -263,6 +329,8 @@ int Measure(const Attack& attack) {
     hostile.join();
     churning.request_stop();
     churning.join();
+    stalling.request_stop();
+    stalling.join();
 
     const double slowest = Percentile(honest.signIns, 100);
     // One still trickling is held for as long as the run.
@@ -275,16 +343,18 @@ int Measure(const Attack& attack) {
         R"("sign_in_s_p50":{:.3f},"sign_in_s_p99":{:.3f},"sign_in_s_max":{:.3f},"calls":{},"failures":{},)"
         R"("handshakes_cut":{},)"
         R"("handshake_cut_after_s_max":{:.1f},"refused_connects":{},"requests_cut":{},"request_held_s":{:.1f},)"
-        R"("server_cores":{:.2f}}})"
+        R"("stalled_connections_made":{},"server_cores":{:.2f}}})"
         "\n",
         trickles, requestCount, addresses, players, seconds, honest.signIns.size(), churns, churnedHellos / seconds,
         Percentile(honest.signIns, 50), Percentile(honest.signIns, 99), slowest, honest.calls, honest.failures,
         neighbour.handshakeLives.size(), Percentile(neighbour.handshakeLives, 100), neighbour.refused,
-        neighbour.requestLives.size(), requestHeld, cores);
+        neighbour.requestLives.size(), requestHeld, stalledMade, cores);
     return slowest <= maxSignInSeconds && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 int Run(int argc, char** argv) {
+    // A write to a connection that the server has reset must fail, not end the neighbour.
+    std::signal(SIGPIPE, SIG_IGN);
     Attack attack;
     CLI::App line("Signs honest players in beside a neighbour who trickles handshakes. Fails when a sign-in is slow.");
     line.add_option("--trickles", attack.trickles, "Handshakes trickled at once")
@@ -308,6 +378,11 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     line.add_option("--held", attack.held,
                     "With --handshake-rate: connections from --addresses addresses that trickle hellos meanwhile")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    line.add_option("--stalled", attack.stalled,
+                    "Connections tried each second from --addresses addresses, each asking for a large answer again "
+                    "and again and never reading it, and never closed")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     line.add_option("--players", attack.players, "Honest players at once")

@@ -173,7 +173,8 @@ void ConnectionLoop::TakeReturned() {
         returned.swap(_returned);
     }
     for (std::shared_ptr<TlsConnection>& connection : returned) {
-        connection->idleUntil = Clock::now() + _limits.keepAlive;
+        // The rest of an answer has as long to go as a whole exchange.
+        connection->idleUntil = Clock::now() + (connection->outbox.empty() ? _limits.keepAlive : _limits.request);
         connection->firstByte.reset();
         if (!connection->inbox.empty()) connection->firstByte = Clock::now();
         Admit(std::move(connection), true);
@@ -220,6 +221,8 @@ bool ConnectionLoop::Progress(Held& held) {
         // tell of it again.
         if (!held.shaken) return true;
     }
+    if (!connection.outbox.empty() && !SendAnswer(connection)) return false;
+    if (!connection.outbox.empty()) return true;
     const size_t limit = _limits.RequestBytes();
     if (connection.Read(limit) == TlsConnection::PROGRESS::FAILED) return false;
     if (!connection.RequestIsIn(limit)) return true;
@@ -227,6 +230,15 @@ bool ConnectionLoop::Progress(Held& held) {
     _readiness.Forget(connection.Socket());
     _ready(std::move(held.connection));
     return false;
+}
+
+// False once the connection is done: the answer could not be sent, or it was the connection's last. Once it has gone,
+// the client has the idle time to send its next request.
+bool ConnectionLoop::SendAnswer(TlsConnection& connection) const {
+    const TlsConnection::PROGRESS progress = connection.Send();
+    if (progress != TlsConnection::PROGRESS::DONE) return progress == TlsConnection::PROGRESS::MORE;
+    connection.idleUntil = Clock::now() + _limits.keepAlive;
+    return !connection.closing;
 }
 
 // What it waits for changes only when TLS turns from reading to writing or back; its deadline, at a request's first

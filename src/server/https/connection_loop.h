@@ -69,6 +69,7 @@ private:
     void AdvanceFresh();
     void Advance(Holding::iterator held);
     bool Progress(Held& held);
+    bool SendAnswer(TlsConnection& connection) const;
     void Rewatch(Holding::iterator held);
     void Expire(Clock::time_point now);
     void Drop(Holding::iterator held);

@@ -123,10 +123,16 @@ private:
     }
 
     // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
-    // longer for its next request goes back to the loop.
+    // longer for its next request goes back to the loop, and so does one whose client has not made room for all of its
+    // answer, for the loop to send the rest: no worker waits on a client that does not read.
     void Serve(std::shared_ptr<TlsConnection> connection) {
-        while (ServeOne(*connection)) {
-            if (!NextRequestIsIn(*connection)) return LoopOf(*connection).Return(std::move(connection));
+        for (;;) {
+            const bool more = ServeOne(*connection);
+            connection->closing = !more;
+            if (!connection->outbox.empty() || (more && !NextRequestIsIn(*connection))) {
+                return LoopOf(*connection).Return(std::move(connection));
+            }
+            if (!more) return;
         }
     }
 

@@ -27,9 +27,10 @@ TlsConnection::TlsConnection(int socket, uint32_t peer, SSL_CTX& context, Addres
     SSL_set_accept_state(_tls.get());
 }
 
-// A connection that never finished its handshake gets a reset; one that did, its closing alert first.
+// A connection that never finished its handshake, or whose answer is still unsent, gets a reset, which frees what the
+// kernel holds for it at once; one that did, its closing alert first.
 TlsConnection::~TlsConnection() {
-    if (SSL_is_init_finished(_tls.get())) {
+    if (SSL_is_init_finished(_tls.get()) && outbox.empty()) {
         CallTls(SSL_shutdown, _tls.get());
     } else {
         DeadlineTimer::Cut(_socket);
@@ -55,6 +56,16 @@ TlsConnection::PROGRESS TlsConnection::Read(size_t limit) {
             return progress == PROGRESS::MORE ? PROGRESS::DONE : progress;
         }
         if (!firstByte) firstByte = Clock::now();
+    }
+    return PROGRESS::DONE;
+}
+
+TlsConnection::PROGRESS TlsConnection::Send() {
+    while (!outbox.empty()) {
+        const int sent =
+            CallTls(SSL_write, _tls.get(), outbox.data(), static_cast<int>(std::min<size_t>(outbox.size(), INT32_MAX)));
+        if (sent <= 0) return Progress(sent);
+        outbox.erase(0, static_cast<size_t>(sent));
     }
     return PROGRESS::DONE;
 }

@@ -32,6 +32,8 @@ public:
     PROGRESS Shake();
     /// Reads what has come of the request into the inbox, without waiting.
     PROGRESS Read(size_t limit);
+    /// Sends what the outbox holds, as far as the socket has room, without waiting.
+    PROGRESS Send();
     /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`.
     bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
@@ -46,6 +48,10 @@ public:
 
     /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
     std::string inbox;
+    /// What is left of an answer that the socket had no room for: a worker's stream fills it, the loop sends it.
+    std::string outbox;
+    /// To be closed once the outbox is sent.
+    bool closing = false;
     /// How much of it the inbox holds, as last judged.
     REQUEST request = REQUEST::PARTIAL;
     /// Requests that it has been handed to a worker for.

@@ -36,6 +36,9 @@ void SpareEachHandshake(SSL_CTX& context) {
     SSL_CTX_set_mode(&context, SSL_MODE_NO_AUTO_CHAIN);
     // A read takes whatever has come, rather than a record's header and then its body with a call each.
     SSL_CTX_set_read_ahead(&context, 1);
+    // A write that finds the socket full says how much went, and is taken up again from the copy of the rest that the
+    // connection keeps.
+    SSL_CTX_set_mode(&context, SSL_MODE_ENABLE_PARTIAL_WRITE | SSL_MODE_ACCEPT_MOVING_WRITE_BUFFER);
 }
 
 }  // namespace

@@ -38,25 +38,34 @@ ssize_t TlsStream::read(char* data, size_t size) {
         inbox.erase(0, taken);
         return static_cast<ssize_t>(taken);
     }
-    return Transfer(SSL_read, data, size);
+    return ReadTls(data, size);
 }
 
-ssize_t TlsStream::write(const char* data, size_t size) {
-    return Transfer(SSL_write, data, size);
-}
-
-// The socket never waits, so that no call has to switch it; this waits only when TLS has asked for the socket, and
-// tries again with the same bytes, as the library requires.
-template <class Call, class Bytes>
-ssize_t TlsStream::Transfer(Call call, Bytes* data, size_t size) {
+// The socket never waits, so that no call has to switch it; this waits only when TLS has asked for the socket.
+ssize_t TlsStream::ReadTls(char* data, size_t size) {
     SSL* tls = &_connection.Tls();
     for (;;) {
-        const int moved = CallTls(call, tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-        if (moved > 0) return moved;
-        const int error = SSL_get_error(tls, moved);
+        const int got = CallTls(SSL_read, tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+        if (got > 0) return got;
+        const int error = SSL_get_error(tls, got);
         const short events = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
         if (events == 0 || !Await(_connection.Socket(), events, _patience)) return -1;
     }
+}
+
+// Never waits for a client to make room: once the socket is full, the rest of the answer goes to the outbox, whose
+// first bytes are those that TLS asked for again (it takes them from another place, and in parts).
+ssize_t TlsStream::write(const char* data, size_t size) {
+    std::string& outbox = _connection.outbox;
+    if (outbox.empty()) {
+        const int sent =
+            CallTls(SSL_write, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+        if (sent > 0) return sent;
+        const int error = SSL_get_error(&_connection.Tls(), sent);
+        if (error != SSL_ERROR_WANT_WRITE && error != SSL_ERROR_WANT_READ) return -1;
+    }
+    outbox.append(data, size);
+    return static_cast<ssize_t>(size);
 }
 
 // The port is of no use to the server.

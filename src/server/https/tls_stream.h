@@ -25,8 +25,7 @@ public:
     socket_t socket() const override { return _connection.Socket(); }
 
 private:
-    template <class Call, class Bytes>
-    ssize_t Transfer(Call call, Bytes* data, size_t size);
+    ssize_t ReadTls(char* data, size_t size);
 
     TlsConnection& _connection;
     std::chrono::milliseconds _patience;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include <functional>
 #include <future>
@@ -218,9 +219,16 @@ TEST_F(ConnectionLimitsTest, HandshakesAndRequestsFromManyAddressesHoldNoWorker)
     EXPECT_TRUE(Peers() == std::vector<uint32_t>{0x7F000001});
 }
 
-// Clients that ask for an answer and never read it hold their workers only until their requests' deadlines, which the
-// answer's writing counts in: an honest call is answered once those have passed, though every worker was taken.
-TEST_F(ConnectionLimitsTest, AnAnswerThatIsNeverReadHoldsItsWorkerOnlyUntilTheDeadline) {
+// Reset by the server, which a connection whose answer it could not send is, rather than closed after it.
+bool WasReset(const HostilePeer& peer) {
+    pollfd watched{.fd = peer.Socket(), .events = 0, .revents = 0};
+    return poll(&watched, 1, 0) == 1 && (watched.revents & (POLLERR | POLLHUP)) != 0;
+}
+
+// Clients that ask for an answer too large for the sockets and never read it hold no worker, though there are as many
+// of them as workers: an honest call is answered at once, and the loop that took over their answers resets them once
+// their time is up.
+TEST_F(ConnectionLimitsTest, AnAnswerThatIsNeverReadHoldsNoWorker) {
     const std::string ask = "POST /large HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
     std::vector<std::unique_ptr<HostilePeer>> stalled;
     for (size_t i = 0; i < Limits().workers; ++i) {
@@ -228,11 +236,32 @@ TEST_F(ConnectionLimitsTest, AnAnswerThatIsNeverReadHoldsItsWorkerOnlyUntilTheDe
         ASSERT_TRUE(stalled.back()->Handshake(2s));
         stalled.back()->Send(stalled.back()->Seal(ask));
     }
-    ASSERT_TRUE(WaitUntil([&] { return Peers().size() == Limits().workers; }, 5s));
+    ASSERT_TRUE(WaitUntil([&] { return Peers().size() == stalled.size(); }, 5s));
     const Stopwatch calling;
     EXPECT_TRUE(HonestCallSucceeds());
-    // Well before a write would give up for a socket that stays full.
-    EXPECT_LT(calling.Seconds(), std::chrono::duration<double>(Limits().request + 2s).count());
+    // Long before their deadlines could have freed a worker that waited on one of them.
+    EXPECT_LT(calling.Seconds(), std::chrono::duration<double>(Limits().request / 2).count());
+    EXPECT_TRUE(
+        WaitUntil([&] { return std::ranges::all_of(stalled, [](const auto& peer) { return WasReset(*peer); }); },
+                  Limits().request + 2s));
+}
+
+// An answer that did not fit in the sockets comes whole to a client that reads it late, and in its place: the next
+// call on the connection is served after it, and the connection's last closes only once its answer has gone.
+TEST_F(ConnectionLimitsTest, AnAnswerReadLateComesWhole) {
+    const std::string ask = "POST /large HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+    constexpr auto READS_LATE = 300ms;
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    for (const std::string_view request : {std::string_view(ask), REQUEST, std::string_view(ask)}) {
+        peer.Send(peer.Seal(request));
+        if (request == ask) std::this_thread::sleep_for(READS_LATE);
+        const std::string answer = peer.ReceiveAnswer(5s);
+        const std::string expected = request == ask ? std::string(LARGE_ANSWER, 'x') : std::string("ok");
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200") && answer.ends_with("\r\n\r\n" + expected))
+            << answer.substr(0, 200) << " ... " << answer.size() << " bytes";
+    }
+    EXPECT_TRUE(peer.WaitForCut(2s));
 }
 
 // The connection loop hands on a request whose client waits to be asked for its body.
