@@ -180,6 +180,12 @@ row "An honest sign-in beside 800 handshakes and 800 requests trickled from 50 a
     last.sign_in_s_max '<=' 1
 row "... honest calls that failed" last.failures '==' 0
 row "... longest that a trickled request was held, s" last.request_held_s '<=' 20
+measure brimbo-hostile-https --trickles 0 --requests 0 --stalled 256 --addresses 16 --seconds 20 --max-sign-in 1
+row "Honest sign-ins beside 256 connections tried a second from 16 addresses that ask for their data and never read it, p99, s" \
+    last.sign_in_s_p99 '<' 1
+row "... slowest, s" last.sign_in_s_max
+row "... honest calls that failed" last.failures '==' 0
+row "... such connections that it took meanwhile" last.stalled_connections_made
 
 # Handshakes beside what their cryptography costs on one core of the same machine, in the same run.
 handshakes() {
