@@ -31,6 +31,9 @@ void ChooseAlgorithms(SSL_CTX& context) {
 void SpareEachHandshake(SSL_CTX& context) {
     // Games make a fresh connection for each burst of calls and resume none.
     SSL_CTX_set_num_tickets(&context, 0);
+    // A client that hangs up without TLS's closing alert, as most do, has closed: answering with an alert of error
+    // would only draw a reset from its closed socket. A request cut short is told by HTTP's own lengths.
+    SSL_CTX_set_options(&context, SSL_OP_IGNORE_UNEXPECTED_EOF);
     // The certificate goes alone: games trust the server's identity, which signed it. Without this each handshake
     // would look for its issuer in the context's store, which is empty.
     SSL_CTX_set_mode(&context, SSL_MODE_NO_AUTO_CHAIN);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <functional>
 #include <future>
@@ -262,6 +263,18 @@ TEST_F(ConnectionLimitsTest, AnAnswerReadLateComesWhole) {
             << answer.substr(0, 200) << " ... " << answer.size() << " bytes";
     }
     EXPECT_TRUE(peer.WaitForCut(2s));
+}
+
+// A client that hangs up without TLS's closing alert has closed: the server closes too, with its own closing alert
+// rather than one of error, as TLS asks.
+TEST_F(ConnectionLimitsTest, AClientThatHangsUpIsSentAClosingAlert) {
+    const auto closing = Shake([](SSL_CTX&) {},
+                               [](SSL& tls) {
+                                   shutdown(SSL_get_fd(&tls), SHUT_WR);
+                                   std::array<char, 64> received{};
+                                   return SSL_get_error(&tls, SSL_read(&tls, received.data(), received.size()));
+                               });
+    EXPECT_EQ(closing, SSL_ERROR_ZERO_RETURN);
 }
 
 // The connection loop hands on a request whose client waits to be asked for its body.
