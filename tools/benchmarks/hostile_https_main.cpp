@@ -60,13 +60,20 @@ struct Neighbour {
     int refused = 0;                     // connects that failed
 };
 
-bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
+// A connection from the address, or none when the server refused it.
+std::unique_ptr<HostilePeer> Connect(const std::string& from, int port) {
     try {
-        trickle = {trickle.from, std::make_unique<HostilePeer>(trickle.from, port), bytes};
-        return true;
+        return std::make_unique<HostilePeer>(from, port);
     } catch (const std::system_error&) {
-        return false;
+        return nullptr;
     }
+}
+
+bool Reconnect(Trickle& trickle, int port, const std::string& bytes) {
+    std::unique_ptr<HostilePeer> peer = Connect(trickle.from, port);
+    const bool connected = peer != nullptr;
+    if (connected) trickle = {trickle.from, std::move(peer), bytes};
+    return connected;
 }
 
 // Sends the next byte of each request, in turn, until it is cut. Each is noticed at its next byte.
@@ -156,13 +163,10 @@ struct Stalled {
 };
 
 void StallOne(int port, Stalled& stalled, int& made) {
-    try {
-        auto peer = std::make_unique<HostilePeer>(stalled.from, port);
-        if (!peer->Handshake(2s) || !peer->Send(peer->Seal(stalled.asks))) return;
-        stalled.peers.push_back(std::move(peer));
-        ++made;
-    } catch (const std::system_error&) {
-    }
+    std::unique_ptr<HostilePeer> peer = Connect(stalled.from, port);
+    if (!peer || !peer->Handshake(2s) || !peer->Send(peer->Seal(stalled.asks))) return;
+    stalled.peers.push_back(std::move(peer));
+    ++made;
 }
 
 // `count` tries a round, spread over the addresses, as long as the thread runs.
