@@ -223,9 +223,11 @@ bool ConnectionLoop::Progress(Held& held) {
     }
     if (!connection.outbox.empty() && !SendAnswer(connection)) return false;
     if (!connection.outbox.empty()) return true;
+    // A client that hangs up after a whole request still hears its answer.
     const size_t limit = _limits.RequestBytes();
-    if (connection.Read(limit) == TlsConnection::PROGRESS::FAILED) return false;
-    if (!connection.RequestIsIn(limit)) return true;
+    const bool ended = connection.Read(limit) == TlsConnection::PROGRESS::FAILED;
+    if (ended && !(connection.HungUp() && connection.RequestIsIn(limit))) return false;
+    if (!ended && !connection.RequestIsIn(limit)) return true;
     // A worker waits on the socket itself.
     _readiness.Forget(connection.Socket());
     _ready(std::move(held.connection));

@@ -38,6 +38,8 @@ public:
     bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
+    /// The client has closed its side, and sends nothing more; it may still read.
+    bool HungUp() const { return (SSL_get_shutdown(_tls.get()) & SSL_RECEIVED_SHUTDOWN) != 0; }
     /// The address and port that the peer reached, asked of the socket once.
     const sockaddr_in& Local();
 

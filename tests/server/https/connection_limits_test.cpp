@@ -277,6 +277,15 @@ TEST_F(ConnectionLimitsTest, AClientThatHangsUpIsSentAClosingAlert) {
     EXPECT_EQ(closing, SSL_ERROR_ZERO_RETURN);
 }
 
+// A client that closes its side once its request has gone still hears the answer.
+TEST_F(ConnectionLimitsTest, AClientThatClosesItsSideAfterARequestIsAnswered) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    peer.Send(peer.Seal(REQUEST));
+    shutdown(peer.Socket(), SHUT_WR);
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
+}
+
 // The connection loop hands on a request whose client waits to be asked for its body.
 TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     HostilePeer peer = Peer();
