@@ -3,7 +3,15 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace brimbo::server {
+
+/// A buffer's length as one call into TLS takes it, which counts in int: the rest goes in a later call.
+inline int TlsLength(size_t size) {
+    return static_cast<int>(std::min<size_t>(size, INT32_MAX));
+}
 
 /// Runs one of the TLS library's calls on a connection (a handshake, a read, a write, a shutdown) with this thread's
 /// error queue emptied first, as the library asks. SSL_get_error looks at that queue before the call's own result, so

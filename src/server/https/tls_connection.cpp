@@ -62,8 +62,7 @@ TlsConnection::PROGRESS TlsConnection::Read(size_t limit) {
 
 TlsConnection::PROGRESS TlsConnection::Send() {
     while (!outbox.empty()) {
-        const int sent =
-            CallTls(SSL_write, _tls.get(), outbox.data(), static_cast<int>(std::min<size_t>(outbox.size(), INT32_MAX)));
+        const int sent = CallTls(SSL_write, _tls.get(), outbox.data(), TlsLength(outbox.size()));
         if (sent <= 0) return Progress(sent);
         outbox.erase(0, static_cast<size_t>(sent));
     }

@@ -45,7 +45,7 @@ ssize_t TlsStream::read(char* data, size_t size) {
 ssize_t TlsStream::ReadTls(char* data, size_t size) {
     SSL* tls = &_connection.Tls();
     for (;;) {
-        const int got = CallTls(SSL_read, tls, data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+        const int got = CallTls(SSL_read, tls, data, TlsLength(size));
         if (got > 0) return got;
         const int error = SSL_get_error(tls, got);
         const short events = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
@@ -58,8 +58,7 @@ ssize_t TlsStream::ReadTls(char* data, size_t size) {
 ssize_t TlsStream::write(const char* data, size_t size) {
     std::string& outbox = _connection.outbox;
     if (outbox.empty()) {
-        const int sent =
-            CallTls(SSL_write, &_connection.Tls(), data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
+        const int sent = CallTls(SSL_write, &_connection.Tls(), data, TlsLength(size));
         if (sent > 0) return sent;
         const int error = SSL_get_error(&_connection.Tls(), sent);
         if (error != SSL_ERROR_WANT_WRITE && error != SSL_ERROR_WANT_READ) return -1;
