@@ -49,7 +49,7 @@ struct GameServer::Services {
         if (!forMaker) request.path.remove_prefix(BACKEND_PATH.size() + 1);
         const ADMISSION admission =
             admit ? admit(forMaker ? ServerOptions::MAKER_CALL : request.path) : ADMISSION::ANSWER;
-        const Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
+        Reply unavailable{HTTP_STATUS::SERVICE_UNAVAILABLE, "try again later"};
         if (admission == ADMISSION::REFUSE) return unavailable;
         Reply reply = forMaker ? maker.Answer(request.body) : backend.Answer(request);
         return admission == ADMISSION::LOSE_ANSWER ? unavailable : reply;

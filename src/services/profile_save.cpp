@@ -161,7 +161,9 @@ private:
     void Reload(const Answer& then) const {
         TextMap unsaved = UserManager::GetKeyDic(WHOLE_PROFILE);
         for (const auto& [key, value] : _entries) unsaved.erase(key);
-        ServerManager::LoadData([base = BasesOf(unsaved), unsaved = std::move(unsaved), then](bool loaded) {
+        // Taken before the capture below: the members of a closure are made in no order that one may rely on.
+        TextMap base = BasesOf(unsaved);
+        ServerManager::LoadData([base = std::move(base), unsaved = std::move(unsaved), then](bool loaded) {
             if (loaded) KeepUnsaved(base, unsaved);
             then(loaded);
         });

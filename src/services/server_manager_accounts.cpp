@@ -74,7 +74,9 @@ std::optional<SavedAccount> ReadSavedAccount(std::string_view text) {
                                 root->GetAttributeText("device")};
         }
     } catch (const XMLParsingException&) {
+        return std::nullopt;  // not a file that this game wrote
     } catch (const std::invalid_argument&) {
+        return std::nullopt;  // an account of a kind that this game does not know
     }
     return std::nullopt;
 }

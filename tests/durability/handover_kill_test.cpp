@@ -65,7 +65,7 @@ bool WasMade(server::Transaction& db, const Mailing& mailing) {
 
 /// Nothing is lost and nothing paid twice: each mail or coupon is either still there or paid for.
 void CheckBooks(server::OperatorDesk& desk, Mailing& mailing) {
-    const std::string player = ServerManager::UserID();
+    const std::string& player = ServerManager::UserID();
     const auto [coins, left] = desk.Database().Transact([&](server::Transaction& db) {
         if (mailing.making.exchange(false) && WasMade(db, mailing)) ++mailing.sent;
         return std::pair(server::ReadWallet(db, player).coins, Left(db, mailing, player));

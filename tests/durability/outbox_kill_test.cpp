@@ -66,7 +66,7 @@ struct Books {
 };
 
 Books Read(server::OperatorDesk& desk) {
-    const std::string player = ServerManager::UserID();
+    const std::string& player = ServerManager::UserID();
     return desk.Database().Transact([&](server::Transaction& db) {
         const TextMap data = server::ReadUserData(db, player);
         const auto etc = data.find("etc");

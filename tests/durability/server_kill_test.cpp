@@ -125,8 +125,8 @@ private:
     bool Pay(BackendCaller& caller) {
         const bool save = _sent % 2 == 0;
         const bool answered = save ? !caller.ErrorOf(UpdateUserData{
-                                         {{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, *_pending})
-                                   : !caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, *_pending}});
+                                         {{{"paid", *_pending}}}, std::nullopt, CountMap{{COIN_KEY, 1}}, _pending})
+                                   : !caller.ErrorOf(AddCurrency{{COIN_CURRENCY, 1, _pending}});
         if (!answered) return false;
         if (save) _lastSave = *_pending;
         _pending.reset();
@@ -154,6 +154,7 @@ TEST(KilledServer, CarriesOutEachCallThatWasSentAgainOnce) {
         std::atomic<int> answers = 0;
         {
             std::vector<std::jthread> threads;
+            threads.reserve(payees.size());
             for (Payee& payee : payees) threads.emplace_back([&] { payee.Earn(server.Access(), answers); });
             EXPECT_TRUE(WaitUntil([&] { return answers >= share; }, PATIENCE))
                 << "life " << life << " answered " << answers;

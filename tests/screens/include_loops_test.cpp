@@ -1,6 +1,7 @@
 // No screen folder includes another's headers. A folder may include itself, the widgets and the loose headers of
 // screens/ (the interfaces, such as windows.h and lobby_link.h); the widgets only themselves and those headers. Of the
 // loose files only install.cpp and windows.cpp know the folders, since they are where the windows are joined up.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -113,7 +114,7 @@ std::string Breaches(const Sources& sources) {
     std::string text;
     for (const auto& [file, headers] : sources) {
         for (const std::string& header : headers) {
-            if (!MayInclude(file, header)) text += file + " includes screens/" + header + "\n";
+            if (!MayInclude(file, header)) text += fmt::format("{} includes screens/{}\n", file, header);
         }
     }
     const std::string loop = LoopIn(IncludesBetweenFolders(sources));

@@ -125,6 +125,7 @@ TEST(Names, OfManyAskingAtOnceForOneNameInItsGuisesOneGetsIt) {
     }
     std::atomic<int> named = 0;
     std::vector<std::jthread> renames;
+    renames.reserve(strangers.size());
     for (size_t i = 0; i < strangers.size(); ++i) {
         renames.emplace_back([&, i] { named += !strangers[i]->ErrorOf(SetDisplayName{guises[i]}).has_value(); });
     }

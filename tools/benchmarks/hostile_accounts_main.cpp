@@ -152,7 +152,9 @@ void Hoarding(const ServerAccess& server, int connection, Hoard& hoard, bool man
 
 void HoardFor(const ServerAccess& server, double seconds, Hoard& hoard, bool manyAddresses) {
     std::vector<std::jthread> hoarders;
-    for (int i = 0; i < HOARDING_CONNECTIONS * (manyAddresses ? 2 : 1); ++i) {
+    const int connections = HOARDING_CONNECTIONS * (manyAddresses ? 2 : 1);
+    hoarders.reserve(connections);
+    for (int i = 0; i < connections; ++i) {
         hoarders.emplace_back([&, i](const std::stop_token& stop) { Hoarding(server, i, hoard, manyAddresses, stop); });
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -208,6 +210,7 @@ int Measure(double seconds) {
     ServerProcess server(home.Path());
     Honest honest;
     std::vector<std::jthread> players;
+    players.reserve(HONEST_PLAYERS);
     for (int i = 0; i < HONEST_PLAYERS; ++i) {
         players.emplace_back(
             [&, i](const std::stop_token& stop) { PlayHonestly(server.Access(), 10 + i, honest, stop); });
@@ -285,6 +288,7 @@ Owner OwnerBesideGuessers(const ServerAccess& server, BackendCaller& owner, doub
     Owner result;
     {
         std::vector<std::jthread> guessers;
+        guessers.reserve(GUESSING_ADDRESSES);
         for (int i = 0; i < GUESSING_ADDRESSES; ++i) {
             guessers.emplace_back([&server, i](const std::stop_token& stop) {
                 BackendCaller stranger(server, ManyAddress(100'000 + i));
@@ -331,6 +335,7 @@ ShareFill FillNewcomersShare(double longest) {
     const Stopwatch filling;
     {
         std::vector<std::jthread> hoarders;
+        hoarders.reserve(2 * HOARDING_CONNECTIONS);
         for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
             hoarders.emplace_back([&, i](const std::stop_token& stop) {
                 for (int made = 0; !stop.stop_requested() && hoard.refusedAccounts == 0; ++made) {
@@ -370,6 +375,7 @@ void MeasureIds(double seconds) {
     double largestLogMb = 0;
     {
         std::vector<std::jthread> senders;
+        senders.reserve(2 * HOARDING_CONNECTIONS);
         for (int i = 0; i < 2 * HOARDING_CONNECTIONS; ++i) {
             senders.emplace_back([&, i](const std::stop_token& stop) {
                 for (int turn = 0; !stop.stop_requested(); ++turn) {

@@ -194,6 +194,7 @@ double HandshakesPerSecond(int port, int clients, double seconds) {
     const Stopwatch running;
     {
         std::vector<std::jthread> threads;
+        threads.reserve(clients);
         for (int i = 0; i < clients; ++i) {
             threads.emplace_back([&, from = fmt::format("127.0.30.{}", 1 + i)] {
                 while (running.Seconds() < seconds) made += HostilePeer(from, port).Handshake(2s);
@@ -239,6 +240,7 @@ Trickle TrickledRequest(int port, const std::string& from) {
 
 void PlayAll(const ServerAccess& server, int players, double seconds, Honest& honest) {
     std::vector<std::jthread> playing;
+    playing.reserve(players);
     for (int i = 0; i < players; ++i) playing.emplace_back(Play, std::cref(server), i, seconds, std::ref(honest));
 }
 
@@ -307,6 +309,7 @@ int Measure(const Attack& attack) {
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
     const int port = PortOf(server.Access());
     std::vector<Trickle> requests;
+    requests.reserve(requestCount);
     for (int i = 0; i < requestCount; ++i) {
         requests.push_back(TrickledRequest(port, AddressOf(i, addresses, "127.0.0.3", 20)));
     }

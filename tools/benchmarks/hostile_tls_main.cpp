@@ -108,6 +108,7 @@ void KeptAlive(int players, int calls, bool beside) {
     const Stopwatch clock;
     {
         std::vector<std::jthread> playing;
+        playing.reserve(players);
         for (int i = 0; i < players; ++i) {
             playing.emplace_back(Play, std::cref(server), fmt::format("127.0.5.{}", 1 + i), calls / players,
                                  std::ref(tally));
@@ -170,6 +171,7 @@ void DescriptorFlood() {
     double cores = 0;
     {
         std::vector<std::unique_ptr<HostilePeer>> flood;
+        flood.reserve(FLOOD_CONNECTIONS);
         for (int i = 0; i < FLOOD_CONNECTIONS; ++i) {
             flood.push_back(
                 std::make_unique<HostilePeer>(fmt::format("127.0.6.{}", 1 + i % FLOOD_ADDRESSES), server.HttpsPort()));

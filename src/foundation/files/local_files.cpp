@@ -23,6 +23,7 @@ std::optional<std::string> WholeText(std::string_view line) {
         GameSecurity::Decoder().Converter(line, text, damaged);
         if (!damaged) return text;
     } catch (const std::invalid_argument&) {
+        return std::nullopt;  // not a line that this game wrote
     }
     return std::nullopt;
 }

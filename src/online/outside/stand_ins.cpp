@@ -47,7 +47,7 @@ std::string WithCheck(const std::string& secret) {
 /// The secret in a kept text, when it is whole. An older version kept the secret alone.
 std::optional<std::string> WholeSecret(const std::string& kept) {
     const size_t space = kept.find(' ');
-    const std::string secret = kept.substr(0, space);
+    std::string secret = kept.substr(0, space);
     const bool whole = space == std::string::npos ? secret.size() == SECRET_DIGITS : kept == WithCheck(secret);
     if (!whole || !std::ranges::all_of(secret, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); })) {
         return std::nullopt;

@@ -63,7 +63,8 @@ struct UpdateUserData : KeyValues {
     std::optional<CountMap> currencies;    ///< COIN_KEY and GEM_KEY: changes; a price is negative
     std::optional<std::string> operation;  // see OPERATION_KEY
 
-    void Fields(WireFields& field) {
+    // Its base's fields and its own, as every message names them.
+    void Fields(WireFields& field) {  // NOLINT(bugprone-derived-method-shadowing-base-method)
         KeyValues::Fields(field);
         field("version", version);
         field("currencies", currencies);

@@ -2,6 +2,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace brimbo::backend {
@@ -25,10 +26,7 @@ int JoiningType(char32_t c) {
 }
 
 bool IsOneOf(int value, std::initializer_list<int> values) {
-    for (const int each : values) {
-        if (value == each) return true;
-    }
-    return false;
+    return std::ranges::find(values, value) != values.end();
 }
 
 bool IsTag(char32_t c) {

@@ -64,14 +64,16 @@ std::string NfkcCasefold(std::string_view text) {
     return Normalized(Loaded(icu::Normalizer2::getNFKCCasefoldInstance), text);
 }
 
+// The text goes with its length, so that it need not end in a NUL.
 std::string ConfusableSkeleton(std::string_view text) {
+    const char* const bytes = text.data();
     const auto length = static_cast<int32_t>(text.size());
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t needed = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.data(), length, nullptr, 0, &status);
+    const int32_t needed = uspoof_getSkeletonUTF8(&SpoofChecker(), 0, bytes, length, nullptr, 0, &status);
     if (status != U_BUFFER_OVERFLOW_ERROR) Check(status, "taking a skeleton");
     std::string skeleton(static_cast<size_t>(needed), '\0');
     status = U_ZERO_ERROR;
-    uspoof_getSkeletonUTF8(&SpoofChecker(), 0, text.data(), length, skeleton.data(), needed, &status);
+    uspoof_getSkeletonUTF8(&SpoofChecker(), 0, bytes, length, skeleton.data(), needed, &status);
     Check(status, "taking a skeleton");
     return skeleton;
 }

@@ -68,6 +68,7 @@ void RoomIndex::List(Serial room, const std::string& version, const std::string&
     for (const auto& [key, value] : lobby->entries) {
         if (const auto bytes = Encode(key, value)) encoded.emplace(key, *bytes);
     }
+    entries.reserve(encoded.size());
     for (const auto& [key, bytes] : encoded) entries.push_back(&bytes);
     if (entries.size() > RoomLimits::LOBBY_KEYS) throw std::logic_error("too many lobby keys to list");
 

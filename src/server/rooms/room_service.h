@@ -69,7 +69,7 @@ private:
 
     void ChargeMessage(Client& client, int64_t messages) const;
     int64_t Ticks() const { return static_cast<int64_t>(_now * TICKS_PER_SECOND); }
-    void Admit(Client& client, const std::string& ticket);
+    void Admit(Client& client, const std::string& text);
     void CheckTicket(const Client& client, const RoomTicket& ticket) const;
     void TakeOver(Client& client);
     void SeatNewcomer(const Client& client);

@@ -109,7 +109,8 @@ void Checkpointer::CopyMost() {
 // again to the writer's descriptor, so the log does not start again over pages that may not be on the disk.
 void Checkpointer::FlushDatabase() {
     sqlite3_file* database = nullptr;
-    if (sqlite3_file_control(_own->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, &database) != SQLITE_OK ||
+    if (sqlite3_file_control(_own->getHandle(), "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&database)) !=
+            SQLITE_OK ||
         !database || !database->pMethods) {
         return;
     }

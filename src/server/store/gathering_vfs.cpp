@@ -238,8 +238,8 @@ const char* GatheringVfs() {
 
 std::shared_ptr<const std::atomic<bool>> LogWriteFailed(sqlite3* database) {
     sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || !log ||
-        log->pMethods != &METHODS || StateOf(log).kind != KIND::LOG) {
+    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)) != SQLITE_OK ||
+        !log || log->pMethods != &METHODS || StateOf(log).kind != KIND::LOG) {
         return std::make_shared<const std::atomic<bool>>(false);
     }
     return StateOf(log).failed;

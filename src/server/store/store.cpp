@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -123,18 +124,21 @@ void Store::Commit(const std::vector<Job*>& jobs) {
 // A savepoint copies aside each page that its job changes, which costs a job at least as much as its own statements.
 // Most jobs succeed, or fail before they write, and so need none; false when one failed after it wrote.
 bool Store::RunTogether(const std::vector<Job*>& jobs) {
-    for (Job* job : jobs) {
-        const int64_t writes = _transaction.Writes();
-        const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
-        try {
-            job->work(_transaction);
-        } catch (...) {
-            if (_transaction.Writes() != writes) return false;
-            job->failure = std::current_exception();
-            _transaction.ThisBatch().JobFailed(mark);
-        }
-        RequireTransaction();
+    return std::ranges::all_of(jobs, [this](Job* job) { return RunWithoutSavepoint(*job); });
+}
+
+// False when the job failed after it wrote, which only a rollback of the whole batch takes back.
+bool Store::RunWithoutSavepoint(Job& job) {
+    const int64_t writes = _transaction.Writes();
+    const Batch::Mark mark = _transaction.ThisBatch().JobStarts();
+    try {
+        job.work(_transaction);
+    } catch (...) {
+        if (_transaction.Writes() != writes) return false;
+        job.failure = std::current_exception();
+        _transaction.ThisBatch().JobFailed(mark);
     }
+    RequireTransaction();
     return true;
 }
 

@@ -55,6 +55,7 @@ private:
     std::vector<Job*> TakeJobs(const std::stop_token& stop, uint32_t& batch);
     void Commit(const std::vector<Job*>& jobs);
     bool RunTogether(const std::vector<Job*>& jobs);
+    bool RunWithoutSavepoint(Job& job);
     void RunEachAlone(const std::vector<Job*>& jobs);
     void RunAlone(Job& job);
     void RequireTransaction() const;

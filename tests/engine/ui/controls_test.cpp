@@ -182,11 +182,11 @@ constexpr const char* CHARACTERS[] = {"e",  "e\u0301", "\u2764\uFE0F", "👍🏽
 TEST_F(UiControls, TheCaretAndErasingStepOverWholeCharacters) {
     Show(R"("Text": {"extends": "Prefab/UI/Kit/InputField", "Rect": {"anchor": "top"}})");
     for (const std::string character : CHARACTERS) {
-        User::Type("Text", "a" + character + character);
+        User::Type("Text", fmt::format("a{0}{0}", character));
         Key({{Edit::BACKSPACE}});
         EXPECT_EQ(User::Read("Text"), "a" + character) << character;
         Key({{Edit::HOME}, {Edit::RIGHT}, {Edit::RIGHT}, {Edit::INSERT, "b"}});
-        EXPECT_EQ(User::Read("Text"), "a" + character + "b") << character;
+        EXPECT_EQ(User::Read("Text"), fmt::format("a{}b", character)) << character;
         Key({{Edit::LEFT}, {Edit::LEFT}, {Edit::DELETE}});
         EXPECT_EQ(User::Read("Text"), "ab") << character;
     }

@@ -140,7 +140,7 @@ TEST(BoxMail, BookedAtStartPresentsOnlyWhatThePlayerDidNotOwn) {
     for (int shown = 0; shown < 4 && User::CanClick("GetSkinUI/Ok"); ++shown) {
         for (const char* skin : {"maid", "vq", "father"}) {
             const std::string joins = StringManager::GetString("get_skin", StringManager::GetString(skin));
-            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.push_back(skin);
+            if (std::ranges::count(User::ReadAll(), joins) > 0) joined.emplace_back(skin);
         }
         Press("GetSkinUI/Ok");
     }

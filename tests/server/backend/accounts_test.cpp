@@ -79,12 +79,12 @@ TEST_F(Accounts, AnUnknownLoginIsAnsweredAsAWrongPassword) {
         const auto outcome = BackendCaller(server.Access(), "127.0.0.9").Try(call);
         EXPECT_TRUE(std::holds_alternative<BackendError>(outcome));
         const BackendError* error = std::get_if<BackendError>(&outcome);
-        return error ? std::pair(error->code, error->message) : std::pair(BACKEND_ERROR{}, std::string());
+        return error ? std::optional(std::pair(error->code, error->message)) : std::nullopt;
     };
     EXPECT_EQ(answer(SignInWithUserName{{"nobody", "secret1"}}), answer(SignInWithUserName{{"ann", "secret2"}}));
     EXPECT_EQ(answer(SignInWithEmail{{"nobody@example.com", "secret1"}}),
               answer(SignInWithEmail{{"ann@example.com", "secret2"}}));
-    EXPECT_EQ(answer(SignInWithEmail{{"nobody@example.com", "secret1"}}).first, INVALID_EMAIL_OR_PASSWORD);
+    EXPECT_EQ(answer(SignInWithEmail{{"nobody@example.com", "secret1"}}).value().first, INVALID_EMAIL_OR_PASSWORD);
 }
 
 using Outcomes = std::vector<std::optional<BACKEND_ERROR>>;

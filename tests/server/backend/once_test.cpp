@@ -82,6 +82,7 @@ TEST_F(Once, AnotherPlayersIdIsTheirsAlone) {
     ann.Must(AddCurrency{{"CO", 100, FIRST}});
     EXPECT_EQ(bob.Must(AddCurrency{{"CO", 7, FIRST}}).balance, 7);
     EXPECT_EQ(server.Wallet(id).coins, 100);
+    EXPECT_EQ(server.Wallet(bobId).coins, 7);
 }
 
 // The running counts of what players keep, which the forgetting of answers must take from as it goes, match a count of
@@ -217,6 +218,12 @@ TEST_F(Once, ACallWhoseAnswerCannotBeKeptIsUndone) {
         EXPECT_EQ(server.Desk().Database().Transact([&](server::Transaction& db) { return ReadMail(db, id).size(); }),
                   1);
     }
+    refuseAnswers(true);
+    const std::string remove = fmt::format(R"({{"mailId":["{}"],"operation":"{}"}})", mail, Id(100));
+    EXPECT_EQ(MakerCall(server, "deleteMail", remove), "the server could not carry out the request");
+    refuseAnswers(false);
+    EXPECT_EQ(server.Wallet(id), (Wallet{1000, 100}));
+    EXPECT_EQ(server.Desk().Database().Transact([&](server::Transaction& db) { return ReadMail(db, id).size(); }), 1);
 }
 
 TEST_F(Once, TheMakersHandOverIsAnsweredAgainAsItWasFirst) {

@@ -49,6 +49,7 @@ TEST(BrokenHandshakes, CutNoHonestCallBesideThem) {
     std::atomic<int> unanswered = 0;
     {
         std::vector<std::jthread> players;
+        players.reserve(HONEST_PLAYERS);
         for (int i = 0; i < HONEST_PLAYERS; ++i) {
             players.emplace_back(
                 [&, i] { unanswered += UnansweredCalls(server.Port(), fmt::format("127.0.0.{}", 3 + i)); });

@@ -139,6 +139,7 @@ TEST_F(ConnectionLimitsTest, WhatTricklesInIsCutAtItsDeadline) {
          [&](HostilePeer& peer) { return Records(peer, chunked, Repeated("1\r\nx\r\n", 20)); }},
     };
     std::vector<std::future<std::optional<double>>> cuts;
+    cuts.reserve(trickles.size());
     for (size_t i = 0; i < trickles.size(); ++i) {
         cuts.push_back(std::async(std::launch::async, [&, i] {
             HostilePeer peer = Peer(fmt::format("127.0.0.{}", 3 + i));
@@ -183,6 +184,7 @@ TEST_F(ConnectionLimitsTest, AnAddressHoldsOnlyItsShareOfTheConnections) {
         trickling.back()->Send(HostilePeer::ClientHello().substr(0, 1));
     }
     std::vector<std::unique_ptr<HostilePeer>> peers;
+    peers.reserve(20);
     for (int i = 0; i < 20; ++i) peers.push_back(std::make_unique<HostilePeer>("127.0.0.2", Port()));
     const auto isCut = [](const auto& peer) { return peer->WaitForCut(0ms); };
     EXPECT_TRUE(WaitUntil([&] { return std::ranges::count_if(peers, isCut) == 18; }, 2s));

@@ -20,6 +20,7 @@ struct Checkpoints : testing::Test {
     /// About a page each, from callers at once as the backend's workers are, so that the writer never waits.
     void Write(int notes) {
         std::vector<std::jthread> callers;
+        callers.reserve(CALLERS);
         for (int caller = 0; caller < CALLERS; ++caller) {
             callers.emplace_back([&] {
                 for (int note = 0; note < notes / CALLERS; ++note) {

@@ -27,6 +27,7 @@ TEST(Store, EachOfManyCallersAtOnceIsAnsweredAndKeptOnce) {
             [](Transaction& db) { db.Run("CREATE TABLE tally (caller INTEGER PRIMARY KEY, calls INTEGER)"); });
         std::atomic<int> answered = 0;
         std::vector<std::jthread> callers;
+        callers.reserve(CALLERS);
         for (int64_t caller = 0; caller < CALLERS; ++caller) {
             callers.emplace_back([&, caller] {
                 for (int call = 0; call < CALLS; ++call, ++answered) {
@@ -57,6 +58,7 @@ constexpr int SUCCEEDS = 0, FAILS_BEFORE_WRITING = 1, FAILS_AFTER_WRITING = 2;
 std::map<std::string, int> RunsOf(Store& store, const std::vector<std::pair<std::string, int>>& named) {
     std::map<std::string, int> runs;
     std::vector<std::function<void(Transaction&)>> jobs;
+    jobs.reserve(named.size());
     for (const auto& [name, failing] : named) {
         jobs.emplace_back([&runs, name, failing](Transaction& db) {
             ++runs[name];

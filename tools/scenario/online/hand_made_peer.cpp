@@ -53,6 +53,7 @@ std::vector<uint32_t> HandMade::Cookies(const std::vector<ENetSocket>& sockets, 
         }
     }
     std::vector<uint32_t> values;
+    values.reserve(cookies.size());
     for (const auto& cookie : cookies) values.push_back(cookie.value_or(0));
     return values;
 }
