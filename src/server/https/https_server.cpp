@@ -73,7 +73,7 @@ public:
         : _handler(std::move(handler)),
           _limits(options.limits),
           _context(MakeServerContext(options.certificate)),
-          _connectionLimits(*_context, options.limits),
+          _connectionLimits(options.limits),
           _quota(options.limits.connectionsPerAddress),
           _workers(options.limits.workers) {
         // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace brimbo::server {
@@ -20,5 +21,28 @@ enum class REQUEST {
 /// other than chunked or one beside a length are all refused, so that nothing the HTTP library reads afterwards can
 /// end the request elsewhere than this did. `limit` bounds the head and body together.
 REQUEST JudgeRequest(std::string_view inbox, size_t limit);
+
+/// The same judge for a request whose bytes come in parts, which keeps its place between them: each byte is searched
+/// once for the end of the head, and the head is read once, so that a request sent a byte at a time costs what one
+/// sent whole does. The inbox that it is shown again must start as it did.
+class RequestJudge {
+public:
+    REQUEST Judge(std::string_view inbox, size_t limit);
+    /// For the next request, the inbox having been taken from.
+    void Forget() { *this = {}; }
+
+private:
+    bool FindHead(std::string_view inbox);
+
+    // What the head says, once it has come: either its verdict, or the body's length.
+    struct Head {
+        size_t bodyFrom = 0;
+        std::optional<REQUEST> verdict;
+        size_t length = 0;
+    };
+
+    size_t _searched = 0;  // bytes of the inbox searched for the end of the head
+    std::optional<Head> _head;
+};
 
 }  // namespace brimbo::server

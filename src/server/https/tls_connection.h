@@ -30,8 +30,20 @@ public:
 
     /// Takes the handshake as far as the bytes that have come allow, without waiting.
     PROGRESS Shake();
-    /// Reads what has come of the request into the inbox, without waiting.
+    /// Reads what has come of the request into the inbox, without waiting, and no more records than its turn allows.
     PROGRESS Read(size_t limit);
+    /// One read of TLS into `data`, which counts it as the data that resets the count of records without any.
+    int ReadTls(char* data, size_t size);
+    /// Moves the start of the inbox into `data`: the request that it begins is being served.
+    size_t TakeFromInbox(char* data, size_t size);
+    /// How many records TLS may read before the connection waits for its next turn; unbounded by default.
+    void NewTurn(size_t records) { _turnRecords = records; }
+    /// Its turn has read all the records that it may.
+    bool TurnIsOver() const { return _turnRecords == 0; }
+    /// The client has sent more records in a row without a byte of a request than any client needs: key updates,
+    /// alerts, empty records, a renegotiation's hellos. Each costs the server more than the client, and none of them
+    /// counts against a request.
+    bool Misbehaves() const { return _quietRecords > QUIET_RECORDS; }
     /// Sends what the outbox holds, as far as the socket has room, without waiting.
     PROGRESS Send();
     /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`.
@@ -63,8 +75,13 @@ public:
     std::optional<Clock::time_point> firstByte;
 
 private:
+    // As Go's TLS library, which gives up on a peer after 16 records that it has to ignore.
+    static constexpr size_t QUIET_RECORDS = 16;
+
     TlsConnection(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota);
     PROGRESS Progress(int result);
+    static void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL* tls, void* connection);
+    static long OnSocketRead(BIO* socket, int operation, const char*, size_t, int, long, int result, size_t*);
 
     int _socket;
     uint32_t _peer;
@@ -73,6 +90,9 @@ private:
     Clock::time_point _accepted = Clock::now();
     bool _wantsToWrite = false;
     std::optional<sockaddr_in> _local;
+    RequestJudge _judge;
+    size_t _turnRecords = SIZE_MAX;  // left to read in this turn
+    size_t _quietRecords = 0;        // since the handshake or the last data
 };
 
 }  // namespace brimbo::server
