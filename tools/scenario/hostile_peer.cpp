@@ -111,17 +111,32 @@ bool HostilePeer::HandshakeAndSend(std::string_view plain, Duration limit) {
     return sent;
 }
 
-std::string HostilePeer::Seal(std::string_view plain) {
+// What `write` makes TLS send, kept rather than sent.
+template <class Write>
+std::string HostilePeer::Captured(Write write) {
     BIO* const socket = SSL_get_wbio(_tls.get());
     BIO_up_ref(socket);
     BIO* const sealed = BIO_new(BIO_s_mem());
     SSL_set0_wbio(_tls.get(), sealed);
-    SSL_write(_tls.get(), plain.data(), static_cast<int>(plain.size()));
+    write(_tls.get());
     char* data = nullptr;
     const long size = BIO_get_mem_data(sealed, &data);
     std::string records(data, static_cast<size_t>(size));
     SSL_set0_wbio(_tls.get(), socket);
     return records;
+}
+
+std::string HostilePeer::Seal(std::string_view plain) {
+    return Captured([plain](SSL* tls) { SSL_write(tls, plain.data(), static_cast<int>(plain.size())); });
+}
+
+std::string HostilePeer::KeyUpdates(size_t count) {
+    return Captured([count](SSL* tls) {
+        for (size_t i = 0; i < count; ++i) {
+            SSL_key_update(tls, SSL_KEY_UPDATE_REQUESTED);
+            SSL_do_handshake(tls);
+        }
+    });
 }
 
 bool HostilePeer::Send(std::string_view bytes) {

@@ -156,6 +156,44 @@ TEST_F(ConnectionLimitsTest, WhatTricklesInIsCutAtItsDeadline) {
     EXPECT_TRUE(Peers().empty());
 }
 
+// A key update carries nothing of a request, and TLS goes on from one to the next for as long as they come: a client
+// sends one now and then, never a run of them. A run is cut at once, whether the loop or a worker reads it, long before
+// the deadline that it would otherwise meet.
+TEST_F(ConnectionLimitsTest, ARunOfRecordsWithoutDataIsCutAtOnce) {
+    constexpr size_t KEY_UPDATES = 2'000;
+    const struct {
+        const char* what;
+        std::string_view head;
+    } cases[] = {
+        {"before a request", ""},
+        // Asked for its body, the client knows that a worker is reading it.
+        {"in a body, to a worker",
+         "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"},
+    };
+    for (const auto& [what, head] : cases) {
+        HostilePeer peer = Peer();
+        ASSERT_TRUE(peer.Handshake(2s));
+        if (!head.empty()) {
+            peer.Send(peer.Seal(head));
+            ASSERT_NE(peer.Receive(2s, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
+        }
+        peer.Send(peer.KeyUpdates(KEY_UPDATES));
+        EXPECT_TRUE(peer.WaitForCut(500ms)) << what;
+        EXPECT_TRUE(HonestCallSucceeds()) << what;
+    }
+}
+
+// A request in records of a byte each, sent at once: the loop reads them ahead together but opens only a few at each
+// turn, and goes on with the rest without a word more from the socket.
+TEST_F(ConnectionLimitsTest, ARequestInManySmallRecordsIsServed) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    std::string records;
+    for (const char c : REQUEST) records += peer.Seal(std::string(1, c));
+    peer.Send(records);
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
+}
+
 TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnlySoMany) {
     HostilePeer peer = Peer();
     ASSERT_TRUE(peer.Handshake(2s));
