@@ -180,7 +180,7 @@ void ConnectionLoop::TakeReturned() {
         // The rest of an answer has as long to go as a whole exchange.
         connection->idleUntil = Clock::now() + (connection->outbox.empty() ? _limits.keepAlive : _limits.request);
         connection->firstByte.reset();
-        if (!connection->inbox.empty()) connection->firstByte = Clock::now();
+        if (!connection->Inbox().empty()) connection->firstByte = Clock::now();
         Admit(std::move(connection), true);
     }
     AdvanceFresh();

@@ -10,7 +10,7 @@ namespace brimbo::server {
 enum class REQUEST {
     PARTIAL,           ///< not yet: the loop reads on
     COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
-    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which the worker reads no further than it
+    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which is refused at once
     CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
     EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the body
     MALFORMED,         ///< a head that could be read in more than one way, which is refused

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "server/https/deadline_timer.h"
 #include "server/https/request_budget.h"
@@ -11,14 +12,14 @@
 
 namespace brimbo::server {
 bool TlsConnection::RequestIsIn(size_t limit) {
-    request = _judge.Judge(inbox, limit);
+    request = _judge.Judge(Inbox(), limit);
     return request != REQUEST::PARTIAL;
 }
 
 size_t TlsConnection::TakeFromInbox(char* data, size_t size) {
-    const size_t taken = std::min(size, inbox.size());
-    std::memcpy(data, inbox.data(), taken);
-    inbox.erase(0, taken);
+    const size_t taken = std::min(size, Inbox().size());
+    std::memcpy(data, Inbox().data(), taken);
+    _taken += taken;
     _judge.Forget();
     return taken;
 }
@@ -85,14 +86,15 @@ TlsConnection::PROGRESS TlsConnection::Shake() {
 
 // DONE once there is nothing more to read for now, or the inbox holds `limit` bytes. A record holds 16 kB at most.
 TlsConnection::PROGRESS TlsConnection::Read(size_t limit) {
+    _inbox.erase(0, std::exchange(_taken, 0));
     std::array<char, 16 * 1024> record;
-    while (inbox.size() < limit && !TurnIsOver()) {
+    while (_inbox.size() < limit && !TurnIsOver()) {
         const int got = ReadTls(record.data(), record.size());
         if (got <= 0) {
             const PROGRESS progress = Progress(got);
             return progress == PROGRESS::MORE ? PROGRESS::DONE : progress;
         }
-        inbox.append(record.data(), static_cast<size_t>(got));
+        _inbox.append(record.data(), static_cast<size_t>(got));
         if (!firstByte) firstByte = Clock::now();
     }
     return PROGRESS::DONE;

@@ -34,7 +34,10 @@ public:
     PROGRESS Read(size_t limit);
     /// One read of TLS into `data`, which counts it as the data that resets the count of records without any.
     int ReadTls(char* data, size_t size);
-    /// Moves the start of the inbox into `data`: the request that it begins is being served.
+    /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
+    std::string_view Inbox() const { return std::string_view(_inbox).substr(_taken); }
+    /// Moves the start of the inbox into `data`: the request that it begins is being served. The HTTP library takes a
+    /// head a byte at a time, so what is taken is only passed over, and let go at the next read.
     size_t TakeFromInbox(char* data, size_t size);
     /// How many records TLS may read before the connection waits for its next turn; unbounded by default.
     void NewTurn(size_t records) { _turnRecords = records; }
@@ -60,8 +63,6 @@ public:
     uint32_t Peer() const { return _peer; }
     Clock::time_point Accepted() const { return _accepted; }
 
-    /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
-    std::string inbox;
     /// What is left of an answer that the socket had no room for: a worker's stream fills it, the loop sends it.
     std::string outbox;
     /// To be closed once the outbox is sent.
@@ -90,6 +91,8 @@ private:
     Clock::time_point _accepted = Clock::now();
     bool _wantsToWrite = false;
     std::optional<sockaddr_in> _local;
+    std::string _inbox;
+    size_t _taken = 0;  // of the inbox, by a worker
     RequestJudge _judge;
     size_t _turnRecords = SIZE_MAX;  // left to read in this turn
     size_t _quietRecords = 0;        // since the handshake or the last data

@@ -22,7 +22,7 @@ std::string DottedAddress(in_addr address) {
 
 bool TlsStream::is_readable() const {
     // Records read ahead and not yet opened count: the socket has nothing more to say of them.
-    return !_connection.inbox.empty() || SSL_has_pending(&_connection.Tls()) ||
+    return !_connection.Inbox().empty() || SSL_has_pending(&_connection.Tls()) ||
            Await(_connection.Socket(), POLLIN, _patience);
 }
 
@@ -31,7 +31,7 @@ bool TlsStream::is_writable() const {
 }
 
 ssize_t TlsStream::read(char* data, size_t size) {
-    if (!_connection.inbox.empty()) return static_cast<ssize_t>(_connection.TakeFromInbox(data, size));
+    if (!_connection.Inbox().empty()) return static_cast<ssize_t>(_connection.TakeFromInbox(data, size));
     return ReadTls(data, size);
 }
 

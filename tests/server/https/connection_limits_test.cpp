@@ -375,6 +375,21 @@ TEST_F(ConnectionLimitsTest, AHeadThatCouldEndInMoreThanOnePlaceIsRefusedAtOnce)
     EXPECT_TRUE(Peers().empty());
 }
 
+// A head that passes the limit before it ends, a line with no end or countless headers, is refused at once: handed to
+// the HTTP library, it held a worker for the rest of a line that never came.
+TEST_F(ConnectionLimitsTest, AHeadTooLargeIsRefusedAtOnce) {
+    for (const std::string& head :
+         {std::string(HttpsLimits().RequestBytes(), 'a'),
+          "POST /call HTTP/1.1\r\n" + Repeated("A: b\r\n", HttpsLimits().RequestBytes() / 6)}) {
+        HostilePeer peer = Peer();
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(head));
+        EXPECT_TRUE(peer.Receive(500ms).starts_with("HTTP/1.1 431 Request Header Fields Too Large"))
+            << head.substr(0, 30);
+    }
+    EXPECT_TRUE(Peers().empty());
+}
+
 // Its own groups, not whatever the machine's TLS settings prefer: a stranger cannot make it use a slow one.
 TEST_F(ConnectionLimitsTest, HandshakesOnlyInAFastGroup) {
     const auto negotiated = [this](const char* groups) {
