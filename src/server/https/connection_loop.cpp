@@ -211,12 +211,13 @@ void ConnectionLoop::AdvanceFresh() {
 void ConnectionLoop::Advance(Holding::iterator held) {
     if (!Progress(held->second)) return Drop(held);
     const TlsConnection& connection = *held->second.connection;
-    if (connection.TurnIsOver() && SSL_has_pending(&connection.Tls())) _again.push_back(held->first);
+    if (connection.TurnIsOver() && SSL_has_pending(&connection.Tls())) _again.insert(held->first);
     Rewatch(held);
 }
 
+// Each once, however often it was put off: one that came back for more each time would get more turns at each round.
 void ConnectionLoop::TakeUpAgain() {
-    std::vector<Key> again;
+    std::set<Key> again;
     again.swap(_again);
     for (const Key key : again) Handle(key);
 }
