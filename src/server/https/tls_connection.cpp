@@ -80,8 +80,12 @@ TlsConnection::~TlsConnection() {
     _quota.Give(_peer);
 }
 
+// Once hands are shaken, TLS reads a record at a time: what it has read ahead it opens in the same call, however many
+// records that is, and a run of key updates would cost it a key for each before the run could be cut.
 TlsConnection::PROGRESS TlsConnection::Shake() {
-    return Progress(CallTls(SSL_do_handshake, _tls.get()));
+    const PROGRESS progress = Progress(CallTls(SSL_do_handshake, _tls.get()));
+    if (progress == PROGRESS::DONE) SSL_set_read_ahead(_tls.get(), 0);
+    return progress;
 }
 
 // DONE once there is nothing more to read for now, or the inbox holds `limit` bytes. A record holds 16 kB at most.
