@@ -29,16 +29,25 @@ bool Connected(int socket, const sockaddr_in& target) {
            errno == ECONNRESET;
 }
 
+// A server whose backlog is full takes its time over a connect: this gives up after a few seconds rather than minutes.
+void BoundSends(int socket, int seconds) {
+    const timeval wait{.tv_sec = seconds, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+}
+
 int Connect(const std::string& from, int port) {
+    constexpr int CONNECT_SECONDS = 3;
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in source = Address(from, 0);
     const sockaddr_in target = Address("127.0.0.1", port);
+    if (socket >= 0) BoundSends(socket, CONNECT_SECONDS);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         !Connected(socket, target)) {
         const int error = errno;
         if (socket >= 0) close(socket);
         throw std::system_error(error, std::system_category(), "cannot connect from " + from);
     }
+    BoundSends(socket, 0);
     return socket;
 }
 

@@ -1,5 +1,7 @@
 #include "scenario/tls_garbage.h"
 
+#include <sys/socket.h>
+
 #include <map>
 #include <memory>
 #include <thread>
@@ -14,6 +16,7 @@ using namespace std::chrono_literals;
 constexpr size_t HEAD_BYTES = 128 * 1024;  // what the server takes of a request at most
 constexpr size_t KEY_UPDATES_AT_ONCE = 64;
 constexpr auto TRICKLE = 1ms;
+constexpr timeval SEND_WAIT{.tv_sec = 3, .tv_usec = 0};  // for a server that stops reading, so that a stop is heard
 
 bool Sent(HostilePeer& peer, const std::string& bytes, GarbageTally& tally) {
     if (!peer.Send(bytes)) return false;
@@ -70,6 +73,7 @@ void SendGarbage(GARBAGE kind, const std::string& from, int port, GarbageTally& 
     while (!stop.stop_requested()) {
         try {
             HostilePeer peer(from, port);
+            setsockopt(peer.Socket(), SOL_SOCKET, SO_SNDTIMEO, &SEND_WAIT, sizeof SEND_WAIT);
             if (peer.Handshake(2s)) {
                 ++tally.connections;
                 SendOnce(kind, peer, tally, stop);
