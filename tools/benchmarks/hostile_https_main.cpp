@@ -1,6 +1,7 @@
 // A hostile neighbour on one address, or spread over many, trickles TLS handshakes into the real brimbo-server, a byte
 // every two seconds, and reconnects whenever one is cut; another, on addresses of its own, trickles requests after
-// normal handshakes. Meanwhile honest players sign in and call the backends from another address.
+// normal handshakes; or it sends garbage inside TLS after handshakes of its own. Meanwhile honest players sign in and
+// call the backends from another address.
 #include <poll.h>
 
 #include <CLI/CLI.hpp>
