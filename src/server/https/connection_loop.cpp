@@ -240,7 +240,7 @@ bool ConnectionLoop::Progress(Held& held) {
     const size_t limit = _limits.RequestBytes();
     const bool ended = connection.Read(limit) == TlsConnection::PROGRESS::FAILED;
     if (ended && !(connection.HungUp() && connection.RequestIsIn(limit))) return false;
-    if (!ended && !connection.RequestIsIn(limit)) return true;
+    if (!ended && !connection.RequestIsIn(limit)) return connection.Send() != TlsConnection::PROGRESS::FAILED;
     // A worker waits on the socket itself, and reads as it needs.
     _readiness.Forget(connection.Socket());
     connection.NewTurn(SIZE_MAX);

@@ -71,6 +71,7 @@ bool Refused(REQUEST request, httplib::Stream& stream) {
     if (request == REQUEST::HEAD_TOO_LARGE) {
         return Refuse(stream, "431 Request Header Fields Too Large", "the request's headers are too large");
     }
+    if (request == REQUEST::BODY_TOO_LARGE) return Refuse(stream, "413 Payload Too Large", "the body is too large");
     return false;
 }
 

@@ -16,7 +16,7 @@ struct Framing {
     size_t lengths = 0;
     std::optional<size_t> length;
     std::optional<std::string_view> coding;
-    bool expects = false;
+    std::optional<std::string_view> expectation;  // its line, without the line's end
 };
 
 bool IsToken(std::string_view name) {
@@ -41,7 +41,7 @@ void Take(Framing& framing, std::string_view line) {
         framing.malformed |= framing.coding.has_value();
         framing.coding = value;
     } else if (Text::ToLower(name) == "expect") {
-        framing.expects = true;
+        framing.expectation = line;
     }
 }
 
@@ -69,7 +69,6 @@ std::optional<REQUEST> VerdictOf(const Framing& framing) {
         const bool chunked = Text::ToLower(*framing.coding) == "chunked" && !framing.length;
         return chunked ? REQUEST::CHUNKED : REQUEST::MALFORMED;
     }
-    if (framing.expects) return REQUEST::EXPECTS_CONTINUE;
     return std::nullopt;
 }
 
@@ -79,10 +78,13 @@ REQUEST JudgeRequest(std::string_view inbox, size_t limit) {
     return RequestJudge().Judge(inbox, limit);
 }
 
+// A client that expects to be asked for its body is asked, unless the body could never fit.
 REQUEST RequestJudge::Judge(std::string_view inbox, size_t limit) {
     if (!_head && !FindHead(inbox)) return inbox.size() >= limit ? REQUEST::HEAD_TOO_LARGE : REQUEST::PARTIAL;
     if (_head->verdict) return *_head->verdict;
+    if (_head->expectation && _head->bodyFrom + _head->length > limit) return REQUEST::BODY_TOO_LARGE;
     const bool whole = inbox.size() - _head->bodyFrom >= _head->length;
+    if (!whole && _head->expectation) return REQUEST::EXPECTS_CONTINUE;
     return whole || inbox.size() >= limit ? REQUEST::COMPLETE : REQUEST::PARTIAL;
 }
 
@@ -95,6 +97,10 @@ bool RequestJudge::FindHead(std::string_view inbox) {
     const Framing framing = FramingOf(head);
     _head = {end + HEAD_END.size(), IsFolded(head) ? REQUEST::MALFORMED : VerdictOf(framing),
              framing.length.value_or(0)};
+    if (framing.expectation) {
+        _head->expectation = Span{static_cast<size_t>(framing.expectation->data() - inbox.data()),
+                                  framing.expectation->size() + LINE_END.size()};
+    }
     return true;
 }
 

@@ -12,7 +12,8 @@ enum class REQUEST {
     COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
     HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which is refused at once
     CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
-    EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the body
+    EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the rest of its body
+    BODY_TOO_LARGE,    ///< the head of a client that waits to be asked for a body too large to take, which is refused
     MALFORMED,         ///< a head that could be read in more than one way, which is refused
 };
 
@@ -30,6 +31,12 @@ public:
     REQUEST Judge(std::string_view inbox, size_t limit);
     /// For the next request, the inbox having been taken from.
     void Forget() { *this = {}; }
+    /// Where the head's line that asks to be asked for the body lies in the inbox, once the head has come.
+    struct Span {
+        size_t at = 0;
+        size_t size = 0;
+    };
+    std::optional<Span> Expectation() const { return _head ? _head->expectation : std::nullopt; }
 
 private:
     bool FindHead(std::string_view inbox);
@@ -39,6 +46,7 @@ private:
         size_t bodyFrom = 0;
         std::optional<REQUEST> verdict;
         size_t length = 0;
+        std::optional<Span> expectation;
     };
 
     size_t _searched = 0;  // bytes of the inbox searched for the end of the head

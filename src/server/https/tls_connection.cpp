@@ -11,9 +11,21 @@
 #include "server/https/tls_call.h"
 
 namespace brimbo::server {
+// A client that waits to be asked for its body is asked here, and its body read as any other, so that no worker waits
+// for it.
 bool TlsConnection::RequestIsIn(size_t limit) {
     request = _judge.Judge(Inbox(), limit);
-    return request != REQUEST::PARTIAL;
+    if (request == REQUEST::COMPLETE && _judge.Expectation()) ForgetExpectation(limit);
+    if (request == REQUEST::EXPECTS_CONTINUE && !std::exchange(_asked, true)) outbox += "HTTP/1.1 100 Continue\r\n\r\n";
+    return request != REQUEST::PARTIAL && request != REQUEST::EXPECTS_CONTINUE;
+}
+
+// The body has come, asked for or not: the HTTP library would ask for it again, and wait for it.
+void TlsConnection::ForgetExpectation(size_t limit) {
+    const RequestJudge::Span line = *_judge.Expectation();
+    _inbox.erase(_taken + line.at, line.size);
+    _judge.Forget();
+    request = _judge.Judge(Inbox(), limit);
 }
 
 size_t TlsConnection::TakeFromInbox(char* data, size_t size) {
@@ -21,6 +33,7 @@ size_t TlsConnection::TakeFromInbox(char* data, size_t size) {
     std::memcpy(data, Inbox().data(), taken);
     _taken += taken;
     _judge.Forget();
+    _asked = false;
     return taken;
 }
 

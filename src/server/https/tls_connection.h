@@ -49,7 +49,8 @@ public:
     bool Misbehaves() const { return _quietRecords > QUIET_RECORDS; }
     /// Sends what the outbox holds, as far as the socket has room, without waiting.
     PROGRESS Send();
-    /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`.
+    /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`. A client
+    /// that waits to be asked for its body finds the asking in the outbox.
     bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
@@ -81,6 +82,7 @@ private:
 
     TlsConnection(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota);
     PROGRESS Progress(int result);
+    void ForgetExpectation(size_t limit);
     static void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL* tls, void* connection);
     static long OnSocketRead(BIO* socket, int operation, const char*, size_t, int, long, int result, size_t*);
 
@@ -94,6 +96,7 @@ private:
     std::string _inbox;
     size_t _taken = 0;  // of the inbox, by a worker
     RequestJudge _judge;
+    bool _asked = false;             // for the body of the request that the inbox begins
     size_t _turnRecords = SIZE_MAX;  // left to read in this turn
     size_t _quietRecords = 0;        // since the handshake or the last data
 };

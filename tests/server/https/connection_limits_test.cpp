@@ -339,6 +339,29 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
 }
 
+// Asked for their bodies by the loop, clients that never send them hold no worker, however many more there are than
+// workers: each is asked at once, long before a request's deadline would free a worker for it. One whose body could
+// never fit is refused at once.
+TEST_F(ConnectionLimitsTest, ClientsThatWaitToBeAskedForTheirBodiesHoldNoWorker) {
+    const std::string head =
+        "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n";
+    std::vector<std::unique_ptr<HostilePeer>> waiting;
+    for (size_t i = 0; i < 2 * Limits().workers; ++i) {
+        HostilePeer& peer =
+            *waiting.emplace_back(std::make_unique<HostilePeer>(fmt::format("127.0.1.{}", 1 + i), Port()));
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(head));
+    }
+    for (const std::unique_ptr<HostilePeer>& peer : waiting) {
+        EXPECT_NE(peer->Receive(500ms, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
+    }
+    EXPECT_TRUE(HonestCallSucceeds());
+    HostilePeer large = Peer();
+    ASSERT_TRUE(large.Handshake(2s));
+    large.Send(large.Seal("POST /call HTTP/1.1\r\nContent-Length: 999999\r\nExpect: 100-continue\r\n\r\n"));
+    EXPECT_TRUE(large.Receive(500ms).starts_with("HTTP/1.1 413 Payload Too Large"));
+}
+
 // What the loop has read ahead the socket will not tell of again: a request that came with the handshake's last
 // flight, and two calls that come together once the connection is back from its worker.
 TEST_F(ConnectionLimitsTest, WhatWasReadAheadIsServedWithoutAWordMore) {
