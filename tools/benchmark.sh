@@ -244,6 +244,10 @@ row "... beside 16 that send thousands of tiny headers and then a body a record 
 row "... honest calls that failed" last.failures '==' 0
 row "... the server's cores meanwhile" last.server_cores
 row "... its memory at most, MB" last.server_peak_mb
+measure brimbo-hostile-https --garbage unsent-bodies --garbage-connections 160 --addresses 10 --seconds 10 --max-sign-in 1
+row "... beside 160 from 10 addresses that wait to be asked for bodies that they never send, slowest, s" \
+    last.sign_in_s_max '<' 1
+row "... honest calls that failed" last.failures '==' 0
 
 # A hostile neighbour: broken TLS and descriptors
 alone='map(select(.attack == "none"))[0]'

@@ -460,7 +460,7 @@ int Run(int argc, char** argv) {
         ->capture_default_str();
     line.add_option("--garbage", attack.garbage,
                     "Only honest players beside connections from --addresses addresses that each send this after "
-                    "their handshakes: key-updates, small-records, large-heads or trickled-body")
+                    "their handshakes: key-updates, small-records, large-heads, trickled-body or unsent-bodies")
         ->capture_default_str();
     line.add_option("--garbage-connections", attack.garbageConnections, "With --garbage: how many at once")
         ->check(CLI::PositiveNumber)

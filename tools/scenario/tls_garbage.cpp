@@ -48,12 +48,23 @@ void TrickledBody(HostilePeer& peer, GarbageTally& tally, const std::stop_token&
     while (!stop.stop_requested() && Sent(peer, peer.Seal("x"), tally)) std::this_thread::sleep_for(TRICKLE);
 }
 
+// The server's answer, or its cut at the request's deadline, ends it.
+void UnsentBody(HostilePeer& peer, GarbageTally& tally, const std::stop_token& stop) {
+    const std::string head =
+        "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n";
+    if (!Sent(peer, peer.Seal(head), tally)) return;
+    peer.Receive(2s, "\r\n\r\n");
+    while (!stop.stop_requested() && !peer.WaitForCut(100ms)) {
+    }
+}
+
 void SendOnce(GARBAGE kind, HostilePeer& peer, GarbageTally& tally, const std::stop_token& stop) {
     switch (kind) {
         case GARBAGE::KEY_UPDATES: return KeyUpdates(peer, tally, stop);
         case GARBAGE::SMALL_RECORDS: return SmallRecords(peer, tally);
         case GARBAGE::LARGE_HEADS: return LargeHead(peer, tally);
         case GARBAGE::TRICKLED_BODY: return TrickledBody(peer, tally, stop);
+        case GARBAGE::UNSENT_BODIES: return UnsentBody(peer, tally, stop);
     }
 }
 
@@ -63,7 +74,8 @@ std::optional<GARBAGE> GarbageNamed(const std::string& name) {
     static const std::map<std::string, GARBAGE> NAMES{{"key-updates", GARBAGE::KEY_UPDATES},
                                                       {"small-records", GARBAGE::SMALL_RECORDS},
                                                       {"large-heads", GARBAGE::LARGE_HEADS},
-                                                      {"trickled-body", GARBAGE::TRICKLED_BODY}};
+                                                      {"trickled-body", GARBAGE::TRICKLED_BODY},
+                                                      {"unsent-bodies", GARBAGE::UNSENT_BODIES}};
     const auto found = NAMES.find(name);
     return found == NAMES.end() ? std::nullopt : std::optional(found->second);
 }

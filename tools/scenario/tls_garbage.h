@@ -13,9 +13,11 @@ enum class GARBAGE {
     SMALL_RECORDS,  ///< a head of 128 kB, a record for each byte
     LARGE_HEADS,    ///< a head of 128 kB with no end, in records as large as they come
     TRICKLED_BODY,  ///< a head of thousands of tiny headers, then its body a record a millisecond
+    UNSENT_BODIES,  ///< a head that waits to be asked for its body, which never comes
 };
 
-/// By the name that a command line gives it: "key-updates", "small-records", "large-heads" or "trickled-body".
+/// By the name that a command line gives it: "key-updates", "small-records", "large-heads", "trickled-body" or
+/// "unsent-bodies".
 std::optional<GARBAGE> GarbageNamed(const std::string& name);
 
 struct GarbageTally {
