@@ -25,6 +25,8 @@ std::vector<Case> Cases() {
         {"POST /a HTTP/1.1\r\nContent-Length: 900\r\n\r\n" + std::string(160, 'a'), REQUEST::COMPLETE},
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: Chunked\r\n\r\n", REQUEST::CHUNKED},
         {"POST /a HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n", REQUEST::EXPECTS_CONTINUE},
+        {"POST /a HTTP/1.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n{}", REQUEST::COMPLETE},
+        {"POST /a HTTP/1.1\r\nContent-Length: 900\r\nExpect: 100-continue\r\n\r\n", REQUEST::BODY_TOO_LARGE},
         // The HTTP library reads these by a length where this would not, or the other way round.
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: identity\r\nContent-Length: 2\r\n\r\n", REQUEST::MALFORMED},
         {"POST /a HTTP/1.1\r\nTransfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n", REQUEST::MALFORMED},
