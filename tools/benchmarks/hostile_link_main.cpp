@@ -3,6 +3,7 @@
 #include <enet/enet.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <random>
@@ -243,6 +244,25 @@ void LyingFragments(ServerProcess& server, size_t liars, double seconds) {
                liars, sent, sent * HandMade::LYING_FRAGMENTS_A_DATAGRAM, beside.Json());
 }
 
+/// Datagrams of a few bytes or none, as fast as the sockets take them.
+void SmallDatagrams(ServerProcess& server, size_t sockets, size_t bytes, double seconds) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    std::vector<ENetSocket> flood;
+    for (size_t i = 0; i < sockets; ++i) flood.push_back(HandMade::OpenSocket(Loopback(6, i)));
+    std::atomic<size_t> sent = 0;
+    const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
+        std::vector<uint8_t> payload(bytes);
+        const ENetBuffer buffer{payload.data(), payload.size()};
+        while (!stop.stop_requested()) {
+            for (const ENetSocket socket : flood) sent += enet_socket_send(socket, &rooms, &buffer, 1) >= 0 ? 1 : 0;
+        }
+    });
+    for (const ENetSocket socket : flood) enet_socket_destroy(socket);
+    fmt::print(R"({{"attack": "small datagrams", "bytes": {}, "sockets": {}, "datagrams": {}, {}}})"
+               "\n",
+               bytes, sockets, sent.load(), beside.Json());
+}
+
 void DeafPeers(ServerProcess& server, size_t count, double seconds) {
     const ENetAddress rooms = RoomsOf(server.Access());
     const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), count, [](size_t i) {
@@ -405,6 +425,7 @@ int Run(int argc, char** argv) {
     size_t liars = 8;
     size_t deafPeers = 100;
     double seconds = 20;
+    size_t floodBytes = 0;
     std::vector<std::string> only;
     app.add_option("--hoarders", hoarders, "Peers that hoard")->check(CLI::Range(1, 400))->capture_default_str();
     app.add_option("--packets", packets, "What each sends on each channel behind its gap")
@@ -417,14 +438,18 @@ int Run(int argc, char** argv) {
     app.add_option("--deaf", deafPeers, "Peers in rooms of their own that read nothing")
         ->check(CLI::Range(1, 400))
         ->capture_default_str();
+    app.add_option("--bytes", floodBytes, "What each datagram of the small flood carries")
+        ->check(CLI::Range(0, 64))
+        ->capture_default_str();
     app.add_option("--seconds", seconds, "How long the liars and the deaf peers go on")->capture_default_str();
     const std::map<std::string, std::function<void(ServerProcess&)>> attacks{
         {"hoard", [&](ServerProcess& server) { Hoard(server, hoarders, packets); }},
         {"flood", [&](ServerProcess& server) { FloodConnects(server, connects); }},
         {"crowd", [&](ServerProcess& server) { Crowd(server, 64); }},
         {"lies", [&](ServerProcess& server) { LyingFragments(server, liars, seconds); }},
-        {"deaf", [&](ServerProcess& server) { DeafPeers(server, deafPeers, seconds); }}};
-    app.add_option("--only", only, "The attacks to run, of hoard, flood, crowd, lies and deaf; all by default");
+        {"deaf", [&](ServerProcess& server) { DeafPeers(server, deafPeers, seconds); }},
+        {"small", [&](ServerProcess& server) { SmallDatagrams(server, 16, floodBytes, seconds); }}};
+    app.add_option("--only", only, "The attacks to run, of hoard, flood, crowd, lies, deaf and small; all by default");
     CLI11_PARSE(app, argc, argv);
     if (enet_initialize() != 0) throw std::runtime_error("cannot start networking");
     for (const auto& [name, attack] : attacks) {

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/owned.h"
 #include "protocol/rooms/connect_cookie.h"
 #include "protocol/rooms/datagram_commands.h"
 #include "protocol/rooms/datagram_header.h"
+#include "protocol/rooms/empty_datagrams.h"
 #include "protocol/rooms/peer_holdings.h"
 #include "protocol/rooms/room_messages.h"
 
@@ -261,6 +263,7 @@ UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t max
     host.duplicatePeers = guard.connectionsPerAddress;
     host.intercept = Socket::Intercept;
     if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, guard.listenBufferBytes);
+    if (!DropEmptyDatagrams(host.socket)) Log::Warning("Rooms: the kernel keeps empty datagrams, which flood a host");
     _socket->guard = guard;
     _socket->jar = CookieJar(guard.cookieWindowMilliseconds);
     _socket->heard.resize(host.peerCount);

@@ -3,6 +3,9 @@
 #include <sys/resource.h>
 
 #include <deque>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "base/file.h"
 #include "scenario/online/deaf_peer.h"
@@ -12,11 +15,13 @@
 #include "scenario/room_pair.h"
 #include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
+#include "support/wait_until.h"
 
 namespace brimbo {
 namespace {
 
 using HandMade::Loopback;
+using namespace std::chrono_literals;
 
 // A sanitizer's runtime maps memory of its own as it goes, which a bound on the address space refuses.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -62,6 +67,38 @@ TEST(LinkBreakers, FragmentsWhoseCountsLieCostTheServerNothing) {
     ASSERT_TRUE(allLied());
     EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
     EXPECT_TRUE(server.Process().IsRunning());
+}
+
+// What the kernel has dropped for the socket at that local port on 127.0.0.1, from its table of UDP sockets.
+std::optional<uint64_t> KernelDrops(int port) {
+    std::ifstream table("/proc/net/udp");
+    const std::string local = fmt::format("0100007F:{:04X}", port);
+    for (std::string line; std::getline(table, line);) {
+        std::istringstream fields(line);
+        const std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        if (words.size() > 1 && words[1] == local) return std::stoull(words.back());
+    }
+    return std::nullopt;
+}
+
+// Each empty datagram would end the transport's reading for a pass over every peer, which a flood of them turns into
+// a stall for all. The kernel drops them before they wake the server.
+TEST(LinkBreakers, EmptyDatagramsNeverReachTheServer) {
+    constexpr uint64_t EMPTY = 100;
+    const TemporaryFolder home;
+    ServerProcess server(home.Path());
+    RoomPair pair(server.Access());
+    const auto before = KernelDrops(server.RoomsPort());
+    ASSERT_TRUE(before);
+    const ENetSocket flood = HandMade::OpenSocket(Loopback(6, 0));
+    const ENetAddress rooms = RoomsOf(server);
+    const ENetBuffer nothing{nullptr, 0};
+    for (uint64_t i = 0; i < EMPTY; ++i) enet_socket_send(flood, &rooms, &nothing, 1);
+    // Loopback hands a datagram on in the kernel's own time.
+    EXPECT_TRUE(WaitUntil([&] { return KernelDrops(server.RoomsPort()) == *before + EMPTY; }, 2s));
+    EXPECT_NE(HandMade::Cookies({flood}, rooms).front(), 0U) << "a datagram with something in it is kept";
+    EXPECT_TRUE(pair.Exchange(RELAY_SECONDS));
+    enet_socket_destroy(flood);
 }
 
 // Without ever taking what it is sent, a peer keeps its connection with acknowledgements of what was never sent, and
