@@ -424,7 +424,7 @@ int Run(int argc, char** argv) {
     size_t connects = 4'000;
     size_t liars = 8;
     size_t deafPeers = 100;
-    double seconds = 20;
+    double seconds = 10;
     size_t floodBytes = 0;
     std::vector<std::string> only;
     app.add_option("--hoarders", hoarders, "Peers that hoard")->check(CLI::Range(1, 400))->capture_default_str();
