@@ -208,8 +208,10 @@ crypto='(1 / (1 / map(.sign_per_second // empty)[0] + 1 / map(.x25519_per_second
 row "P-256 signatures a second on one core, by openssl speed" 'map(.sign_per_second // empty)[0]'
 row "... X25519 key exchanges" 'map(.x25519_per_second // empty)[0]'
 row "... so full handshakes at most" "$crypto"
+row "... and at half of that, a core's time for each, kernel included, µs" "2e6 / $crypto"
 row "Full TLS handshakes a second on one loop, from 12 clients" 'map(.per_loop // empty)[0]'
 row "... for each second of the server's cores" 'map(.per_core // empty)[0]'
+row "... of which the kernel's time, on loopback, µs a handshake" 'map(.kernel_us // empty)[0]'
 row "... as a share of what the cryptography allows" "map(.per_core // empty)[0] / $crypto" '>=' 0.5
 row "... the TLS library alone, the server's side of handshakes in memory, for each second of a core" \
     'map(.in_memory_per_core // empty)[0]'

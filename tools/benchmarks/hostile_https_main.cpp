@@ -179,13 +179,27 @@ void Stall(const ServerAccess& server, std::vector<Stalled>& stalled, int count,
     }
 }
 
-// What the process has run so far on all its threads.
-double CpuSeconds(pid_t process) {
+struct CpuTime {
+    double user = 0;
+    double system = 0;  // in the kernel, on the process's behalf
+
+    double Seconds() const { return user + system; }
+    CpuTime operator-(const CpuTime& before) const { return {user - before.user, system - before.system}; }
+};
+
+// What the process has run so far on all its threads, in seconds.
+CpuTime CpuTimeOf(pid_t process) {
     const std::string stat = File::Read(fmt::format("/proc/{}/stat", process)).value_or("");
     // The fields after the name, which is in brackets, start with the state; user and system time are 12th and 13th.
     const std::vector<std::string> fields = Text::Split(stat.substr(stat.rfind(')') + 2), ' ');
-    return static_cast<double>(*Text::Parse<int64_t>(fields[11]) + *Text::Parse<int64_t>(fields[12])) /
-           static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto seconds = [&](size_t field) {
+        return static_cast<double>(*Text::Parse<int64_t>(fields[field])) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    };
+    return {seconds(11), seconds(12)};
+}
+
+double CpuSeconds(pid_t process) {
+    return CpuTimeOf(process).Seconds();
 }
 
 // Full handshakes as fast as `clients` threads can make them, each from an address of its own.
@@ -285,14 +299,17 @@ int MeasureHandshakes(const Attack& attack) {
     Neighbour neighbour;
     std::jthread holding = HoldHellos(port, attack.held, attack.addresses, neighbour);
     if (attack.held) std::this_thread::sleep_for(TRICKLE);
-    const double cpuBefore = CpuSeconds(server.Process().Id());
+    const CpuTime cpuBefore = CpuTimeOf(server.Process().Id());
     const double rate = HandshakesPerSecond(port, attack.handshakers, attack.seconds);
-    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
+    const CpuTime used = CpuTimeOf(server.Process().Id()) - cpuBefore;
+    const double cores = used.Seconds() / attack.seconds;
+    const double kernelMicroseconds = 1e6 * used.system / (rate * attack.seconds);
     const int loops = attack.loops ? attack.loops : static_cast<int>(server::HttpsLimits().loops);
     fmt::print(R"({{"clients":{},"loops":{},"held":{},"seconds":{},"handshakes_per_second":{:.0f},"per_loop":{:.0f},)"
-               R"("server_cores":{:.2f},"per_core":{:.0f}}})"
+               R"("server_cores":{:.2f},"per_core":{:.0f},"kernel_us":{:.1f}}})"
                "\n",
-               attack.handshakers, loops, attack.held, attack.seconds, rate, rate / loops, cores, rate / cores);
+               attack.handshakers, loops, attack.held, attack.seconds, rate, rate / loops, cores, rate / cores,
+               kernelMicroseconds);
     if (attack.held) return EXIT_SUCCESS;
     const InMemoryHandshakes alone = MeasureInMemory(IN_MEMORY_SECONDS);
     fmt::print(R"({{"in_memory_us":{:.1f},"in_memory_per_core":{:.0f},"x25519_key_us":{:.1f}}})"

@@ -38,7 +38,11 @@ public:
         _service.OnDisconnected(client);
     }
 
-    void Wait(double seconds) { _service.Advance(_now += seconds); }
+    // Time drops those who stood outside a room for too long, whoever spoke last.
+    void Wait(double seconds) {
+        _speaker = THE_CLOCK;
+        _service.Advance(_now += seconds);
+    }
     size_t RoomCount() const { return _service.RoomCount(); }
 
 private:
@@ -52,9 +56,11 @@ private:
     }
 
     void Drop(ClientId client) override {
-        Promise(client == _speaker, "nobody is dropped for what another said");
+        Promise(client == _speaker || _speaker == THE_CLOCK, "nobody is dropped for what another said");
         _connected.erase(client);
     }
+
+    static constexpr ClientId THE_CLOCK = CLIENTS;
 
     std::set<ClientId> _connected;
     ClientId _speaker = 0;
