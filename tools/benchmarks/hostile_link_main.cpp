@@ -225,10 +225,11 @@ void LyingFragments(ServerProcess& server, size_t liars, double seconds) {
     const ENetAddress rooms = RoomsOf(server.Access());
     std::deque<FragmentLiar> crowd;
     for (size_t i = 0; i < liars; ++i) crowd.emplace_back(Loopback(4, i / PEERS_PER_ADDRESS));
+    std::vector<ENetSocket> sockets;
+    sockets.reserve(liars);
+    for (const FragmentLiar& liar : crowd) sockets.push_back(liar.Socket());
     const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
         while (!stop.stop_requested()) {
-            std::vector<ENetSocket> sockets;
-            for (FragmentLiar& liar : crowd) sockets.push_back(liar.Socket());
             const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
             for (size_t i = 0; i < crowd.size(); ++i) crowd[i].Dial(rooms, cookies[i]);
             for (const Stopwatch round; round.Seconds() < LIAR_ROUND_SECONDS && !stop.stop_requested();) {
@@ -248,6 +249,7 @@ void LyingFragments(ServerProcess& server, size_t liars, double seconds) {
 void SmallDatagrams(ServerProcess& server, size_t sockets, size_t bytes, double seconds) {
     const ENetAddress rooms = RoomsOf(server.Access());
     std::vector<ENetSocket> flood;
+    flood.reserve(sockets);
     for (size_t i = 0; i < sockets; ++i) flood.push_back(HandMade::OpenSocket(Loopback(6, i)));
     std::atomic<size_t> sent = 0;
     const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
@@ -270,6 +272,7 @@ void DeafPeers(ServerProcess& server, size_t count, double seconds) {
     });
     std::deque<DeafPeer> deaf;
     std::vector<ENetSocket> sockets;
+    sockets.reserve(count);
     for (size_t i = 0; i < count; ++i) {
         sockets.push_back(
             deaf.emplace_back(Loopback(5, i / PEERS_PER_ADDRESS), fmt::format("deaf-{}", i), tickets[i]).Socket());

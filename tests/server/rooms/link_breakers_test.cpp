@@ -23,7 +23,7 @@ namespace {
 using HandMade::Loopback;
 using namespace std::chrono_literals;
 
-// A sanitizer's runtime maps memory of its own as it goes, which a bound on the address space refuses.
+// A sanitizer's runtime maps memory of its own as it goes, which a bound on the address space would refuse.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool SANITIZED = true;
 #else
@@ -49,13 +49,16 @@ void BoundAddressSpace(pid_t process, double megabytes) {
 
 // A fragment that claims a million brothers would have the server keep 128 kB of bits for one byte of payload.
 TEST(LinkBreakers, FragmentsWhoseCountsLieCostTheServerNothing) {
-    if (SANITIZED) GTEST_SKIP() << "the sanitizers' runtime needs address space of its own";
     const TemporaryFolder home;
     ServerProcess server(home.Path());
     RoomPair pair(server.Access());
-    BoundAddressSpace(server.Process().Id(), ProcessMegabytes(server.Process().Id(), "VmSize:") + SPARE_MEGABYTES);
+    // With the sanitizers the server only reads the lies, which they watch.
+    if (!SANITIZED) {
+        BoundAddressSpace(server.Process().Id(), ProcessMegabytes(server.Process().Id(), "VmSize:") + SPARE_MEGABYTES);
+    }
     std::deque<FragmentLiar> liars;
     std::vector<ENetSocket> sockets;
+    sockets.reserve(PEERS_AN_ADDRESS);
     for (size_t i = 0; i < PEERS_AN_ADDRESS; ++i) sockets.push_back(liars.emplace_back(Loopback(6, 0)).Socket());
     const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, RoomsOf(server));
     for (size_t i = 0; i < liars.size(); ++i) liars[i].Dial(RoomsOf(server), cookies[i]);
