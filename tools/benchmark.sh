@@ -110,6 +110,15 @@ row "... an honest player connected, greeted and in a room beside them, ms" "$(a
 row "... the same during 4,000 connects a second, ms" "$(attack "connect flood" honest_seated_ms)" '<=' 3000
 row "... honest tries refused during the flood" "$(attack "connect flood" honest_refused)" '<=' 0
 row "... peers that one address holds, of 64 tried" "$(attack "peers from one address" connected)" '<=' 8
+row "A hostile neighbour: 8 peers of one address sending fragments whose counts lie: server memory at most, MB" \
+    "$(attack "lying fragments" server_peak_mb)" '<=' 100
+row "... honest words p99, ms" "$(attack "lying fragments" word_ms_p99)" '<=' 50
+row "A hostile neighbour: 100 peers that take nothing they are sent: seconds that the server keeps one, median" \
+    "$(attack "deaf peers" kept_s_p50)" '<=' 3
+row "... server memory at most, MB" "$(attack "deaf peers" server_peak_mb)" '<=' 100
+row "... honest words p99, ms" "$(attack "deaf peers" word_ms_p99)" '<=' 50
+row "A hostile neighbour: empty datagrams from 16 sockets: honest words p99, ms" "$(attack "small datagrams" word_ms_p99)" \
+    '<=' 50
 
 # A hostile neighbour: rooms
 idle='map(select(.attack == "idle connections"))[0]'

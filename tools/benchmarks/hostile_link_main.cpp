@@ -3,9 +3,11 @@
 #include <enet/enet.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <deque>
 #include <fstream>
 #include <random>
+#include <stop_token>
 #include <thread>
 
 #include "base/file.h"
@@ -17,7 +19,11 @@
 #include "scenario/backend_caller.h"
 #include "scenario/honest_room_player.h"
 #include "scenario/measuring.h"
+#include "scenario/online/deaf_peer.h"
+#include "scenario/online/fragment_liar.h"
 #include "scenario/online/hand_made_peer.h"
+#include "scenario/process_usage.h"
+#include "scenario/room_pair.h"
 #include "scenario/room_tickets.h"
 #include "scenario/server_process.h"
 
@@ -36,16 +42,12 @@ constexpr size_t FLOOD_TRIES = 32;  // more than fit into the flood's seconds
 constexpr size_t FLOOD_SOCKETS = 200;
 constexpr double CROWD_SECONDS = 3;
 constexpr size_t MANY_ACCOUNTS = 100'000;  // the attacker's, made beforehand
+constexpr size_t PEERS_PER_ADDRESS = 8;    // as many as the server lets one address hold
+constexpr double LIAR_ROUND_SECONDS = 1;
+constexpr double EXCHANGE_SECONDS = 2;  // for a word between the honest pair, far more than it ever takes
+constexpr auto WORD_EVERY = std::chrono::milliseconds(50);  // as often as a game sends a call, and within its budget
 
 using Host = Owned<ENetHost, enet_host_destroy>;
-
-double ProcessMegabytes(pid_t process, std::string_view field) {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
-    }
-    return 0;
-}
 
 ENetAddress RoomsOf(const ServerAccess& access) {
     return {Loopback(0, 0), static_cast<enet_uint16>(std::stoi(access.rooms.substr(access.rooms.rfind(':') + 1)))};
@@ -168,6 +170,134 @@ private:
 
 std::string Json(std::optional<double> value) {
     return value ? fmt::format("{:.1f}", *value) : "null";
+}
+
+/// What honest players and the server went through while an attack ran on a thread of its own.
+struct Beside {
+    std::vector<double> wordMilliseconds;  // between two honest players in a room
+    int unanswered = 0;
+    std::optional<double> seatedMilliseconds;  // of an honest player who dials halfway through
+    double serverMbBefore = 0;
+    double serverPeakMb = 0;
+    double serverMbAfter = 0;
+    double serverCores = 0;
+    bool serverAlive = true;
+
+    std::string Json() const {
+        return fmt::format(
+            R"("words": {}, "unanswered": {}, "word_ms_p50": {:.2f}, "word_ms_p99": {:.2f}, "word_ms_max": {:.2f}, )"
+            R"("honest_seated_ms": {}, "server_mb_before": {:.1f}, "server_peak_mb": {:.1f}, "server_mb_after": )"
+            R"({:.1f}, "server_cores": {:.2f}, "server_alive": {})",
+            wordMilliseconds.size(), unanswered, Percentile(wordMilliseconds, 50), Percentile(wordMilliseconds, 99),
+            Percentile(wordMilliseconds, 100), brimbo::Json(seatedMilliseconds), serverMbBefore, serverPeakMb,
+            serverMbAfter, serverCores, serverAlive);
+    }
+};
+
+/// An honest pair exchanges words in a room for the whole attack, and another player dials halfway through it.
+Beside WatchHonest(ServerProcess& server, double seconds, const std::function<void(std::stop_token)>& attack) {
+    const pid_t process = server.Process().Id();
+    const std::string ticket = GuestRoomTickets(server.Access(), 1).front();
+    RoomPair pair(server.Access());
+    Beside beside{.serverMbBefore = ProcessMegabytes(process, "VmRSS:")};
+    const double cpuBefore = ProcessCpuSeconds(process);
+    std::jthread attacker(attack);
+    const Stopwatch clock;
+    while (clock.Seconds() < seconds && server.Process().IsRunning()) {
+        std::this_thread::sleep_for(WORD_EVERY);
+        if (const auto heard = pair.Exchange(EXCHANGE_SECONDS)) {
+            beside.wordMilliseconds.push_back(*heard * 1000);
+        } else {
+            ++beside.unanswered;
+        }
+        if (!beside.seatedMilliseconds && clock.Seconds() > seconds / 2) {
+            beside.seatedMilliseconds = HonestSeat(RoomsOf(server.Access()), ticket, [] {}).value_or(-1);
+        }
+    }
+    beside.serverCores = (ProcessCpuSeconds(process) - cpuBefore) / clock.Seconds();
+    beside.serverPeakMb = ProcessMegabytes(process, "VmHWM:");
+    beside.serverMbAfter = ProcessMegabytes(process, "VmRSS:");
+    beside.serverAlive = server.Process().IsRunning();
+    return beside;
+}
+
+void LyingFragments(ServerProcess& server, size_t liars, double seconds) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    std::deque<FragmentLiar> crowd;
+    for (size_t i = 0; i < liars; ++i) crowd.emplace_back(Loopback(4, i / PEERS_PER_ADDRESS));
+    std::vector<ENetSocket> sockets;
+    sockets.reserve(liars);
+    for (const FragmentLiar& liar : crowd) sockets.push_back(liar.Socket());
+    const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
+            for (size_t i = 0; i < crowd.size(); ++i) crowd[i].Dial(rooms, cookies[i]);
+            for (const Stopwatch round; round.Seconds() < LIAR_ROUND_SECONDS && !stop.stop_requested();) {
+                for (FragmentLiar& liar : crowd) liar.Step();
+            }
+            for (FragmentLiar& liar : crowd) liar.HangUp();
+        }
+    });
+    size_t sent = 0;
+    for (const FragmentLiar& liar : crowd) sent += liar.sent;
+    fmt::print(R"({{"attack": "lying fragments", "liars": {}, "datagrams": {}, "fragments": {}, {}}})"
+               "\n",
+               liars, sent, sent * HandMade::LYING_FRAGMENTS_A_DATAGRAM, beside.Json());
+}
+
+/// Datagrams of a few bytes or none, as fast as the sockets take them.
+void SmallDatagrams(ServerProcess& server, size_t sockets, size_t bytes, double seconds) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    std::vector<ENetSocket> flood;
+    flood.reserve(sockets);
+    for (size_t i = 0; i < sockets; ++i) flood.push_back(HandMade::OpenSocket(Loopback(6, i)));
+    std::atomic<size_t> sent = 0;
+    const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
+        std::vector<uint8_t> payload(bytes);
+        const ENetBuffer buffer{payload.data(), payload.size()};
+        while (!stop.stop_requested()) {
+            for (const ENetSocket socket : flood) sent += enet_socket_send(socket, &rooms, &buffer, 1) >= 0 ? 1 : 0;
+        }
+    });
+    for (const ENetSocket socket : flood) enet_socket_destroy(socket);
+    fmt::print(R"({{"attack": "small datagrams", "bytes": {}, "sockets": {}, "datagrams": {}, {}}})"
+               "\n",
+               bytes, sockets, sent.load(), beside.Json());
+}
+
+void DeafPeers(ServerProcess& server, size_t count, double seconds) {
+    const ENetAddress rooms = RoomsOf(server.Access());
+    const std::vector<std::string> tickets = GuestRoomTickets(server.Access(), count, [](size_t i) {
+        return DottedLoopback(static_cast<uint32_t>(0x50000 + i / PEERS_PER_ADDRESS + 1));  // as Loopback(5, ...)
+    });
+    std::deque<DeafPeer> deaf;
+    std::vector<ENetSocket> sockets;
+    sockets.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        sockets.push_back(
+            deaf.emplace_back(Loopback(5, i / PEERS_PER_ADDRESS), fmt::format("deaf-{}", i), tickets[i]).Socket());
+    }
+    const std::vector<uint32_t> cookies = HandMade::Cookies(sockets, rooms);
+    for (size_t i = 0; i < count; ++i) deaf[i].Dial(rooms, cookies[i]);
+    const Packet write = DeafPeer::LongWrite();
+    const Beside beside = WatchHonest(server, seconds, [&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            for (DeafPeer& each : deaf) each.Step(write);
+        }
+    });
+    const auto seated = std::ranges::count_if(deaf, &DeafPeer::Seated);
+    const auto dropped = std::ranges::count_if(deaf, &DeafPeer::Dropped);
+    size_t written = 0;
+    std::vector<double> kept;
+    for (const DeafPeer& each : deaf) {
+        written += each.written;
+        kept.push_back(each.KeptSeconds());
+    }
+    fmt::print(R"({{"attack": "deaf peers", "peers": {}, "seated": {}, "dropped": {}, "kept_s_p50": {:.1f}, )"
+               R"("kept_s_max": {:.1f}, "writes": {}, "write_bytes": {}, {}}})"
+               "\n",
+               count, seated, dropped, Percentile(kept, 50), Percentile(kept, 100), written, write.size(),
+               beside.Json());
 }
 
 void Hoard(ServerProcess& server, size_t peers, int packets) {
@@ -295,17 +425,38 @@ int Run(int argc, char** argv) {
     size_t hoarders = 100;
     int packets = 20'000;
     size_t connects = 4'000;
+    size_t liars = 8;
+    size_t deafPeers = 100;
+    double seconds = 10;
+    size_t floodBytes = 0;
+    std::vector<std::string> only;
     app.add_option("--hoarders", hoarders, "Peers that hoard")->check(CLI::Range(1, 400))->capture_default_str();
     app.add_option("--packets", packets, "What each sends on each channel behind its gap")
         ->check(CLI::Range(1, 30'000))
         ->capture_default_str();
     app.add_option("--connects", connects, "Connects in each burst of the flood")->capture_default_str();
+    app.add_option("--liars", liars, "Peers that send fragments whose counts lie")
+        ->check(CLI::Range(1, 400))
+        ->capture_default_str();
+    app.add_option("--deaf", deafPeers, "Peers in rooms of their own that read nothing")
+        ->check(CLI::Range(1, 400))
+        ->capture_default_str();
+    app.add_option("--bytes", floodBytes, "What each datagram of the small flood carries")
+        ->check(CLI::Range(0, 64))
+        ->capture_default_str();
+    app.add_option("--seconds", seconds, "How long the liars and the deaf peers go on")->capture_default_str();
+    const std::map<std::string, std::function<void(ServerProcess&)>> attacks{
+        {"hoard", [&](ServerProcess& server) { Hoard(server, hoarders, packets); }},
+        {"flood", [&](ServerProcess& server) { FloodConnects(server, connects); }},
+        {"crowd", [&](ServerProcess& server) { Crowd(server, 64); }},
+        {"lies", [&](ServerProcess& server) { LyingFragments(server, liars, seconds); }},
+        {"deaf", [&](ServerProcess& server) { DeafPeers(server, deafPeers, seconds); }},
+        {"small", [&](ServerProcess& server) { SmallDatagrams(server, 16, floodBytes, seconds); }}};
+    app.add_option("--only", only, "The attacks to run, of hoard, flood, crowd, lies, deaf and small; all by default");
     CLI11_PARSE(app, argc, argv);
     if (enet_initialize() != 0) throw std::runtime_error("cannot start networking");
-    for (const auto& attack : std::vector<std::function<void(ServerProcess&)>>{
-             [&](ServerProcess& server) { Hoard(server, hoarders, packets); },
-             [&](ServerProcess& server) { FloodConnects(server, connects); },
-             [&](ServerProcess& server) { Crowd(server, 64); }}) {
+    for (const auto& [name, attack] : attacks) {
+        if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
         const TemporaryFolder home;
         ServerProcess server(home.Path(), "127.0.0.1", {"--new-accounts", std::to_string(MANY_ACCOUNTS)});
         attack(server);

@@ -7,9 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/log.h"
 #include "base/owned.h"
 #include "protocol/rooms/connect_cookie.h"
+#include "protocol/rooms/datagram_commands.h"
 #include "protocol/rooms/datagram_header.h"
+#include "protocol/rooms/empty_datagrams.h"
 #include "protocol/rooms/peer_holdings.h"
 #include "protocol/rooms/room_messages.h"
 
@@ -101,7 +104,9 @@ struct UdpHost::Socket {
         if (ConnectCookie::IsRequest(datagram)) return AnswerCookie(from, ConnectCookie::VersionOf(datagram));
         if (const auto cookie = ConnectCookie::ReadAnswer(datagram)) return TakeCookie(from, *cookie);
         if (const auto version = ConnectCookie::ReadOtherVersion(datagram)) return TakeRefusal(from, *version);
-        if (const auto peer = DatagramHeader::AddressedPeer(datagram)) return Heard(*peer);
+        if (const auto peer = DatagramHeader::AddressedPeer(datagram)) {
+            return DatagramCommands::FragmentsAddUp(datagram) ? Heard(*peer) : Refuse(*peer, from);
+        }
         const auto cookie = DatagramHeader::ConnectData(datagram);
         return !cookie || !jar.Verifies(from, *cookie, Milliseconds());
     }
@@ -138,24 +143,46 @@ struct UdpHost::Socket {
     }
 
     // Counts the peer's datagrams until the next service weighs what it holds, and weighs it in between if it sends
-    // many. True when it holds too much, so that ENet drops the rest of what it sends.
+    // many. True when it is to be dropped, so that ENet drops the rest of what it sends.
     bool Heard(uint16_t peer) {
         if (peer >= host->peerCount) return false;
         if (heard[peer]++ == 0) noted.push_back(peer);
         if (heard[peer] % WEIGH_EVERY_DATAGRAMS == 0) Weigh(peer);
-        return hoarding[peer];
+        return unwanted[peer];
+    }
+
+    // No sender makes such a datagram, so its peer goes; but only when it comes from the peer's own address, since
+    // anybody can write any peer's number into a datagram.
+    bool Refuse(uint16_t peer, UdpAddress from) {
+        if (peer >= host->peerCount) return true;
+        const ENetPeer& slot = *Slot(peer);
+        if (Announced(slot) && slot.address.host == from.ip && slot.address.port == from.port) Unwant(peer);
+        return true;
     }
 
     void Weigh(Peer peer) {
-        hoarding[peer] = hoarding[peer] || HeldBytes(*Slot(peer), guard.heldBytesPerPeer) > guard.heldBytesPerPeer;
+        if (HeldBytes(*Slot(peer), guard.heldBytesPerPeer) > guard.heldBytesPerPeer) Unwant(peer);
     }
 
-    void DropHoarders(Listener& listener) {
+    // Counts what is queued for the peer, and weighs it now and then: a peer that takes nothing is dropped.
+    void Queued(Peer peer) {
+        if (++queued[peer] % WEIGH_EVERY_DATAGRAMS != 0) return;
+        if (QueuedBytes(*Slot(peer), guard.queuedBytesPerPeer) > guard.queuedBytesPerPeer) Unwant(peer);
+    }
+
+    void Unwant(Peer peer) {
+        if (!unwanted[peer]) doomed.push_back(peer);
+        unwanted[peer] = true;
+    }
+
+    void DropUnwanted(Listener& listener) {
         for (const Peer peer : std::exchange(noted, {})) {
             Weigh(peer);
             heard[peer] = 0;
-            if (!hoarding[peer]) continue;
-            hoarding[peer] = false;
+        }
+        for (const Peer peer : std::exchange(doomed, {})) {
+            if (!unwanted[peer]) continue;  // gone already
+            unwanted[peer] = false;
             const bool announced = Announced(*Slot(peer));
             enet_peer_disconnect_now(Slot(peer), 0);
             if (announced) listener.OnDisconnected(peer);
@@ -207,7 +234,9 @@ struct UdpHost::Socket {
     std::vector<Dial> dials;
     std::vector<unsigned> heard;
     std::vector<Peer> noted;
-    std::vector<bool> hoarding;
+    std::vector<unsigned> queued;
+    std::vector<bool> unwanted;  // to be dropped at the end of the service, for what it sent or would not take
+    std::vector<Peer> doomed;
     std::vector<HalfOpenSince> halfOpen;
     std::vector<std::optional<uint32_t>> otherVersions;  // of the servers that refused a dial for its version
     uint64_t nextSweep = 0;
@@ -234,10 +263,12 @@ UdpHost::UdpHost(std::optional<UdpAddress> listenOn, size_t maxPeers, size_t max
     host.duplicatePeers = guard.connectionsPerAddress;
     host.intercept = Socket::Intercept;
     if (listenOn) enet_socket_set_option(host.socket, ENET_SOCKOPT_RCVBUF, guard.listenBufferBytes);
+    if (!DropEmptyDatagrams(host.socket)) Log::Warning("Rooms: the kernel keeps empty datagrams, which flood a host");
     _socket->guard = guard;
     _socket->jar = CookieJar(guard.cookieWindowMilliseconds);
     _socket->heard.resize(host.peerCount);
-    _socket->hoarding.resize(host.peerCount);
+    _socket->queued.resize(host.peerCount);
+    _socket->unwanted.resize(host.peerCount);
     _socket->halfOpen.resize(host.peerCount);
     _socket->otherVersions.resize(host.peerCount);
 }
@@ -283,16 +314,18 @@ void UdpHost::Service(int waitMilliseconds, Listener& listener) {
             listener.OnDisconnected(peer);
         }
     }
-    _socket->DropHoarders(listener);
+    _socket->DropUnwanted(listener);
 }
 
 void UdpHost::Send(Peer peer, PacketView packet, Delivery delivery) {
+    if (_socket->unwanted[peer]) return;  // it goes at the end of the service
     const bool reliable = delivery == Delivery::RELIABLE;
     ENetPacket* copy = enet_packet_create(packet.data(), packet.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     // ENet holds what we send to the limit too, but the limit is meant for the other side.
     const size_t incomingLimit = std::exchange(_socket->host->maximumPacketSize, packet.size());
     if (copy && enet_peer_send(_socket->Slot(peer), reliable ? 0 : 1, copy) != 0) enet_packet_destroy(copy);
     _socket->host->maximumPacketSize = incomingLimit;
+    _socket->Queued(peer);
 }
 
 void UdpHost::Flush() {
@@ -301,8 +334,11 @@ void UdpHost::Flush() {
 void UdpHost::CloseWhenSent(Peer peer) {
     enet_peer_disconnect_later(_socket->Slot(peer), 0);
 }
+// Whoever takes the slot next starts afresh.
 void UdpHost::Drop(Peer peer) {
     enet_peer_disconnect_now(_socket->Slot(peer), 0);
+    _socket->unwanted[peer] = false;
+    _socket->queued[peer] = 0;
 }
 
 // ENet doubles its wait with every resend and gives up once the wait has grown by a given factor.

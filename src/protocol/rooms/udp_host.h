@@ -22,6 +22,9 @@ struct UdpGuard {
     /// ENet's own bound on the payload that waits behind a gap, which comes first; the bound above counts what holding
     /// it costs besides.
     size_t waitingBytesPerPeer = 256 * 1024;
+    /// What we keep for one peer that does not take it, sent and unacknowledged or not yet sent; past it, it is
+    /// dropped. A game takes some kilobytes a second, and the largest message is a quarter of this.
+    size_t queuedBytesPerPeer = 256 * 1024;
     int handshakeMilliseconds = 2'000;  // a connect that has not been completed by then is forgotten
     /// A cookie is good in the window it was made in and in the next, so for one to two of these: long enough for a
     /// round trip on a poor network, short enough that one seen on the wire is soon of no use.

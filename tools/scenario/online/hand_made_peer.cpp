@@ -1,6 +1,7 @@
 #include "scenario/online/hand_made_peer.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -104,6 +105,68 @@ void HandMade::Hoard(ENetPeer& peer, int packets) {
             enet_peer_send(&peer, channel, enet_packet_create(&byte, 1, ENET_PACKET_FLAG_RELIABLE));
         }
     }
+}
+
+namespace {
+
+// A header without a sent time, addressed to the other end of the peer's connection.
+Packet Addressed(const ENetPeer& peer) {
+    const auto field =
+        static_cast<enet_uint16>(peer.outgoingPeerID | (peer.outgoingSessionID << ENET_PROTOCOL_HEADER_SESSION_SHIFT));
+    Packet datagram(sizeof field);
+    const enet_uint16 wire = htons(field);
+    std::memcpy(datagram.data(), &wire, sizeof wire);
+    return datagram;
+}
+
+template <class Command>
+void Append(Packet& datagram, const Command& command) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&command);
+    datagram.insert(datagram.end(), bytes, bytes + sizeof command);
+}
+
+}  // namespace
+
+Packet HandMade::LyingFragments(const ENetPeer& peer, enet_uint16 sequence) {
+    // ENet bounds what a peer has it wait for by the packets' lengths: one byte each is the most of them it keeps.
+    constexpr enet_uint32 TOTAL_BYTES = 1;
+    Packet datagram = Addressed(peer);
+    for (size_t i = 0; i < LYING_FRAGMENTS_A_DATAGRAM; ++i) {
+        const auto start = htons(static_cast<enet_uint16>(sequence + i));
+        ENetProtocolSendFragment fragment{};
+        fragment.header = {ENET_PROTOCOL_COMMAND_SEND_FRAGMENT, 0, start};
+        fragment.startSequenceNumber = start;
+        fragment.dataLength = htons(1);
+        fragment.fragmentCount = htonl(ENET_PROTOCOL_MAXIMUM_FRAGMENT_COUNT);
+        fragment.totalLength = htonl(TOTAL_BYTES);
+        Append(datagram, fragment);
+        datagram.push_back(0);
+    }
+    return datagram;
+}
+
+Packet HandMade::NeverSentAcknowledgement(const ENetPeer& peer, enet_uint16 sentTime) {
+    constexpr enet_uint16 NEVER_SENT = 0xFFFF;  // the last of its sequence, far from what a connection has used
+    Packet datagram = Addressed(peer);
+    ENetProtocolAcknowledge acknowledgement{};
+    acknowledgement.header = {ENET_PROTOCOL_COMMAND_ACKNOWLEDGE, 0, htons(NEVER_SENT)};
+    acknowledgement.receivedReliableSequenceNumber = htons(NEVER_SENT);
+    acknowledgement.receivedSentTime = htons(sentTime);
+    Append(datagram, acknowledgement);
+    return datagram;
+}
+
+std::optional<enet_uint16> HandMade::SentTime(PacketView datagram) {
+    ENetProtocolHeader header{};
+    if (datagram.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, datagram.data(), sizeof header);
+    if ((ntohs(header.peerID) & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) == 0) return std::nullopt;
+    return ntohs(header.sentTime);
+}
+
+void HandMade::SendRaw(const ENetHost& host, const ENetPeer& peer, const Packet& datagram) {
+    const ENetBuffer buffer{const_cast<uint8_t*>(datagram.data()), datagram.size()};
+    enet_socket_send(host.socket, &peer.address, &buffer, 1);
 }
 
 }  // namespace brimbo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string_view>
+
+namespace brimbo {
+
+/// What another process has run so far on all its threads, user and system time together.
+double ProcessCpuSeconds(pid_t process);
+/// A field of its status in memory, such as "VmRSS:" for what it holds now and "VmHWM:" for the most it has held:
+/// 0 once it has gone.
+double ProcessMegabytes(pid_t process, std::string_view field);
+
+}  // namespace brimbo
