@@ -19,6 +19,7 @@
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
+#include "scenario/process_usage.h"
 #include "scenario/server_process.h"
 #include "scenario/tls_garbage.h"
 #include "server/backend/backend_limits.h"
@@ -322,13 +323,6 @@ int MeasureHandshakes(const Attack& attack) {
     return EXIT_SUCCESS;
 }
 
-// The most that the process has held in memory so far, in MB.
-double PeakMegabytes(pid_t process) {
-    const std::string status = File::Read(fmt::format("/proc/{}/status", process)).value_or("");
-    const size_t at = status.find("VmHWM:");
-    return at == std::string::npos ? 0 : std::stod(status.substr(at + std::string_view("VmHWM:").size())) / 1024;
-}
-
 // Connections that each send the garbage after a handshake, one after another, as long as the threads run.
 std::vector<std::jthread> SendAllGarbage(GARBAGE kind, int port, const Attack& attack, GarbageTally& tally) {
     std::vector<std::jthread> sending;
@@ -361,7 +355,7 @@ int MeasureGarbage(const Attack& attack) {
                attack.garbage, attack.garbageConnections, attack.addresses, honest.signIns.size(),
                Percentile(honest.signIns, 50), Percentile(honest.signIns, 99), Percentile(honest.signIns, 100),
                honest.failures, tally.bytes / 1e6, tally.connections.load(), cores,
-               PeakMegabytes(server.Process().Id()));
+               ProcessMegabytes(server.Process().Id(), "VmHWM:"));
     const bool fast = Percentile(honest.signIns, 100) <= attack.maxSignInSeconds;
     return fast && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
