@@ -230,6 +230,34 @@ row "... beside 2,000, p99, s" last.sign_in_s_p99 '<' 1
 row "... the hellos churned a second" last.churned_hellos_per_second
 row "... honest calls that failed" last.failures
 
+# A hostile neighbour: garbage inside TLS, after handshakes of its own
+garbage() {
+    brimbo-hostile-https --garbage "$1" --garbage-connections 16 --addresses 4 --seconds 10 --max-sign-in 1
+}
+measure garbage key-updates
+row "Honest sign-ins beside 16 connections from 4 addresses that send key updates without end, p99, s" \
+    last.sign_in_s_p99 '<' 1
+row "... honest calls that failed" last.failures '==' 0
+row "... the server's cores meanwhile" last.server_cores
+measure garbage small-records
+row "... beside 16 that send 128 kB heads in records of a byte, p99, s" last.sign_in_s_p99 '<' 1
+row "... honest calls that failed" last.failures '==' 0
+row "... the server's cores meanwhile" last.server_cores
+measure garbage large-heads
+row "... beside 16 that send 128 kB heads that never end, p99, s" last.sign_in_s_p99 '<' 1
+row "... honest calls that failed" last.failures '==' 0
+row "... the server's cores meanwhile" last.server_cores
+measure garbage trickled-body
+row "... beside 16 that send thousands of tiny headers and then a body a record a millisecond, p99, s" \
+    last.sign_in_s_p99 '<' 1
+row "... honest calls that failed" last.failures '==' 0
+row "... the server's cores meanwhile" last.server_cores
+row "... its memory at most, MB" last.server_peak_mb
+measure brimbo-hostile-https --garbage unsent-bodies --garbage-connections 160 --addresses 10 --seconds 10 --max-sign-in 1
+row "... beside 160 from 10 addresses that wait to be asked for bodies that they never send, slowest, s" \
+    last.sign_in_s_max '<' 1
+row "... honest calls that failed" last.failures '==' 0
+
 # A hostile neighbour: broken TLS and descriptors
 alone='map(select(.attack == "none"))[0]'
 broken='map(select(.attack == "broken hellos"))[0]'

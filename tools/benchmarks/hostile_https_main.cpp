@@ -1,6 +1,7 @@
 // A hostile neighbour on one address, or spread over many, trickles TLS handshakes into the real brimbo-server, a byte
 // every two seconds, and reconnects whenever one is cut; another, on addresses of its own, trickles requests after
-// normal handshakes. Meanwhile honest players sign in and call the backends from another address.
+// normal handshakes; or it sends garbage inside TLS after handshakes of its own. Meanwhile honest players sign in and
+// call the backends from another address.
 #include <poll.h>
 
 #include <CLI/CLI.hpp>
@@ -18,7 +19,9 @@
 #include "scenario/backend_caller.h"
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
+#include "scenario/process_usage.h"
 #include "scenario/server_process.h"
+#include "scenario/tls_garbage.h"
 #include "server/backend/backend_limits.h"
 #include "server/https/connection_limits.h"
 
@@ -270,6 +273,8 @@ struct Attack {
     int handshakers = 0;
     int held = 0;  // connections trickling hellos while handshakes are counted
     int stalled = 0;
+    std::string garbage;  // sent after handshakes, by `garbageConnections` connections over `addresses` addresses
+    int garbageConnections = 16;
 };
 
 std::vector<std::string> ServerOptionsOf(const Attack& attack) {
@@ -318,10 +323,48 @@ int MeasureHandshakes(const Attack& attack) {
     return EXIT_SUCCESS;
 }
 
+// Connections that each send the garbage after a handshake, one after another, as long as the threads run.
+std::vector<std::jthread> SendAllGarbage(GARBAGE kind, int port, const Attack& attack, GarbageTally& tally) {
+    std::vector<std::jthread> sending;
+    sending.reserve(attack.garbageConnections);
+    for (int i = 0; i < attack.garbageConnections; ++i) {
+        sending.emplace_back([kind, port, &tally, from = AddressOf(i, attack.addresses, "127.0.0.6", 80)](
+                                 const std::stop_token& stop) { SendGarbage(kind, from, port, tally, stop); });
+    }
+    return sending;
+}
+
+// Honest players beside connections that send garbage after their handshakes.
+int MeasureGarbage(const Attack& attack) {
+    const std::optional<GARBAGE> kind = GarbageNamed(attack.garbage);
+    if (!kind) throw std::invalid_argument("no such garbage: " + attack.garbage);
+    const TemporaryFolder home;
+    ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
+    GarbageTally tally;
+    std::vector<std::jthread> sending = SendAllGarbage(*kind, PortOf(server.Access()), attack, tally);
+    std::this_thread::sleep_for(TRICKLE);
+    Honest honest;
+    const double cpuBefore = CpuSeconds(server.Process().Id());
+    PlayAll(server.Access(), attack.players, attack.seconds, honest);
+    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
+    sending.clear();
+    fmt::print(R"({{"garbage":"{}","connections":{},"addresses":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
+               R"("sign_in_s_p99":{:.3f},"sign_in_s_max":{:.3f},"failures":{},"garbage_mb":{:.1f},)"
+               R"("garbage_connections_made":{},"server_cores":{:.2f},"server_peak_mb":{:.1f}}})"
+               "\n",
+               attack.garbage, attack.garbageConnections, attack.addresses, honest.signIns.size(),
+               Percentile(honest.signIns, 50), Percentile(honest.signIns, 99), Percentile(honest.signIns, 100),
+               honest.failures, tally.bytes / 1e6, tally.connections.load(), cores,
+               ProcessMegabytes(server.Process().Id(), "VmHWM:"));
+    const bool fast = Percentile(honest.signIns, 100) <= attack.maxSignInSeconds;
+    return fast && honest.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 int Measure(const Attack& attack) {
     const auto [trickles, requestCount, addresses, churns, players, seconds, maxSignInSeconds, loops, handshakers, held,
-                stalls] = attack;
+                stalls, garbage, garbageConnections] = attack;
     if (handshakers) return MeasureHandshakes(attack);
+    if (!garbage.empty()) return MeasureGarbage(attack);
     const TemporaryFolder home;
     ServerProcess server(home.Path(), "127.0.0.1", ServerOptionsOf(attack));
     const int port = PortOf(server.Access());
@@ -408,6 +451,13 @@ int Run(int argc, char** argv) {
                     "Connections tried each second from --addresses addresses, each asking for a large answer again "
                     "and again and never reading it, and never closed")
         ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    line.add_option("--garbage", attack.garbage,
+                    "Only honest players beside connections from --addresses addresses that each send this after "
+                    "their handshakes: key-updates, small-records, large-heads, trickled-body or unsent-bodies")
+        ->capture_default_str();
+    line.add_option("--garbage-connections", attack.garbageConnections, "With --garbage: how many at once")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     line.add_option("--players", attack.players, "Honest players at once")
         ->check(CLI::PositiveNumber)

@@ -29,16 +29,25 @@ bool Connected(int socket, const sockaddr_in& target) {
            errno == ECONNRESET;
 }
 
+// A server whose backlog is full takes its time over a connect: this gives up after a few seconds rather than minutes.
+void BoundSends(int socket, int seconds) {
+    const timeval wait{.tv_sec = seconds, .tv_usec = 0};
+    setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+}
+
 int Connect(const std::string& from, int port) {
+    constexpr int CONNECT_SECONDS = 3;
     const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in source = Address(from, 0);
     const sockaddr_in target = Address("127.0.0.1", port);
+    if (socket >= 0) BoundSends(socket, CONNECT_SECONDS);
     if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         !Connected(socket, target)) {
         const int error = errno;
         if (socket >= 0) close(socket);
         throw std::system_error(error, std::system_category(), "cannot connect from " + from);
     }
+    BoundSends(socket, 0);
     return socket;
 }
 
@@ -111,17 +120,32 @@ bool HostilePeer::HandshakeAndSend(std::string_view plain, Duration limit) {
     return sent;
 }
 
-std::string HostilePeer::Seal(std::string_view plain) {
+// What `write` makes TLS send, kept rather than sent.
+template <class Write>
+std::string HostilePeer::Captured(Write write) {
     BIO* const socket = SSL_get_wbio(_tls.get());
     BIO_up_ref(socket);
     BIO* const sealed = BIO_new(BIO_s_mem());
     SSL_set0_wbio(_tls.get(), sealed);
-    SSL_write(_tls.get(), plain.data(), static_cast<int>(plain.size()));
+    write(_tls.get());
     char* data = nullptr;
     const long size = BIO_get_mem_data(sealed, &data);
     std::string records(data, static_cast<size_t>(size));
     SSL_set0_wbio(_tls.get(), socket);
     return records;
+}
+
+std::string HostilePeer::Seal(std::string_view plain) {
+    return Captured([plain](SSL* tls) { SSL_write(tls, plain.data(), static_cast<int>(plain.size())); });
+}
+
+std::string HostilePeer::KeyUpdates(size_t count) {
+    return Captured([count](SSL* tls) {
+        for (size_t i = 0; i < count; ++i) {
+            SSL_key_update(tls, SSL_KEY_UPDATE_REQUESTED);
+            SSL_do_handshake(tls);
+        }
+    });
 }
 
 bool HostilePeer::Send(std::string_view bytes) {

@@ -30,6 +30,9 @@ public:
     bool HandshakeAndSend(std::string_view plain, Duration limit);
     /// Text sealed as TLS records of this connection, to be sent with Send. Only after a handshake.
     std::string Seal(std::string_view plain);
+    /// Key updates, each asking the server for one of its own, sealed as records of this connection. Only after a
+    /// handshake of TLS 1.3; the connection cannot read what the server sends afterwards.
+    std::string KeyUpdates(size_t count);
     /// Raw bytes. False once the server has cut the connection.
     bool Send(std::string_view bytes);
     /// What the server sends until it closes the connection or the limit passes, or what has come ends with `until`
@@ -46,6 +49,8 @@ public:
 private:
     template <class More>
     std::string ReceiveWhile(Duration limit, More more);
+    template <class Write>
+    std::string Captured(Write write);
 
     int _socket;
     Owned<SSL_CTX, SSL_CTX_free> _context;

@@ -56,7 +56,7 @@ class ConnectionLimits {
 public:
     using Clock = DeadlineTimer::Clock;
 
-    ConnectionLimits(SSL_CTX& context, const HttpsLimits& limits);
+    explicit ConnectionLimits(const HttpsLimits& limits);
 
     /// The budget of the request that the connection's inbox begins, whose first byte came at `began`, for as long as
     /// a worker serves it.

@@ -29,6 +29,9 @@ constexpr uint64_t WAKE = 1;
 constexpr uint64_t FIRST_CONNECTION = 2;
 // Events taken at one wait; more are told of at the next.
 constexpr size_t EVENTS_AT_ONCE = 256;
+// The records that one connection may read at each turn, so that none holds the loop from the others however small
+// its records: an honest request comes in a few, and the largest in eight.
+constexpr size_t TURN_RECORDS = 16;
 
 Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {
     return connection.firstByte ? *connection.firstByte + limits.request : connection.idleUntil;
@@ -90,9 +93,10 @@ void ConnectionLoop::Run(const std::stop_token& stop) {
     std::array<epoll_event, EVENTS_AT_ONCE> events{};
     while (!stop.stop_requested()) {
         if (!_listening && Clock::now() >= _restUntil) Listen();
-        const std::span<const epoll_event> ready = _readiness.Wait(events, TICK_MILLISECONDS);
+        const std::span<const epoll_event> ready = _readiness.Wait(events, _again.empty() ? TICK_MILLISECONDS : 0);
         Expire(Clock::now());
         for (const epoll_event& event : ready) Handle(event.data.u64);
+        TakeUpAgain();
     }
 }
 
@@ -176,7 +180,7 @@ void ConnectionLoop::TakeReturned() {
         // The rest of an answer has as long to go as a whole exchange.
         connection->idleUntil = Clock::now() + (connection->outbox.empty() ? _limits.keepAlive : _limits.request);
         connection->firstByte.reset();
-        if (!connection->inbox.empty()) connection->firstByte = Clock::now();
+        if (!connection->Inbox().empty()) connection->firstByte = Clock::now();
         Admit(std::move(connection), true);
     }
     AdvanceFresh();
@@ -202,17 +206,26 @@ void ConnectionLoop::AdvanceFresh() {
     _fresh.clear();
 }
 
+// One whose turn ended with records that TLS has read ahead goes on at the next round: the socket will not tell of
+// them.
 void ConnectionLoop::Advance(Holding::iterator held) {
-    if (Progress(held->second)) {
-        Rewatch(held);
-    } else {
-        Drop(held);
-    }
+    if (!Progress(held->second)) return Drop(held);
+    const TlsConnection& connection = *held->second.connection;
+    if (connection.TurnIsOver() && SSL_has_pending(&connection.Tls())) _again.insert(held->first);
+    Rewatch(held);
+}
+
+// Each once, however often it was put off: one that came back for more each time would get more turns at each round.
+void ConnectionLoop::TakeUpAgain() {
+    std::set<Key> again;
+    again.swap(_again);
+    for (const Key key : again) Handle(key);
 }
 
 // False once the connection is handed on or has failed.
 bool ConnectionLoop::Progress(Held& held) {
     TlsConnection& connection = *held.connection;
+    connection.NewTurn(TURN_RECORDS);
     if (!held.shaken) {
         const TlsConnection::PROGRESS progress = connection.Shake();
         if (progress == TlsConnection::PROGRESS::FAILED) return false;
@@ -227,9 +240,10 @@ bool ConnectionLoop::Progress(Held& held) {
     const size_t limit = _limits.RequestBytes();
     const bool ended = connection.Read(limit) == TlsConnection::PROGRESS::FAILED;
     if (ended && !(connection.HungUp() && connection.RequestIsIn(limit))) return false;
-    if (!ended && !connection.RequestIsIn(limit)) return true;
-    // A worker waits on the socket itself.
+    if (!ended && !connection.RequestIsIn(limit)) return connection.Send() != TlsConnection::PROGRESS::FAILED;
+    // A worker waits on the socket itself, and reads as it needs.
     _readiness.Forget(connection.Socket());
+    connection.NewTurn(SIZE_MAX);
     _ready(std::move(held.connection));
     return false;
 }

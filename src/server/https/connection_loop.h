@@ -68,6 +68,7 @@ private:
     void Admit(std::shared_ptr<TlsConnection> connection, bool shaken);
     void AdvanceFresh();
     void Advance(Holding::iterator held);
+    void TakeUpAgain();
     bool Progress(Held& held);
     bool SendAnswer(TlsConnection& connection) const;
     void Rewatch(Holding::iterator held);
@@ -86,6 +87,7 @@ private:
     std::set<std::pair<Clock::time_point, Key>> _deadlines;  // of each that it holds, soonest first
     Key _nextKey;
     std::vector<Key> _fresh;  // admitted and not yet taken as far as they go
+    std::set<Key> _again;     // whose turn ended with more that TLS has read ahead
     bool _listening = false;
     SpareDescriptor _spare;
     Clock::time_point _restUntil;  // from accepting

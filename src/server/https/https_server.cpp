@@ -53,12 +53,25 @@ void SetListenerOptions(socket_t socket) {
 }
 
 // Written here, as the HTTP library would read such a request in a way of its own. False: the connection is done.
-bool RefuseMalformed(httplib::Stream& stream) {
-    constexpr std::string_view REASON = "the request's headers can be read in more than one way";
-    const std::string answer = fmt::format(
-        "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-        REASON.size(), REASON);
+// Answered and closed without the HTTP library, which would read the head otherwise, and wait for the rest of a line
+// that has no end.
+bool Refuse(httplib::Stream& stream, std::string_view status, std::string_view reason) {
+    const std::string answer =
+        fmt::format("HTTP/1.1 {}\r\nContent-Type: text/plain\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+                    status, reason.size(), reason);
     stream.write(answer.data(), answer.size());
+    return true;
+}
+
+// True once a head that the loop judged unfit has been answered; the connection is then done.
+bool Refused(REQUEST request, httplib::Stream& stream) {
+    if (request == REQUEST::MALFORMED) {
+        return Refuse(stream, "400 Bad Request", "the request's headers can be read in more than one way");
+    }
+    if (request == REQUEST::HEAD_TOO_LARGE) {
+        return Refuse(stream, "431 Request Header Fields Too Large", "the request's headers are too large");
+    }
+    if (request == REQUEST::BODY_TOO_LARGE) return Refuse(stream, "413 Payload Too Large", "the body is too large");
     return false;
 }
 
@@ -73,7 +86,7 @@ public:
         : _handler(std::move(handler)),
           _limits(options.limits),
           _context(MakeServerContext(options.certificate)),
-          _connectionLimits(*_context, options.limits),
+          _connectionLimits(options.limits),
           _quota(options.limits.connectionsPerAddress),
           _workers(options.limits.workers) {
         // A write to a peer that has gone must fail, not end the process, as the library's own loop would see to.
@@ -147,7 +160,7 @@ private:
         const auto began = connection.firstByte.value_or(TlsConnection::Clock::now());
         const RequestBudget budget = _connectionLimits.Open(connection, began);
         TlsStream stream(connection, _limits.readPatience);
-        if (connection.request == REQUEST::MALFORMED) return RefuseMalformed(stream);
+        if (Refused(connection.request, stream)) return false;
         const bool last = _stopping || ++connection.served == _limits.requestsPerConnection;
         bool closed = false;
         const auto hand = [&connection](httplib::Request& request) { request.ssl = &connection.Tls(); };
@@ -157,7 +170,7 @@ private:
     bool NextRequestIsIn(TlsConnection& connection) const {
         pollfd watched{.fd = connection.Socket(), .events = POLLIN, .revents = 0};
         const auto wait = static_cast<int>(_limits.nextRequestWait.count());
-        const bool buffered = !connection.inbox.empty() || SSL_has_pending(&connection.Tls());
+        const bool buffered = !connection.Inbox().empty() || SSL_has_pending(&connection.Tls());
         if (!buffered && poll(&watched, 1, wait) <= 0) return false;
         connection.firstByte.reset();
         const bool read = connection.Read(_limits.RequestBytes()) != TlsConnection::PROGRESS::FAILED;

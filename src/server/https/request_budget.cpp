@@ -17,7 +17,7 @@ int BudgetIndex() {
 RequestBudget::RequestBudget(DeadlineTimer& timer, TlsConnection& connection, DeadlineTimer::Clock::time_point deadline,
                              std::optional<size_t> size)
     : _timer(timer), _connection(connection), _deadline(timer.Arm(connection.Socket(), deadline)), _size(size) {
-    _bytes = connection.inbox.size();
+    _bytes = connection.Inbox().size();
     SSL_set_ex_data(&connection.Tls(), BudgetIndex(), this);
 }
 

@@ -16,7 +16,7 @@ struct Framing {
     size_t lengths = 0;
     std::optional<size_t> length;
     std::optional<std::string_view> coding;
-    bool expects = false;
+    std::optional<std::string_view> expectation;  // its line, without the line's end
 };
 
 bool IsToken(std::string_view name) {
@@ -41,7 +41,7 @@ void Take(Framing& framing, std::string_view line) {
         framing.malformed |= framing.coding.has_value();
         framing.coding = value;
     } else if (Text::ToLower(name) == "expect") {
-        framing.expects = true;
+        framing.expectation = line;
     }
 }
 
@@ -57,28 +57,51 @@ Framing FramingOf(std::string_view head) {
     return framing;
 }
 
-REQUEST Verdict(const Framing& framing, size_t bodyIn) {
+// A line folded onto the one before starts with white space.
+bool IsFolded(std::string_view head) {
+    return head.find("\r\n ") != std::string_view::npos || head.find("\r\n\t") != std::string_view::npos;
+}
+
+// What the head alone decides, or nothing when the request waits for its body.
+std::optional<REQUEST> VerdictOf(const Framing& framing) {
     if (framing.malformed || framing.lengths > 1) return REQUEST::MALFORMED;
     if (framing.coding) {
         const bool chunked = Text::ToLower(*framing.coding) == "chunked" && !framing.length;
         return chunked ? REQUEST::CHUNKED : REQUEST::MALFORMED;
     }
-    if (framing.expects) return REQUEST::EXPECTS_CONTINUE;
-    return bodyIn >= framing.length.value_or(0) ? REQUEST::COMPLETE : REQUEST::PARTIAL;
+    return std::nullopt;
 }
 
 }  // namespace
 
 REQUEST JudgeRequest(std::string_view inbox, size_t limit) {
-    const size_t end = inbox.find(HEAD_END);
-    if (end == std::string_view::npos) return inbox.size() >= limit ? REQUEST::HEAD_TOO_LARGE : REQUEST::PARTIAL;
-    // A line folded onto the one before starts with white space.
+    return RequestJudge().Judge(inbox, limit);
+}
+
+// A client that expects to be asked for its body is asked, unless the body could never fit.
+REQUEST RequestJudge::Judge(std::string_view inbox, size_t limit) {
+    if (!_head && !FindHead(inbox)) return inbox.size() >= limit ? REQUEST::HEAD_TOO_LARGE : REQUEST::PARTIAL;
+    if (_head->verdict) return *_head->verdict;
+    if (_head->expectation && _head->bodyFrom + _head->length > limit) return REQUEST::BODY_TOO_LARGE;
+    const bool whole = inbox.size() - _head->bodyFrom >= _head->length;
+    if (!whole && _head->expectation) return REQUEST::EXPECTS_CONTINUE;
+    return whole || inbox.size() >= limit ? REQUEST::COMPLETE : REQUEST::PARTIAL;
+}
+
+// The end of the head may have begun in the bytes searched already.
+bool RequestJudge::FindHead(std::string_view inbox) {
+    const size_t end = inbox.find(HEAD_END, _searched - std::min(_searched, HEAD_END.size() - 1));
+    _searched = inbox.size();
+    if (end == std::string_view::npos) return false;
     const std::string_view head = inbox.substr(0, end + LINE_END.size());
-    if (head.find("\r\n ") != std::string_view::npos || head.find("\r\n\t") != std::string_view::npos) {
-        return REQUEST::MALFORMED;
+    const Framing framing = FramingOf(head);
+    _head = {end + HEAD_END.size(), IsFolded(head) ? REQUEST::MALFORMED : VerdictOf(framing),
+             framing.length.value_or(0)};
+    if (framing.expectation) {
+        _head->expectation = Span{static_cast<size_t>(framing.expectation->data() - inbox.data()),
+                                  framing.expectation->size() + LINE_END.size()};
     }
-    const REQUEST verdict = Verdict(FramingOf(head), inbox.size() - end - HEAD_END.size());
-    return verdict == REQUEST::PARTIAL && inbox.size() >= limit ? REQUEST::COMPLETE : verdict;
+    return true;
 }
 
 }  // namespace brimbo::server

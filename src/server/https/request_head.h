@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace brimbo::server {
@@ -9,9 +10,10 @@ namespace brimbo::server {
 enum class REQUEST {
     PARTIAL,           ///< not yet: the loop reads on
     COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
-    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which the worker reads no further than it
+    HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which is refused at once
     CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
-    EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the body
+    EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the rest of its body
+    BODY_TOO_LARGE,    ///< the head of a client that waits to be asked for a body too large to take, which is refused
     MALFORMED,         ///< a head that could be read in more than one way, which is refused
 };
 
@@ -20,5 +22,35 @@ enum class REQUEST {
 /// other than chunked or one beside a length are all refused, so that nothing the HTTP library reads afterwards can
 /// end the request elsewhere than this did. `limit` bounds the head and body together.
 REQUEST JudgeRequest(std::string_view inbox, size_t limit);
+
+/// The same judge for a request whose bytes come in parts, which keeps its place between them: each byte is searched
+/// once for the end of the head, and the head is read once, so that a request sent a byte at a time costs what one
+/// sent whole does. The inbox that it is shown again must start as it did.
+class RequestJudge {
+public:
+    REQUEST Judge(std::string_view inbox, size_t limit);
+    /// For the next request, the inbox having been taken from.
+    void Forget() { *this = {}; }
+    /// Where the head's line that asks to be asked for the body lies in the inbox, once the head has come.
+    struct Span {
+        size_t at = 0;
+        size_t size = 0;
+    };
+    std::optional<Span> Expectation() const { return _head ? _head->expectation : std::nullopt; }
+
+private:
+    bool FindHead(std::string_view inbox);
+
+    // What the head says, once it has come: either its verdict, or the body's length.
+    struct Head {
+        size_t bodyFrom = 0;
+        std::optional<REQUEST> verdict;
+        size_t length = 0;
+        std::optional<Span> expectation;
+    };
+
+    size_t _searched = 0;  // bytes of the inbox searched for the end of the head
+    std::optional<Head> _head;
+};
 
 }  // namespace brimbo::server

@@ -30,11 +30,27 @@ public:
 
     /// Takes the handshake as far as the bytes that have come allow, without waiting.
     PROGRESS Shake();
-    /// Reads what has come of the request into the inbox, without waiting.
+    /// Reads what has come of the request into the inbox, without waiting, and no more records than its turn allows.
     PROGRESS Read(size_t limit);
+    /// One read of TLS into `data`, which counts it as the data that resets the count of records without any.
+    int ReadTls(char* data, size_t size);
+    /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
+    std::string_view Inbox() const { return std::string_view(_inbox).substr(_taken); }
+    /// Moves the start of the inbox into `data`: the request that it begins is being served. The HTTP library takes a
+    /// head a byte at a time, so what is taken is only passed over, and let go at the next read.
+    size_t TakeFromInbox(char* data, size_t size);
+    /// How many records TLS may read before the connection waits for its next turn; unbounded by default.
+    void NewTurn(size_t records) { _turnRecords = records; }
+    /// Its turn has read all the records that it may.
+    bool TurnIsOver() const { return _turnRecords == 0; }
+    /// The client has sent more records in a row without a byte of a request than any client needs: key updates,
+    /// alerts, empty records, a renegotiation's hellos. Each costs the server more than the client, and none of them
+    /// counts against a request.
+    bool Misbehaves() const { return _quietRecords > QUIET_RECORDS; }
     /// Sends what the outbox holds, as far as the socket has room, without waiting.
     PROGRESS Send();
-    /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`.
+    /// The inbox holds as much of a request as a worker needs, or a head that it must refuse: see `request`. A client
+    /// that waits to be asked for its body finds the asking in the outbox.
     bool RequestIsIn(size_t limit);
     /// TLS wants to send rather than to read.
     bool WantsToWrite() const { return _wantsToWrite; }
@@ -48,8 +64,6 @@ public:
     uint32_t Peer() const { return _peer; }
     Clock::time_point Accepted() const { return _accepted; }
 
-    /// Request bytes read but not yet served: the loop fills it, a worker's stream drains it.
-    std::string inbox;
     /// What is left of an answer that the socket had no room for: a worker's stream fills it, the loop sends it.
     std::string outbox;
     /// To be closed once the outbox is sent.
@@ -63,8 +77,14 @@ public:
     std::optional<Clock::time_point> firstByte;
 
 private:
+    // As Go's TLS library, which gives up on a peer after 16 records that it has to ignore.
+    static constexpr size_t QUIET_RECORDS = 16;
+
     TlsConnection(int socket, uint32_t peer, SSL_CTX& context, AddressQuota& quota);
     PROGRESS Progress(int result);
+    void ForgetExpectation(size_t limit);
+    static void OnRecord(int outgoing, int, int kind, const void* data, size_t size, SSL* tls, void* connection);
+    static long OnSocketRead(BIO* socket, int operation, const char*, size_t, int, long, int result, size_t*);
 
     int _socket;
     uint32_t _peer;
@@ -73,6 +93,12 @@ private:
     Clock::time_point _accepted = Clock::now();
     bool _wantsToWrite = false;
     std::optional<sockaddr_in> _local;
+    std::string _inbox;
+    size_t _taken = 0;  // of the inbox, by a worker
+    RequestJudge _judge;
+    bool _asked = false;             // for the body of the request that the inbox begins
+    size_t _turnRecords = SIZE_MAX;  // left to read in this turn
+    size_t _quietRecords = 0;        // since the handshake or the last data
 };
 
 }  // namespace brimbo::server

@@ -22,7 +22,7 @@ std::string DottedAddress(in_addr address) {
 
 bool TlsStream::is_readable() const {
     // Records read ahead and not yet opened count: the socket has nothing more to say of them.
-    return !_connection.inbox.empty() || SSL_has_pending(&_connection.Tls()) ||
+    return !_connection.Inbox().empty() || SSL_has_pending(&_connection.Tls()) ||
            Await(_connection.Socket(), POLLIN, _patience);
 }
 
@@ -31,13 +31,7 @@ bool TlsStream::is_writable() const {
 }
 
 ssize_t TlsStream::read(char* data, size_t size) {
-    std::string& inbox = _connection.inbox;
-    if (!inbox.empty()) {
-        const size_t taken = std::min(size, inbox.size());
-        std::copy_n(inbox.begin(), taken, data);
-        inbox.erase(0, taken);
-        return static_cast<ssize_t>(taken);
-    }
+    if (!_connection.Inbox().empty()) return static_cast<ssize_t>(_connection.TakeFromInbox(data, size));
     return ReadTls(data, size);
 }
 
@@ -45,8 +39,9 @@ ssize_t TlsStream::read(char* data, size_t size) {
 ssize_t TlsStream::ReadTls(char* data, size_t size) {
     SSL* tls = &_connection.Tls();
     for (;;) {
-        const int got = CallTls(SSL_read, tls, data, TlsLength(size));
+        const int got = _connection.ReadTls(data, size);
         if (got > 0) return got;
+        if (_connection.Misbehaves()) return -1;
         const int error = SSL_get_error(tls, got);
         const short events = error == SSL_ERROR_WANT_READ ? POLLIN : error == SSL_ERROR_WANT_WRITE ? POLLOUT : 0;
         if (events == 0 || !Await(_connection.Socket(), events, _patience)) return -1;

@@ -156,6 +156,44 @@ TEST_F(ConnectionLimitsTest, WhatTricklesInIsCutAtItsDeadline) {
     EXPECT_TRUE(Peers().empty());
 }
 
+// A key update carries nothing of a request, and TLS goes on from one to the next for as long as they come: a client
+// sends one now and then, never a run of them. A run is cut at once, whether the loop or a worker reads it, long before
+// the deadline that it would otherwise meet.
+TEST_F(ConnectionLimitsTest, ARunOfRecordsWithoutDataIsCutAtOnce) {
+    constexpr size_t KEY_UPDATES = 2'000;
+    const struct {
+        const char* what;
+        std::string_view head;
+    } cases[] = {
+        {"before a request", ""},
+        // Asked for its body, the client knows that a worker is reading it.
+        {"in a body, to a worker",
+         "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n"},
+    };
+    for (const auto& [what, head] : cases) {
+        HostilePeer peer = Peer();
+        ASSERT_TRUE(peer.Handshake(2s));
+        if (!head.empty()) {
+            peer.Send(peer.Seal(head));
+            ASSERT_NE(peer.Receive(2s, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
+        }
+        peer.Send(peer.KeyUpdates(KEY_UPDATES));
+        EXPECT_TRUE(peer.WaitForCut(500ms)) << what;
+        EXPECT_TRUE(HonestCallSucceeds()) << what;
+    }
+}
+
+// A request in records of a byte each, sent at once: the loop reads them ahead together but opens only a few at each
+// turn, and goes on with the rest without a word more from the socket.
+TEST_F(ConnectionLimitsTest, ARequestInManySmallRecordsIsServed) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    std::string records;
+    for (const char c : REQUEST) records += peer.Seal(std::string(1, c));
+    peer.Send(records);
+    EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
+}
+
 TEST_F(ConnectionLimitsTest, EachRequestHasItsOwnDeadlineAndAConnectionServesOnlySoMany) {
     HostilePeer peer = Peer();
     ASSERT_TRUE(peer.Handshake(2s));
@@ -301,6 +339,29 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
     EXPECT_EQ(Answers(peer.Receive(2s, ANSWER_END)), 1);
 }
 
+// Asked for their bodies by the loop, clients that never send them hold no worker, however many more there are than
+// workers: each is asked at once, long before a request's deadline would free a worker for it. One whose body could
+// never fit is refused at once.
+TEST_F(ConnectionLimitsTest, ClientsThatWaitToBeAskedForTheirBodiesHoldNoWorker) {
+    const std::string head =
+        "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n";
+    std::vector<std::unique_ptr<HostilePeer>> waiting;
+    for (size_t i = 0; i < 2 * Limits().workers; ++i) {
+        HostilePeer& peer =
+            *waiting.emplace_back(std::make_unique<HostilePeer>(fmt::format("127.0.1.{}", 1 + i), Port()));
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(head));
+    }
+    for (const std::unique_ptr<HostilePeer>& peer : waiting) {
+        EXPECT_NE(peer->Receive(500ms, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
+    }
+    EXPECT_TRUE(HonestCallSucceeds());
+    HostilePeer large = Peer();
+    ASSERT_TRUE(large.Handshake(2s));
+    large.Send(large.Seal("POST /call HTTP/1.1\r\nContent-Length: 999999\r\nExpect: 100-continue\r\n\r\n"));
+    EXPECT_TRUE(large.Receive(500ms).starts_with("HTTP/1.1 413 Payload Too Large"));
+}
+
 // What the loop has read ahead the socket will not tell of again: a request that came with the handshake's last
 // flight, and two calls that come together once the connection is back from its worker.
 TEST_F(ConnectionLimitsTest, WhatWasReadAheadIsServedWithoutAWordMore) {
@@ -333,6 +394,21 @@ TEST_F(ConnectionLimitsTest, AHeadThatCouldEndInMoreThanOnePlaceIsRefusedAtOnce)
         ASSERT_TRUE(peer.Handshake(2s));
         peer.Send(peer.Seal(fmt::format("POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n\r\n", head)));
         EXPECT_TRUE(peer.Receive(500ms).starts_with("HTTP/1.1 400 Bad Request")) << head;
+    }
+    EXPECT_TRUE(Peers().empty());
+}
+
+// A head that passes the limit before it ends, a line with no end or countless headers, is refused at once: handed to
+// the HTTP library, it held a worker for the rest of a line that never came.
+TEST_F(ConnectionLimitsTest, AHeadTooLargeIsRefusedAtOnce) {
+    for (const std::string& head :
+         {std::string(HttpsLimits().RequestBytes(), 'a'),
+          "POST /call HTTP/1.1\r\n" + Repeated("A: b\r\n", HttpsLimits().RequestBytes() / 6)}) {
+        HostilePeer peer = Peer();
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(head));
+        EXPECT_TRUE(peer.Receive(500ms).starts_with("HTTP/1.1 431 Request Header Fields Too Large"))
+            << head.substr(0, 30);
     }
     EXPECT_TRUE(Peers().empty());
 }

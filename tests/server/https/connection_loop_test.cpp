@@ -100,9 +100,10 @@ TEST(ConnectionLoop, AHandshakeThatWaitsForRoomToWriteGoesOnToTheRequest) {
     std::atomic<size_t> held = 0;
     std::promise<std::string> handed;
     {
-        ConnectionLoop loop(
-            listener, *context, {.handshake = 10s}, quota, held,
-            [&](const std::shared_ptr<TlsConnection>& connection) { handed.set_value(connection->inbox); });
+        ConnectionLoop loop(listener, *context, {.handshake = 10s}, quota, held,
+                            [&](const std::shared_ptr<TlsConnection>& connection) {
+                                handed.set_value(std::string(connection->Inbox()));
+                            });
         std::future<bool> shaken = std::async(std::launch::async, ShakeHandsSlowly, port);
         std::future<std::string> request = handed.get_future();
         ASSERT_EQ(request.wait_for(5s), std::future_status::ready);
