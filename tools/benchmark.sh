@@ -257,6 +257,10 @@ measure brimbo-hostile-https --garbage unsent-bodies --garbage-connections 160 -
 row "... beside 160 from 10 addresses that wait to be asked for bodies that they never send, slowest, s" \
     last.sign_in_s_max '<' 1
 row "... honest calls that failed" last.failures '==' 0
+measure brimbo-hostile-https --garbage large-bodies --garbage-connections 160 --addresses 10 --seconds 10 --max-sign-in 1
+row "... beside 160 from 10 addresses that declare bodies of 10 MB and send them slowly, slowest, s" \
+    last.sign_in_s_max '<' 1
+row "... honest calls that failed" last.failures '==' 0
 
 # A hostile neighbour: broken TLS and descriptors
 alone='map(select(.attack == "none"))[0]'

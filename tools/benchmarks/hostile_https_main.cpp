@@ -452,9 +452,10 @@ int Run(int argc, char** argv) {
                     "and again and never reading it, and never closed")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    line.add_option("--garbage", attack.garbage,
-                    "Only honest players beside connections from --addresses addresses that each send this after "
-                    "their handshakes: key-updates, small-records, large-heads, trickled-body or unsent-bodies")
+    line.add_option(
+            "--garbage", attack.garbage,
+            "Only honest players beside connections from --addresses addresses that each send this after "
+            "their handshakes: key-updates, small-records, large-heads, trickled-body, unsent-bodies or large-bodies")
         ->capture_default_str();
     line.add_option("--garbage-connections", attack.garbageConnections, "With --garbage: how many at once")
         ->check(CLI::PositiveNumber)

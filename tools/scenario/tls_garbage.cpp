@@ -58,6 +58,16 @@ void UnsentBody(HostilePeer& peer, GarbageTally& tally, const std::stop_token& s
     }
 }
 
+// Far more than a request may be, at some 400 kB a second, until the server answers or cuts it.
+void LargeBody(HostilePeer& peer, GarbageTally& tally, const std::stop_token& stop) {
+    const std::string head =
+        "POST /backend/GetInventory HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 10000000\r\n\r\n";
+    if (!Sent(peer, peer.Seal(head), tally)) return;
+    while (!stop.stop_requested() && Sent(peer, peer.Seal(std::string(4096, 'x')), tally)) {
+        std::this_thread::sleep_for(10 * TRICKLE);
+    }
+}
+
 void SendOnce(GARBAGE kind, HostilePeer& peer, GarbageTally& tally, const std::stop_token& stop) {
     switch (kind) {
         case GARBAGE::KEY_UPDATES: return KeyUpdates(peer, tally, stop);
@@ -65,17 +75,17 @@ void SendOnce(GARBAGE kind, HostilePeer& peer, GarbageTally& tally, const std::s
         case GARBAGE::LARGE_HEADS: return LargeHead(peer, tally);
         case GARBAGE::TRICKLED_BODY: return TrickledBody(peer, tally, stop);
         case GARBAGE::UNSENT_BODIES: return UnsentBody(peer, tally, stop);
+        case GARBAGE::LARGE_BODIES: return LargeBody(peer, tally, stop);
     }
 }
 
 }  // namespace
 
 std::optional<GARBAGE> GarbageNamed(const std::string& name) {
-    static const std::map<std::string, GARBAGE> NAMES{{"key-updates", GARBAGE::KEY_UPDATES},
-                                                      {"small-records", GARBAGE::SMALL_RECORDS},
-                                                      {"large-heads", GARBAGE::LARGE_HEADS},
-                                                      {"trickled-body", GARBAGE::TRICKLED_BODY},
-                                                      {"unsent-bodies", GARBAGE::UNSENT_BODIES}};
+    static const std::map<std::string, GARBAGE> NAMES{
+        {"key-updates", GARBAGE::KEY_UPDATES},     {"small-records", GARBAGE::SMALL_RECORDS},
+        {"large-heads", GARBAGE::LARGE_HEADS},     {"trickled-body", GARBAGE::TRICKLED_BODY},
+        {"unsent-bodies", GARBAGE::UNSENT_BODIES}, {"large-bodies", GARBAGE::LARGE_BODIES}};
     const auto found = NAMES.find(name);
     return found == NAMES.end() ? std::nullopt : std::optional(found->second);
 }

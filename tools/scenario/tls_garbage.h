@@ -14,10 +14,11 @@ enum class GARBAGE {
     LARGE_HEADS,    ///< a head of 128 kB with no end, in records as large as they come
     TRICKLED_BODY,  ///< a head of thousands of tiny headers, then its body a record a millisecond
     UNSENT_BODIES,  ///< a head that waits to be asked for its body, which never comes
+    LARGE_BODIES,   ///< a head that declares a body of 10 MB, which then comes slowly
 };
 
-/// By the name that a command line gives it: "key-updates", "small-records", "large-heads", "trickled-body" or
-/// "unsent-bodies".
+/// By the name that a command line gives it: "key-updates", "small-records", "large-heads", "trickled-body",
+/// "unsent-bodies" or "large-bodies".
 std::optional<GARBAGE> GarbageNamed(const std::string& name);
 
 struct GarbageTally {

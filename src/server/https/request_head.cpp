@@ -78,14 +78,15 @@ REQUEST JudgeRequest(std::string_view inbox, size_t limit) {
     return RequestJudge().Judge(inbox, limit);
 }
 
-// A client that expects to be asked for its body is asked, unless the body could never fit.
+// A body that could never fit is refused before it comes: the HTTP library would read all that it declares to skip it,
+// for as long as its sender took. A client that expects to be asked for its body is asked.
 REQUEST RequestJudge::Judge(std::string_view inbox, size_t limit) {
     if (!_head && !FindHead(inbox)) return inbox.size() >= limit ? REQUEST::HEAD_TOO_LARGE : REQUEST::PARTIAL;
     if (_head->verdict) return *_head->verdict;
-    if (_head->expectation && _head->bodyFrom + _head->length > limit) return REQUEST::BODY_TOO_LARGE;
+    if (_head->bodyFrom + _head->length > limit) return REQUEST::BODY_TOO_LARGE;
     const bool whole = inbox.size() - _head->bodyFrom >= _head->length;
     if (!whole && _head->expectation) return REQUEST::EXPECTS_CONTINUE;
-    return whole || inbox.size() >= limit ? REQUEST::COMPLETE : REQUEST::PARTIAL;
+    return whole ? REQUEST::COMPLETE : REQUEST::PARTIAL;
 }
 
 // The end of the head may have begun in the bytes searched already.

@@ -9,11 +9,11 @@ namespace brimbo::server {
 /// How far a request has come in, as the connection loop judges it before a worker may take it.
 enum class REQUEST {
     PARTIAL,           ///< not yet: the loop reads on
-    COMPLETE,          ///< its head and its whole body, or the start of a body too large to wait for, which is refused
+    COMPLETE,          ///< its head and its whole body
     HEAD_TOO_LARGE,    ///< the start of a head that alone passes the limit, which is refused at once
     CHUNKED,           ///< its head, with a body in chunks, which the worker reads within the request's size
     EXPECTS_CONTINUE,  ///< its head, whose client waits to be asked for the rest of its body
-    BODY_TOO_LARGE,    ///< the head of a client that waits to be asked for a body too large to take, which is refused
+    BODY_TOO_LARGE,    ///< the head of a request whose body is too large to take, which is refused at once
     MALFORMED,         ///< a head that could be read in more than one way, which is refused
 };
 

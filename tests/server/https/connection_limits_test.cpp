@@ -340,8 +340,7 @@ TEST_F(ConnectionLimitsTest, AClientThatWaitsToSendItsBodyIsAskedForIt) {
 }
 
 // Asked for their bodies by the loop, clients that never send them hold no worker, however many more there are than
-// workers: each is asked at once, long before a request's deadline would free a worker for it. One whose body could
-// never fit is refused at once.
+// workers: each is asked at once, long before a request's deadline would free a worker for it.
 TEST_F(ConnectionLimitsTest, ClientsThatWaitToBeAskedForTheirBodiesHoldNoWorker) {
     const std::string head =
         "POST /call HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\nExpect: 100-continue\r\n\r\n";
@@ -356,10 +355,31 @@ TEST_F(ConnectionLimitsTest, ClientsThatWaitToBeAskedForTheirBodiesHoldNoWorker)
         EXPECT_NE(peer->Receive(500ms, "\r\n\r\n").find("HTTP/1.1 100 Continue"), std::string::npos);
     }
     EXPECT_TRUE(HonestCallSucceeds());
-    HostilePeer large = Peer();
-    ASSERT_TRUE(large.Handshake(2s));
-    large.Send(large.Seal("POST /call HTTP/1.1\r\nContent-Length: 999999\r\nExpect: 100-continue\r\n\r\n"));
-    EXPECT_TRUE(large.Receive(500ms).starts_with("HTTP/1.1 413 Payload Too Large"));
+}
+
+// A body that could never fit is refused as soon as its head has come, whether its client waits to be asked for it or
+// not, and holds no worker however much of it is sent: the HTTP library would read all that the head declares, to skip
+// it, for as long as it took to come.
+TEST_F(ConnectionLimitsTest, ABodyThatCouldNeverFitIsRefusedAtOnce) {
+    for (const std::string_view expect : {"", "Expect: 100-continue\r\n"}) {
+        HostilePeer large = Peer();
+        ASSERT_TRUE(large.Handshake(2s));
+        large.Send(large.Seal(fmt::format("POST /call HTTP/1.1\r\nContent-Length: 9999999\r\n{}\r\n", expect)));
+        EXPECT_TRUE(large.Receive(500ms).starts_with("HTTP/1.1 413 Payload Too Large")) << expect;
+    }
+    const std::string start =
+        "POST /call HTTP/1.1\r\nContent-Length: 9999999\r\n\r\n" + std::string(Limits().RequestBytes(), 'x');
+    std::vector<std::unique_ptr<HostilePeer>> senders;
+    senders.reserve(2 * Limits().workers);
+    for (size_t i = 0; i < 2 * Limits().workers; ++i) {
+        HostilePeer& peer =
+            *senders.emplace_back(std::make_unique<HostilePeer>(fmt::format("127.0.3.{}", 1 + i), Port()));
+        ASSERT_TRUE(peer.Handshake(2s));
+        peer.Send(peer.Seal(start));
+    }
+    const Stopwatch calling;
+    EXPECT_TRUE(HonestCallSucceeds());
+    EXPECT_LT(calling.Seconds(), std::chrono::duration<double>(Limits().request / 2).count());
 }
 
 // What the loop has read ahead the socket will not tell of again: a request that came with the handshake's last
