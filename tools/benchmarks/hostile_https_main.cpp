@@ -182,29 +182,6 @@ void Stall(const ServerAccess& server, std::vector<Stalled>& stalled, int count,
     }
 }
 
-struct CpuTime {
-    double user = 0;
-    double system = 0;  // in the kernel, on the process's behalf
-
-    double Seconds() const { return user + system; }
-    CpuTime operator-(const CpuTime& before) const { return {user - before.user, system - before.system}; }
-};
-
-// What the process has run so far on all its threads, in seconds.
-CpuTime CpuTimeOf(pid_t process) {
-    const std::string stat = File::Read(fmt::format("/proc/{}/stat", process)).value_or("");
-    // The fields after the name, which is in brackets, start with the state; user and system time are 12th and 13th.
-    const std::vector<std::string> fields = Text::Split(stat.substr(stat.rfind(')') + 2), ' ');
-    const auto seconds = [&](size_t field) {
-        return static_cast<double>(*Text::Parse<int64_t>(fields[field])) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    };
-    return {seconds(11), seconds(12)};
-}
-
-double CpuSeconds(pid_t process) {
-    return CpuTimeOf(process).Seconds();
-}
-
 // Full handshakes as fast as `clients` threads can make them, each from an address of its own.
 double HandshakesPerSecond(int port, int clients, double seconds) {
     std::atomic<int> made = 0;
@@ -304,9 +281,9 @@ int MeasureHandshakes(const Attack& attack) {
     Neighbour neighbour;
     std::jthread holding = HoldHellos(port, attack.held, attack.addresses, neighbour);
     if (attack.held) std::this_thread::sleep_for(TRICKLE);
-    const CpuTime cpuBefore = CpuTimeOf(server.Process().Id());
+    const CpuTime cpuBefore = ProcessCpuTime(server.Process().Id());
     const double rate = HandshakesPerSecond(port, attack.handshakers, attack.seconds);
-    const CpuTime used = CpuTimeOf(server.Process().Id()) - cpuBefore;
+    const CpuTime used = ProcessCpuTime(server.Process().Id()) - cpuBefore;
     const double cores = used.Seconds() / attack.seconds;
     const double kernelMicroseconds = 1e6 * used.system / (rate * attack.seconds);
     const int loops = attack.loops ? attack.loops : static_cast<int>(server::HttpsLimits().loops);
@@ -344,9 +321,9 @@ int MeasureGarbage(const Attack& attack) {
     std::vector<std::jthread> sending = SendAllGarbage(*kind, PortOf(server.Access()), attack, tally);
     std::this_thread::sleep_for(TRICKLE);
     Honest honest;
-    const double cpuBefore = CpuSeconds(server.Process().Id());
+    const double cpuBefore = ProcessCpuSeconds(server.Process().Id());
     PlayAll(server.Access(), attack.players, attack.seconds, honest);
-    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
+    const double cores = (ProcessCpuSeconds(server.Process().Id()) - cpuBefore) / attack.seconds;
     sending.clear();
     fmt::print(R"({{"garbage":"{}","connections":{},"addresses":{},"sign_ins":{},"sign_in_s_p50":{:.3f},)"
                R"("sign_in_s_p99":{:.3f},"sign_in_s_max":{:.3f},"failures":{},"garbage_mb":{:.1f},)"
@@ -389,9 +366,9 @@ int Measure(const Attack& attack) {
         [&](const std::stop_token& stop) { Stall(server.Access(), stalled, stalls, stalledMade, stop); });
     std::this_thread::sleep_for(2 * TRICKLE);
     Honest honest;
-    const double cpuBefore = CpuSeconds(server.Process().Id());
+    const double cpuBefore = ProcessCpuSeconds(server.Process().Id());
     PlayAll(server.Access(), players, seconds, honest);
-    const double cores = (CpuSeconds(server.Process().Id()) - cpuBefore) / seconds;
+    const double cores = (ProcessCpuSeconds(server.Process().Id()) - cpuBefore) / seconds;
     hostile.request_stop();
     hostile.join();
     churning.request_stop();

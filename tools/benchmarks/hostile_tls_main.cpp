@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -19,6 +18,7 @@
 #include "scenario/hostile_peer.h"
 #include "scenario/measuring.h"
 #include "scenario/online/hand_made_peer.h"
+#include "scenario/process_usage.h"
 #include "scenario/room_pair.h"
 #include "scenario/server_process.h"
 
@@ -121,15 +121,6 @@ void KeptAlive(int players, int calls, bool beside) {
                beside ? "broken hellos" : "none", players, tally.calls, tally.cut, tally.refused, hellos, seconds);
 }
 
-// The server's processor time, user and system, from its start.
-double ProcessSeconds(pid_t process) {
-    std::ifstream stat(fmt::format("/proc/{}/stat", process));
-    std::string line;
-    std::getline(stat, line);
-    const std::vector<std::string> fields = Text::Split(line.substr(line.rfind(')') + 2), ' ');
-    return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 // Seconds until an honest player is signed in, trying again at once after each failure; nothing when it never is.
 std::optional<double> SignInSeconds(const ServerAccess& server, const std::string& customId) {
     const Stopwatch trying;
@@ -177,11 +168,11 @@ void DescriptorFlood() {
                 std::make_unique<HostilePeer>(fmt::format("127.0.6.{}", 1 + i % FLOOD_ADDRESSES), server.HttpsPort()));
         }
         const Stopwatch held;
-        const double before = ProcessSeconds(process);
+        const double before = ProcessCpuSeconds(process);
         roomsAnswered = HandMade::HearsCookie({HandMade::Loopback(0, 0), static_cast<enet_uint16>(server.RoomsPort())});
         during = SignInSeconds(server.Access(), "ZOT-during");
         relay = WorstRelay(pair, FLOOD_SECONDS - held.Seconds());
-        cores = (ProcessSeconds(process) - before) / held.Seconds();
+        cores = (ProcessCpuSeconds(process) - before) / held.Seconds();
     }
     const std::optional<double> after = SignInSeconds(server.Access(), "ZOT-after");
     fmt::print(R"({{"attack":"descriptor flood","open_files":{},"connections":{},"addresses":{},"server_cores":{:.2f},)"

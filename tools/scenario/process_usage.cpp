@@ -11,13 +11,20 @@
 
 namespace brimbo {
 
-double ProcessCpuSeconds(pid_t process) {
+CpuTime ProcessCpuTime(pid_t process) {
     std::ifstream stat(fmt::format("/proc/{}/stat", process));
     std::string line;
-    if (!std::getline(stat, line)) return 0;
+    if (!std::getline(stat, line)) return {};
     // The fields after the name, which is in brackets, start with the state; user and system time are 12th and 13th.
     const std::vector<std::string> fields = Text::Split(line.substr(line.rfind(')') + 2), ' ');
-    return (std::stod(fields.at(11)) + std::stod(fields.at(12))) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    const auto seconds = [&](size_t field) {
+        return std::stod(fields.at(field)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    };
+    return {seconds(11), seconds(12)};
+}
+
+double ProcessCpuSeconds(pid_t process) {
+    return ProcessCpuTime(process).Seconds();
 }
 
 double ProcessMegabytes(pid_t process, std::string_view field) {
