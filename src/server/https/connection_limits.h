@@ -42,6 +42,10 @@ struct HttpsLimits {
     std::chrono::milliseconds nextRequestWait{2};
     /// For each read and write of a worker within a request, which has its deadline besides.
     std::chrono::milliseconds readPatience{5'000};
+    /// After a connection's last answer, how long the server still reads what the client sends, and lets it go, before
+    /// it closes: a client still sending a body that was refused hears the answer rather than a reset. As long as the
+    /// loopback's client takes to send a few megabytes, and a slow one a body of the limit.
+    std::chrono::milliseconds lingering{5'000};
     /// A request's path: the HTTP library matches routes with std::regex, which recurses once for each character.
     size_t pathBytes = 128;
 

@@ -236,6 +236,7 @@ bool ConnectionLoop::Progress(Held& held) {
     }
     if (!connection.outbox.empty() && !SendAnswer(connection)) return false;
     if (!connection.outbox.empty()) return true;
+    if (connection.closing) return Linger(connection);
     // A client that hangs up after a whole request still hears its answer.
     const size_t limit = _limits.RequestBytes();
     const bool ended = connection.Read(limit) == TlsConnection::PROGRESS::FAILED;
@@ -248,13 +249,21 @@ bool ConnectionLoop::Progress(Held& held) {
     return false;
 }
 
-// False once the connection is done: the answer could not be sent, or it was the connection's last. Once it has gone,
-// the client has the idle time to send its next request.
+// False once the answer cannot be sent. Once it has gone, the client has the idle time to send its next request.
 bool ConnectionLoop::SendAnswer(TlsConnection& connection) const {
     const TlsConnection::PROGRESS progress = connection.Send();
-    if (progress != TlsConnection::PROGRESS::DONE) return progress == TlsConnection::PROGRESS::MORE;
-    connection.idleUntil = Clock::now() + _limits.keepAlive;
-    return !connection.closing;
+    if (progress == TlsConnection::PROGRESS::DONE) connection.idleUntil = Clock::now() + _limits.keepAlive;
+    return progress != TlsConnection::PROGRESS::FAILED;
+}
+
+// A lingering close, as servers on the internet make one, bounded in time: false once the client has closed its side,
+// or its socket has failed.
+bool ConnectionLoop::Linger(TlsConnection& connection) const {
+    if (!connection.Lingering()) {
+        connection.idleUntil = Clock::now() + _limits.lingering;
+        connection.firstByte.reset();
+    }
+    return connection.Linger(TURN_RECORDS) == TlsConnection::PROGRESS::MORE;
 }
 
 // What it waits for changes only when TLS turns from reading to writing or back; its deadline, at a request's first

@@ -20,7 +20,8 @@ namespace brimbo::server {
 /// none of them, so that however slowly strangers send, they hold no worker. A connection is handed on with a request
 /// in its inbox, and comes back for the next. One is cut when its handshake and first request are not in by the
 /// handshake deadline from its accept, when a request is not in by the request deadline from its first byte, or when
-/// it stays idle for the keep-alive time. When the process runs out of descriptors the oldest of a loop that holds its
+/// it stays idle for the keep-alive time. One whose last answer has gone lingers a moment, reading what its client
+/// still sends, before it closes. When the process runs out of descriptors the oldest of a loop that holds its
 /// share makes way for a newcomer, and with none to give in any loop, the loop turns the backlog away and rests from
 /// accepting for a moment. The kernel tells it
 /// which connections are ready, and its deadlines are kept in order, so that an event costs the same however many
@@ -71,6 +72,7 @@ private:
     void TakeUpAgain();
     bool Progress(Held& held);
     bool SendAnswer(TlsConnection& connection) const;
+    bool Linger(TlsConnection& connection) const;
     void Rewatch(Holding::iterator held);
     void Expire(Clock::time_point now);
     void Drop(Holding::iterator held);

@@ -137,15 +137,15 @@ private:
 
     // Requests that the loop has read whole. A client that calls again at once is served here; a connection that waits
     // longer for its next request goes back to the loop, and so does one whose client has not made room for all of its
-    // answer, for the loop to send the rest: no worker waits on a client that does not read.
+    // answer, for the loop to send the rest, and one that is done, for the loop to close: no worker waits on a client
+    // that does not read, nor on one that still sends.
     void Serve(std::shared_ptr<TlsConnection> connection) {
         for (;;) {
             const bool more = ServeOne(*connection);
             connection->closing = !more;
-            if (!connection->outbox.empty() || (more && !NextRequestIsIn(*connection))) {
+            if (!more || !connection->outbox.empty() || !NextRequestIsIn(*connection)) {
                 return LoopOf(*connection).Return(std::move(connection));
             }
-            if (!more) return;
         }
     }
 

@@ -1,5 +1,6 @@
 #include "server/https/tls_connection.h"
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -82,11 +83,11 @@ long TlsConnection::OnSocketRead(BIO* socket, int operation, const char*, size_t
 }
 
 // A connection that never finished its handshake, or whose answer is still unsent, gets a reset, which frees what the
-// kernel holds for it at once; one that did, its closing alert first.
+// kernel holds for it at once; one that did, its closing alert first, unless it has had it already.
 TlsConnection::~TlsConnection() {
-    if (SSL_is_init_finished(_tls.get()) && outbox.empty()) {
+    if (!_lingering && SSL_is_init_finished(_tls.get()) && outbox.empty()) {
         CallTls(SSL_shutdown, _tls.get());
-    } else {
+    } else if (!_lingering) {
         DeadlineTimer::Cut(_socket);
     }
     close(_socket);
@@ -139,6 +140,22 @@ TlsConnection::PROGRESS TlsConnection::Progress(int result) {
     const int error = SSL_get_error(_tls.get(), result);
     _wantsToWrite = error == SSL_ERROR_WANT_WRITE;
     return error == SSL_ERROR_WANT_READ || _wantsToWrite ? PROGRESS::MORE : PROGRESS::FAILED;
+}
+
+// What comes after the end is TLS that nobody will open: it is read from the socket as it stands.
+TlsConnection::PROGRESS TlsConnection::Linger(size_t reads) {
+    if (!std::exchange(_lingering, true)) {
+        _wantsToWrite = false;
+        CallTls(SSL_shutdown, _tls.get());
+        if (shutdown(_socket, SHUT_WR) != 0) return PROGRESS::FAILED;
+    }
+    std::array<char, 16 * 1024> scrap;
+    for (size_t read = 0; read < reads; ++read) {
+        const ssize_t got = recv(_socket, scrap.data(), scrap.size(), 0);
+        if (got == 0) return PROGRESS::DONE;
+        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? PROGRESS::MORE : PROGRESS::FAILED;
+    }
+    return PROGRESS::MORE;
 }
 
 const sockaddr_in& TlsConnection::Local() {

@@ -382,6 +382,18 @@ TEST_F(ConnectionLimitsTest, ABodyThatCouldNeverFitIsRefusedAtOnce) {
     EXPECT_LT(calling.Seconds(), std::chrono::duration<double>(Limits().request / 2).count());
 }
 
+// Most clients send the whole of a body before they read: the refusal of one that could never fit must outlast the
+// rest of it, which a close with bytes unread would answer with a reset, and the refusal with it.
+TEST_F(ConnectionLimitsTest, AClientThatSendsAllOfARefusedBodyBeforeItReadsHearsTheRefusal) {
+    HostilePeer peer = Peer();
+    ASSERT_TRUE(peer.Handshake(2s));
+    ASSERT_TRUE(peer.Send(peer.Seal("POST /call HTTP/1.1\r\nContent-Length: 9999999\r\n\r\n")));
+    std::this_thread::sleep_for(100ms);  // far longer than the refusal takes
+    EXPECT_TRUE(peer.Send(peer.Seal(std::string(size_t{4} << 20, 'x'))));
+    EXPECT_TRUE(peer.Receive(2s).starts_with("HTTP/1.1 413 Payload Too Large"));
+    EXPECT_TRUE(peer.WaitForCut(2s)) << "the server has closed its side";
+}
+
 // What the loop has read ahead the socket will not tell of again: a request that came with the handshake's last
 // flight, and two calls that come together once the connection is back from its worker.
 TEST_F(ConnectionLimitsTest, WhatWasReadAheadIsServedWithoutAWordMore) {
