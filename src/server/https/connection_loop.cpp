@@ -32,6 +32,8 @@ constexpr size_t EVENTS_AT_ONCE = 256;
 // The records that one connection may read at each turn, so that none holds the loop from the others however small
 // its records: an honest request comes in a few, and the largest in eight.
 constexpr size_t TURN_RECORDS = 16;
+// What a lingering connection may drop at each turn: as much as its turn's records could hold.
+constexpr size_t LINGERING_BYTES = TURN_RECORDS * 16 * 1024;
 
 Clock::time_point DeadlineOf(const TlsConnection& connection, const HttpsLimits& limits) {
     return connection.firstByte ? *connection.firstByte + limits.request : connection.idleUntil;
@@ -263,7 +265,7 @@ bool ConnectionLoop::Linger(TlsConnection& connection) const {
         connection.idleUntil = Clock::now() + _limits.lingering;
         connection.firstByte.reset();
     }
-    return connection.Linger(TURN_RECORDS) == TlsConnection::PROGRESS::MORE;
+    return connection.Linger(LINGERING_BYTES) == TlsConnection::PROGRESS::MORE;
 }
 
 // What it waits for changes only when TLS turns from reading to writing or back; its deadline, at a request's first

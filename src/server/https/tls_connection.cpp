@@ -142,19 +142,16 @@ TlsConnection::PROGRESS TlsConnection::Progress(int result) {
     return error == SSL_ERROR_WANT_READ || _wantsToWrite ? PROGRESS::MORE : PROGRESS::FAILED;
 }
 
-// What comes after the end is TLS that nobody will open: it is read from the socket as it stands.
-TlsConnection::PROGRESS TlsConnection::Linger(size_t reads) {
+// What comes after the end is TLS that nobody will open: the kernel drops it without copying it out (MSG_TRUNC).
+TlsConnection::PROGRESS TlsConnection::Linger(size_t bytes) {
     if (!std::exchange(_lingering, true)) {
         _wantsToWrite = false;
         CallTls(SSL_shutdown, _tls.get());
         if (shutdown(_socket, SHUT_WR) != 0) return PROGRESS::FAILED;
     }
-    std::array<char, 16 * 1024> scrap;
-    for (size_t read = 0; read < reads; ++read) {
-        const ssize_t got = recv(_socket, scrap.data(), scrap.size(), 0);
-        if (got == 0) return PROGRESS::DONE;
-        if (got < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? PROGRESS::MORE : PROGRESS::FAILED;
-    }
+    const ssize_t dropped = recv(_socket, nullptr, bytes, MSG_TRUNC);
+    if (dropped == 0) return PROGRESS::DONE;
+    if (dropped < 0) return errno == EAGAIN || errno == EWOULDBLOCK ? PROGRESS::MORE : PROGRESS::FAILED;
     return PROGRESS::MORE;
 }
 

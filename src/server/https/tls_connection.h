@@ -57,10 +57,10 @@ public:
     /// The client has closed its side, and sends nothing more; it may still read.
     bool HungUp() const { return (SSL_get_shutdown(_tls.get()) & SSL_RECEIVED_SHUTDOWN) != 0; }
     /// Once its last answer has gone: sends the closing alert and ends the stream at once, then reads and lets go of
-    /// whatever the client still sends, at most a turn's worth at a call. DONE once the client has closed its side.
+    /// whatever the client still sends, at most `bytes` at a call. DONE once the client has closed its side.
     /// A close with bytes unread would answer the client with a reset, which can lose the answer that it has not read
     /// yet, as when a body is refused while the client still sends it.
-    PROGRESS Linger(size_t reads);
+    PROGRESS Linger(size_t bytes);
     bool Lingering() const { return _lingering; }
     /// The address and port that the peer reached, asked of the socket once.
     const sockaddr_in& Local();
